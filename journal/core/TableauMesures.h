@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+// The journal while the program runs: 4000 rows of 15 text cells (date, time,
+// Maxima, Minima, Pulsation, products 1 to 10) and the current row.
+// Cells are addressed as in the grid: column 0 holds the row number, row 0 the
+// titles, data in columns 1..15 and rows 1..4000. As a Qt model it exposes the
+// data cells only (model row r-1, column c-1); the titles and row numbers are its
+// header data.
+class TableauMesures : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int NbLignes = 4000;
+    static constexpr int NbColonnes = 16;
+    static constexpr int ColDate = 1;
+    static constexpr int ColHeure = 2;
+    static constexpr int ColMaxi = 3;
+    static constexpr int ColMini = 4;
+    static constexpr int ColPulse = 5;
+    static constexpr int ColProduit1 = 6;
+    static constexpr int NbProduits = 10;
+
+    using Ligne = std::array<QString, NbColonnes - 1>;  // columns 1..15
+
+    explicit TableauMesures(QObject* parent = nullptr);
+
+    // Text at (column, row) as in the grid, titles and row numbers included.
+    QString cellule(int colonne, int ligne) const;
+    void setCellule(int colonne, int ligne, const QString& texte);
+    const Ligne& ligne(int ligne) const { return m_lignes[static_cast<size_t>(ligne - 1)]; }
+    void setLigne(int ligne, const Ligne& contenu);
+    // Replaces every data row at once (one model reset).
+    void remplacerTout(const std::vector<Ligne>& lignes);
+
+    int ligneCourante() const { return m_ligneCourante; }
+    // Keeps the row within 1..4000.
+    void setLigneCourante(int ligne);
+
+    static QString titre(int colonne);
+    static int largeurColonne(int colonne);
+
+    // Empties columns 1..15 of every row and makes row 1 current.
+    void vider();
+    bool estLigneVide(int ligne) const;
+    bool estLigneIncomplete(int ligne) const;
+    // The row before the first empty row found from `debut` on; at least 1.
+    int derniereLigneRemplie(int debut) const;
+    // Where the end-of-data move leads from the current row (see AllerFinDonnees).
+    int ligneFinDonnees() const;
+    // The next incomplete row after the current row, cyclically; the current row if none.
+    int ligneIncompleteSuivante() const;
+
+    // QAbstractTableModel
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+Q_SIGNALS:
+    void ligneCouranteChangee(int ligne);
+
+private:
+    std::vector<Ligne> m_lignes;
+    int m_ligneCourante = 1;
+};
+
+// True when the text is not empty and holds only the ASCII digits 0 to 9.
+bool EstNombre(const QString& texte);
+// The integer value of a value cell: digits only, else 0 (empty, signs, blanks...).
+// Values beyond a 32-bit integer count as 0.
+int ValeurNum(const QString& texte);

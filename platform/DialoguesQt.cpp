@@ -1,0 +1,72 @@
+#include "platform/DialoguesQt.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+QString TitreBoite(QWidget* parent)
+{
+    return parent ? parent->window()->windowTitle() : QApplication::applicationDisplayName();
+}
+
+Dialogues::Reponse Demander(QWidget* parent, const QString& texte, QMessageBox::StandardButton troisieme)
+{
+    QMessageBox boite(QMessageBox::Question, TitreBoite(parent), texte,
+                      QMessageBox::Yes | QMessageBox::No | troisieme, parent);
+    boite.setDefaultButton(QMessageBox::Yes);
+    switch (boite.exec()) {
+    case QMessageBox::Yes:
+        return Dialogues::Reponse::Oui;
+    case QMessageBox::No:
+        return Dialogues::Reponse::Non;
+    case QMessageBox::Ignore:
+        return Dialogues::Reponse::Ignorer;
+    default:
+        return Dialogues::Reponse::Annuler;
+    }
+}
+}
+
+Dialogues::Reponse DialoguesQt::question(QWidget* parent, const QString& texte)
+{
+    const Reponse r = Demander(parent, texte, QMessageBox::Ignore);
+    // Closing the box without a button counts as declining.
+    return r == Reponse::Annuler ? Reponse::Ignorer : r;
+}
+
+Dialogues::Reponse DialoguesQt::questionAnnulable(QWidget* parent, const QString& texte)
+{
+    return Demander(parent, texte, QMessageBox::Cancel);
+}
+
+void DialoguesQt::information(QWidget* parent, const QString& texte)
+{
+    QMessageBox boite(QMessageBox::Information, TitreBoite(parent), texte, QMessageBox::Ok, parent);
+    boite.exec();
+}
+
+QString DialoguesQt::ouvrirFichier(QWidget* parent, const QString& dossierDepart, const QString& nomFichier,
+                                   const QString& filtre)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), QDir(dossierDepart).filePath(nomFichier), filtre);
+}
+
+void DialoguesQt::montrerModal(QWidget* fenetre)
+{
+    if (auto* dialogue = qobject_cast<QDialog*>(fenetre)) {
+        dialogue->exec();
+        return;
+    }
+    // A plain window: make it application-modal and wait until it hides.
+    fenetre->setWindowModality(Qt::ApplicationModal);
+    fenetre->show();
+    QEventLoop boucle;
+    QPointer<QWidget> garde(fenetre);
+    while (garde && garde->isVisible())
+        boucle.processEvents(QEventLoop::WaitForMoreEvents);
+}

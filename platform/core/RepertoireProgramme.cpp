@@ -1,0 +1,29 @@
+#include "platform/core/RepertoireProgramme.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+QString AvecSeparateurFinal(const QString& dossier)
+{
+    QString resultat = dossier;
+    while (resultat.size() > 1 && (resultat.endsWith(QLatin1Char('/')) || resultat.endsWith(QLatin1Char('\\'))))
+        resultat.chop(1);
+    if (!resultat.endsWith(QLatin1Char('/')))
+        resultat += QLatin1Char('/');
+    return resultat;
+}
+
+QString RepertoireProgramme(const QString& dossierExecutable, const QString& dossierUtilisateur)
+{
+    const QFileInfo info(dossierExecutable);
+    if (info.isDir() && info.isWritable())
+        return AvecSeparateurFinal(dossierExecutable);
+    QDir().mkpath(dossierUtilisateur);
+    return AvecSeparateurFinal(dossierUtilisateur);
+}
+
+QString DossierUtilisateur()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The folder where the program keeps its files, with exactly one trailing "/":
+// the executable's folder when it is writable, otherwise the per-user data folder
+// (created when needed), as for a system-wide install.
+QString RepertoireProgramme(const QString& dossierExecutable, const QString& dossierUtilisateur);
+
+// Appends one "/" unless the path already ends with one (or with "\").
+QString AvecSeparateurFinal(const QString& dossier);
+
+// The per-user data folder of this program.
+QString DossierUtilisateur();
