@@ -1,0 +1,395 @@
+#include "app/TWdMain.h"
+
+#include "app/Contexte.h"
+#include "graphs/TWdGraphe.h"
+#include "graphs/TWdGraphe3.h"
+#include "help/TWdAide.h"
+#include "journal/core/TableauMesures.h"
+#include "platform/Dialogues.h"
+#include "platform/FenetreFixe.h"
+#include "platform/Icones.h"
+#include "platform/Panneau.h"
+#include "platform/core/RepertoireProgramme.h"
+#include "products/TWdProduits.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLayout>
+#include <QMenuBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+const QColor Creme(0xFF, 0xFB, 0xF0);
+const QColor RougeClair(0xFF, 0x7D, 0x7D);
+const QString QuestionNouveauFichier =
+    QStringLiteral("Création d'un nouveau fichier de données (Oui=Yes, Non=No) ?   ");
+}
+
+TWdMain::TWdMain(const Contexte& contexte, QWidget* parent)
+    : QMainWindow(parent), m_contexte(contexte), m_tableau(new TableauMesures(this))
+{
+    setObjectName(QStringLiteral("WdMain"));
+    setWindowTitle(TitreProgramme);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    m_pa0 = new QFrame(this);
+    m_pa0->setObjectName(QStringLiteral("Pa0"));
+    m_pa0->setFixedSize(LargeurClient, HauteurClient);
+    m_pa0->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setCentralWidget(m_pa0);
+
+    m_pa1 = CreerPanneau(m_pa0, QStringLiteral("Pa1"), QRect(2, 2, 464, 268), QColor(0xBB, 0xBB, 0xFF), Biseau::Enfonce);
+    m_pa2 = CreerPanneau(m_pa0, QStringLiteral("Pa2"), QRect(466, 2, 304, 304), Creme, Biseau::Enfonce);
+    m_pa4 = CreerPanneau(m_pa0, QStringLiteral("Pa4"), QRect(2, 270, 464, 36), Creme);
+    m_pa3 = CreerPanneau(m_pa0, QStringLiteral("Pa3"), QRect(2, 306, 768, 362), Creme);
+
+    construireMenu();
+    construireBarre();
+    construireGrille();
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(960);
+    connect(m_timer1, &QTimer::timeout, this, &TWdMain::Timer1Timer);
+    m_timer2 = new QTimer(this);
+    m_timer2->setObjectName(QStringLiteral("Timer2"));
+    m_timer2->setInterval(400);
+    connect(m_timer2, &QTimer::timeout, this, &TWdMain::Timer2Timer);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TWdMain::~TWdMain() = default;
+
+void TWdMain::setFenetres(TWdGraphe* graphe, TWdProduits* produits, TWdGraphe3* graphe3, TWdAide* aide)
+{
+    m_wdGraphe = graphe;
+    m_wdProduits = produits;
+    m_wdGraphe3 = graphe3;
+    m_wdAide = aide;
+}
+
+void TWdMain::construireMenu()
+{
+    QMenuBar* barre = menuBar();
+    barre->setObjectName(QStringLiteral("MainMenu1"));
+    auto action = [this](QWidget* dans, const char* nom, const QString& texte, void (TWdMain::*gestionnaire)()) {
+        auto* a = new QAction(texte, this);
+        a->setObjectName(QString::fromLatin1(nom));
+        connect(a, &QAction::triggered, this, gestionnaire);
+        dans->addAction(a);
+        return a;
+    };
+    QMenu* fichier = barre->addMenu(QStringLiteral("&Fichier"));
+    fichier->setObjectName(QStringLiteral("MenuItem1"));
+    action(fichier, "MenuItem2", QStringLiteral("&Sauver, fichier Data (.dat)"), &TWdMain::MenuItem2Click);
+    action(fichier, "MenuItem3", QStringLiteral("Sauver, en type &CSV (.csv)"), &TWdMain::MenuItem3Click);
+    action(fichier, "MenuItem4", QStringLiteral("&Lire, fichier &Data (.dat)"), &TWdMain::MenuItem4Click);
+    action(fichier, "MenuItem5", QStringLiteral("Lire, fichier CS&V (.csv)"), &TWdMain::MenuItem5Click);
+    action(fichier, "MenuItem11", QStringLiteral("&Nouveau fichier Data (.dat)"), &TWdMain::MenuItem11Click);
+    action(fichier, "MenuItem6", QStringLiteral("&Quitter"), &TWdMain::MenuItem6Click);
+    action(barre, "MenuItem9", QStringLiteral("&Graphe 3"), &TWdMain::MenuItem9Click);
+    action(barre, "MenuItem7", QStringLiteral("G&raphe 1"), &TWdMain::MenuItem7Click);
+    QMenu* configuration = barre->addMenu(QStringLiteral("&Configuration"));
+    configuration->setObjectName(QStringLiteral("MenuItem8"));
+    action(configuration, "MenuItem10", QStringLiteral("&Produits"), &TWdMain::MenuItem10Click);
+    action(barre, "MenuItem12", QStringLiteral("&Aide"), &TWdMain::MenuItem12Click);
+}
+
+QToolButton* TWdMain::bouton(const QString& nom, const QString& texte, const QString& bulle, QRect place)
+{
+    auto* b = new QToolButton(m_pa4);
+    b->setObjectName(nom);
+    b->setText(texte);
+    b->setToolTip(bulle);
+    b->setGeometry(place);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRaise(true);
+    return b;
+}
+
+void TWdMain::construireBarre()
+{
+    auto* ligne = new QLabel(QStringLiteral("Ligne"), m_pa4);
+    ligne->setObjectName(QStringLiteral("Label4"));
+    ligne->move(5, 11);
+    ligne->adjustSize();
+    m_paY = CreerPanneau(m_pa4, QStringLiteral("PaY"), QRect(40, 9, 38, 19), QColor(0xCC, 0xE8, 0xFF), Biseau::Enfonce,
+                         QStringLiteral("10000"));
+
+    connect(bouton(QStringLiteral("SpeedButton3"), QStringLiteral("Vide"), QStringLiteral(" Prochain champ vide "),
+                   QRect(82, 1, 34, 34)),
+            &QToolButton::clicked, this, &TWdMain::SpeedButton3Click);
+    connect(bouton(QStringLiteral("SpdEffLigne"), QStringLiteral("Effacer ligne"), QString(), QRect(116, 2, 76, 33)),
+            &QToolButton::clicked, this, &TWdMain::SpdEffLigneClick);
+    connect(bouton(QStringLiteral("SpeedButton1"), QStringLiteral("Ecr."), QStringLiteral(" Copie écran "),
+                   QRect(194, 1, 29, 34)),
+            &QToolButton::clicked, this, &TWdMain::SpeedButton1Click);
+    connect(bouton(QStringLiteral("SpeedButton4"), QStringLiteral("Gr3"), QStringLiteral(" Graphe 3 "),
+                   QRect(223, 1, 32, 34)),
+            &QToolButton::clicked, this, &TWdMain::SpeedButton4Click);
+    connect(bouton(QStringLiteral("SpeedButton2"), QStringLiteral("Gr1"), QStringLiteral(" Graphe 1 "),
+                   QRect(255, 1, 32, 34)),
+            &QToolButton::clicked, this, &TWdMain::SpeedButton2Click);
+
+    struct Fleche {
+        const char* nom;
+        const char* bulle;
+        int x;
+        Icone icone;
+        void (TWdMain::*gestionnaire)();
+    };
+    const Fleche fleches[] = {
+        {"SpDebut", "  1 ère ligne  ", 289, Icone::Premier, &TWdMain::SpDebutClick},
+        {"SpHaut", " Haut ", 323, Icone::Haut, &TWdMain::SpHautClick},
+        {"SpBas", " Bas ", 357, Icone::Bas, &TWdMain::SpBasClick},
+        {"SpFin", "  Dernière ligne non vide  ", 391, Icone::Dernier, &TWdMain::SpFinClick},
+    };
+    for (const Fleche& f : fleches) {
+        QToolButton* b = bouton(QString::fromLatin1(f.nom), QString(), QString::fromUtf8(f.bulle), QRect(f.x, 1, 34, 34));
+        b->setIcon(DessinerIcone(f.icone));
+        connect(b, &QToolButton::clicked, this, f.gestionnaire);
+    }
+    QToolButton* sauve = bouton(QStringLiteral("SpSauve"), QString(), QString(), QRect(427, 1, 34, 34));
+    sauve->setIcon(DessinerIcone(Icone::Disquette));
+    connect(sauve, &QToolButton::clicked, this, &TWdMain::SpSauveClick);
+}
+
+void TWdMain::construireGrille()
+{
+    m_grille = new QTableView(m_pa3);
+    m_grille->setObjectName(QStringLiteral("StringGrid1"));
+    m_grille->setGeometry(0, 0, 768, 362);
+    m_grille->setModel(m_tableau);
+    m_grille->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grille->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grille->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_grille->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_grille->setWordWrap(false);
+    m_grille->viewport()->setCursor(Qt::PointingHandCursor);
+    QHeaderView* lignes = m_grille->verticalHeader();
+    lignes->setSectionResizeMode(QHeaderView::Fixed);
+    lignes->setMinimumSectionSize(1);
+    lignes->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QHeaderView* titres = m_grille->horizontalHeader();
+    titres->setSectionResizeMode(QHeaderView::Fixed);
+    titres->setMinimumSectionSize(1);
+    titres->setHighlightSections(false);
+    lignes->setHighlightSections(false);
+    setCouleurGrille(Creme);
+    suivreSelectionGrille();
+}
+
+void TWdMain::suivreSelectionGrille()
+{
+    connect(m_tableau, &TableauMesures::ligneCouranteChangee, this, [this](int ligne) {
+        const QModelIndex index = m_tableau->index(ligne - 1, 0);
+        if (m_grille->currentIndex().row() != ligne - 1)
+            m_grille->setCurrentIndex(index);
+        m_grille->selectRow(ligne - 1);
+        m_grille->scrollTo(index);
+    });
+    connect(m_grille->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& courant) {
+                if (courant.isValid())
+                    m_tableau->setLigneCourante(courant.row() + 1);
+            });
+}
+
+void TWdMain::setCouleurGrille(const QColor& couleur)
+{
+    QPalette palette = m_grille->palette();
+    palette.setColor(QPalette::Base, couleur);
+    m_grille->setPalette(palette);
+}
+
+QColor TWdMain::couleurGrille() const { return m_grille->palette().color(QPalette::Base); }
+
+void TWdMain::showEvent(QShowEvent* evenement)
+{
+    QMainWindow::showEvent(evenement);
+    if (m_montree)
+        return;
+    m_montree = true;
+    CentrerSurEcran(this);
+    FormShow();
+}
+
+void TWdMain::closeEvent(QCloseEvent* evenement)
+{
+    FormClose();
+    evenement->accept();
+}
+
+void TWdMain::FormShow()
+{
+    m_repertoire = RepertoireProgramme(m_contexte.dossierExecutable, m_contexte.dossierUtilisateur);
+    ConstruireCadran();
+    InitTableau();
+    if (m_wdProduits)
+        m_wdProduits->InitProduits();
+    ViderImage();
+    ViderSaisie();
+    LireConfig();
+    LireProduits();
+    if (QFileInfo::exists(m_nomFichier)) {
+        LireFichier();
+        AfficherTitre();
+    } else if (m_contexte.dialogues.question(this, QuestionNouveauFichier) == Dialogues::Reponse::Oui) {
+        setCouleurGrille(Creme);
+        NouveauFichier();
+    } else {
+        m_nomFichier = m_repertoire + QStringLiteral("SyDiCardo.dat");
+        setCouleurGrille(RougeClair);
+        AfficherTitre();
+    }
+    InitialiserAiguilles();
+    m_timer1->start();
+    m_timer2->start();
+    AfficherLigne();
+    InitSaisie();
+}
+
+void TWdMain::FormClose() { SauverConfig(); }
+
+void TWdMain::AfficherTitre()
+{
+    setWindowTitle(TitreProgramme + QStringLiteral("    -    ") + QFileInfo(m_nomFichier).fileName());
+}
+
+// Measurement table
+
+void TWdMain::InitTableau()
+{
+    for (int c = 1; c < TableauMesures::NbColonnes; ++c)
+        m_grille->setColumnWidth(c - 1, TableauMesures::largeurColonne(c));
+    m_grille->verticalHeader()->setDefaultSectionSize(19);
+    m_grille->verticalHeader()->setFixedWidth(TableauMesures::largeurColonne(0));
+    m_grille->horizontalHeader()->setFixedHeight(19);
+    ViderTableau();
+}
+
+void TWdMain::ViderTableau()
+{
+    setCouleurGrille(Creme);
+    m_tableau->vider();
+    m_grille->selectRow(0);
+    AfficherNumLigne();
+}
+
+void TWdMain::AfficherNumLigne() { m_paY->setText(QString::number(m_tableau->ligneCourante())); }
+
+int TWdMain::DerniereLigneRemplie(int debut) const { return m_tableau->derniereLigneRemplie(debut); }
+
+void TWdMain::AllerFinDonnees()
+{
+    const int cible = m_tableau->ligneFinDonnees();
+    // Showing the row below first leaves one row of margin under the target.
+    if (cible < TableauMesures::NbLignes)
+        m_grille->scrollTo(m_tableau->index(cible, 0));
+    m_tableau->setLigneCourante(cible);
+}
+
+int TWdMain::LigneIncompleteSuivante() const { return m_tableau->ligneIncompleteSuivante(); }
+
+// Entry fields
+
+void TWdMain::ViderSaisie() {}
+
+void TWdMain::InitSaisie() {}
+
+void TWdMain::AfficherLigne() {}
+
+// Files
+
+void TWdMain::ViderImage() {}
+
+bool TWdMain::LireFichier() { return false; }
+
+void TWdMain::NouveauFichier() {}
+
+void TWdMain::LireConfig() { m_nomFichier = m_repertoire + QStringLiteral("SyDiCardo.dat"); }
+
+void TWdMain::SauverConfig() {}
+
+void TWdMain::LireProduits() {}
+
+// Clock
+
+void TWdMain::ConstruireCadran() {}
+
+void TWdMain::InitialiserAiguilles() {}
+
+void TWdMain::Timer1Timer() {}
+
+void TWdMain::Timer2Timer()
+{
+    m_timer2->stop();
+    if (m_wdAide && !m_wdAide->CkAide()->isChecked())
+        m_contexte.dialogues.montrerModal(m_wdAide);
+}
+
+// Menu and toolbar
+
+void TWdMain::MenuItem2Click() {}
+
+void TWdMain::MenuItem3Click() {}
+
+void TWdMain::MenuItem4Click() {}
+
+void TWdMain::MenuItem5Click() {}
+
+void TWdMain::MenuItem6Click() { close(); }
+
+void TWdMain::MenuItem7Click() { SpeedButton2Click(); }
+
+void TWdMain::MenuItem9Click() { SpeedButton4Click(); }
+
+void TWdMain::MenuItem10Click()
+{
+    if (m_wdProduits)
+        m_contexte.dialogues.montrerModal(m_wdProduits);
+}
+
+void TWdMain::MenuItem11Click() {}
+
+void TWdMain::MenuItem12Click()
+{
+    if (m_wdAide)
+        m_contexte.dialogues.montrerModal(m_wdAide);
+}
+
+void TWdMain::SpeedButton1Click() {}
+
+void TWdMain::SpeedButton2Click()
+{
+    if (m_wdGraphe)
+        m_contexte.dialogues.montrerModal(m_wdGraphe);
+}
+
+void TWdMain::SpeedButton3Click() {}
+
+void TWdMain::SpeedButton4Click()
+{
+    if (m_wdGraphe3)
+        m_contexte.dialogues.montrerModal(m_wdGraphe3);
+}
+
+void TWdMain::SpdEffLigneClick() {}
+
+void TWdMain::SpDebutClick() {}
+
+void TWdMain::SpHautClick() {}
+
+void TWdMain::SpBasClick() {}
+
+void TWdMain::SpFinClick() {}
+
+void TWdMain::SpSauveClick() {}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QTableView;
+class QTimer;
+class QToolButton;
+class QAction;
+class TableauMesures;
+class TWdGraphe;
+class TWdGraphe3;
+class TWdProduits;
+class TWdAide;
+struct Contexte;
+
+// The main window: entry area, clock, toolbar and the measurement table.
+class TWdMain : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int LargeurClient = 772;
+    static constexpr int HauteurClient = 670;
+    static inline const QString TitreProgramme = QStringLiteral(" SyDiCardo - v1.8.6 by Lorvanet");
+
+    explicit TWdMain(const Contexte& contexte, QWidget* parent = nullptr);
+    ~TWdMain() override;
+
+    // The other windows, created after this one.
+    void setFenetres(TWdGraphe* graphe, TWdProduits* produits, TWdGraphe3* graphe3, TWdAide* aide);
+
+    TableauMesures& tableau() { return *m_tableau; }
+    const QString& Repertoire() const { return m_repertoire; }
+    const QString& NomFichier() const { return m_nomFichier; }
+
+    // Start-up sequence, run when the window is first shown.
+    void FormShow();
+    // Closing sequence: writes the settings file.
+    void FormClose();
+    void AfficherTitre();
+
+    // Measurement table.
+    void InitTableau();
+    void ViderTableau();
+    void AfficherNumLigne();
+    int DerniereLigneRemplie(int debut) const;
+    void AllerFinDonnees();
+    int LigneIncompleteSuivante() const;
+    // The grid's colour: cream, or light red when the table is kept in no data file.
+    void setCouleurGrille(const QColor& couleur);
+    QColor couleurGrille() const;
+
+    // Entry fields.
+    void ViderSaisie();
+    void InitSaisie();
+    void AfficherLigne();
+
+    // Files.
+    void ViderImage();
+    bool LireFichier();
+    void NouveauFichier();
+    void LireConfig();
+    void SauverConfig();
+    void LireProduits();
+
+    // Clock.
+    void ConstruireCadran();
+    void InitialiserAiguilles();
+
+public Q_SLOTS:
+    void MenuItem2Click();
+    void MenuItem3Click();
+    void MenuItem4Click();
+    void MenuItem5Click();
+    void MenuItem6Click();
+    void MenuItem7Click();
+    void MenuItem9Click();
+    void MenuItem10Click();
+    void MenuItem11Click();
+    void MenuItem12Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpdEffLigneClick();
+    void SpDebutClick();
+    void SpHautClick();
+    void SpBasClick();
+    void SpFinClick();
+    void SpSauveClick();
+    void Timer1Timer();
+    void Timer2Timer();
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    void construireMenu();
+    void construireBarre();
+    void construireGrille();
+    void suivreSelectionGrille();
+    QToolButton* bouton(const QString& nom, const QString& texte, const QString& bulle, QRect place);
+
+    const Contexte& m_contexte;
+    TableauMesures* m_tableau;
+    QString m_repertoire;
+    QString m_nomFichier;
+    bool m_montree = false;
+
+    TWdGraphe* m_wdGraphe = nullptr;
+    TWdProduits* m_wdProduits = nullptr;
+    TWdGraphe3* m_wdGraphe3 = nullptr;
+    TWdAide* m_wdAide = nullptr;
+
+    QFrame* m_pa0 = nullptr;
+    QFrame* m_pa1 = nullptr;
+    QFrame* m_pa2 = nullptr;
+    QFrame* m_pa3 = nullptr;
+    QFrame* m_pa4 = nullptr;
+    QLabel* m_paY = nullptr;
+    QTableView* m_grille = nullptr;
+    QTimer* m_timer1 = nullptr;
+    QTimer* m_timer2 = nullptr;
+};

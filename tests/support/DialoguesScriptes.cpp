@@ -1,0 +1,30 @@
+#include "DialoguesScriptes.h"
+
+#include <QWidget>
+
+Dialogues::Reponse DialoguesScriptes::question(QWidget*, const QString& texte)
+{
+    questions << texte;
+    return reponses.isEmpty() ? Reponse::Non : reponses.takeFirst();
+}
+
+Dialogues::Reponse DialoguesScriptes::questionAnnulable(QWidget* parent, const QString& texte)
+{
+    return question(parent, texte);
+}
+
+void DialoguesScriptes::information(QWidget*, const QString& texte) { informations << texte; }
+
+QString DialoguesScriptes::ouvrirFichier(QWidget*, const QString& dossierDepart, const QString& nomFichier,
+                                         const QString& filtre)
+{
+    demandesFichier.append({dossierDepart, nomFichier, filtre});
+    return fichiers.isEmpty() ? QString() : fichiers.takeFirst();
+}
+
+void DialoguesScriptes::montrerModal(QWidget* fenetre)
+{
+    fenetresModales << fenetre->objectName();
+    if (surFenetreModale)
+        surFenetreModale(fenetre);
+}

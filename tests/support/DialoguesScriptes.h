@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Dialogues.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Dialogs for tests: records every text shown and gives the scripted answers
+// in order (Non when the script is exhausted). Nothing is opened.
+class DialoguesScriptes final : public Dialogues {
+public:
+    // Answers of the next question boxes, in order.
+    QList<Reponse> reponses;
+    // Paths returned by the next file-open dialogs, in order ("" = cancelled).
+    QStringList fichiers;
+    // Called when a window is to be shown modally (it is not shown otherwise).
+    std::function<void(QWidget*)> surFenetreModale;
+
+    QStringList questions;     // texts of the question boxes shown
+    QStringList informations;  // texts of the information boxes shown
+    QStringList fenetresModales;  // object names of the windows shown modally
+    struct DemandeFichier {
+        QString dossier, nom, filtre;
+    };
+    QList<DemandeFichier> demandesFichier;
+
+    Reponse question(QWidget* parent, const QString& texte) override;
+    Reponse questionAnnulable(QWidget* parent, const QString& texte) override;
+    void information(QWidget* parent, const QString& texte) override;
+    QString ouvrirFichier(QWidget* parent, const QString& dossierDepart, const QString& nomFichier,
+                          const QString& filtre) override;
+    void montrerModal(QWidget* fenetre) override;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "DialoguesScriptes.h"
+#include "app/Contexte.h"
+#include "app/Fenetres.h"
+#include "platform/core/Horloge.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+// A program folder of its own, a fixed clock and scripted dialogs for one test.
+struct Environnement {
+    QTemporaryDir dossier;
+    QTemporaryDir dossierUtilisateur;
+    HorlogeFixe horloge{QDateTime(QDate(2024, 3, 5), QTime(7, 4, 9))};
+    DialoguesScriptes dialogues;
+    Contexte contexte{dossier.path(), dossierUtilisateur.path(), horloge, dialogues};
+
+    // The program folder, ending with "/".
+    QString repertoire() const { return dossier.path() + QLatin1Char('/'); }
+    QString chemin(const QString& nom) const { return repertoire() + nom; }
+    // Writes a file into the program folder.
+    void ecrire(const QString& nom, const QByteArray& contenu) const;
+    QByteArray lire(const QString& nom) const;
+};
+
+// The five windows over an Environnement; demarrer() shows the main window, which
+// runs its start-up sequence with the answers scripted beforehand.
+struct Programme {
+    Environnement env;
+    std::unique_ptr<Fenetres> fenetres;
+
+    Programme();
+    ~Programme();
+    void demarrer();
+};
+
+// Saves a picture of the widget into $SYDICARDO_CAPTURES/<nom>.png when that
+// variable is set, so that a person can look at what a test drove.
+void Capturer(QWidget* controle, const QString& nom);
