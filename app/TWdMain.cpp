@@ -3,6 +3,7 @@
 #include "app/Contexte.h"
 #include "graphs/TWdGraphe.h"
 #include "graphs/TWdGraphe3.h"
+#include "help/CopieEcran.h"
 #include "help/TWdAide.h"
 #include "journal/core/TableauMesures.h"
 #include "platform/Dialogues.h"
@@ -307,6 +308,8 @@ void TWdMain::InitSaisie() {}
 
 void TWdMain::AfficherLigne() {}
 
+void TWdMain::CouleurPad() {}
+
 // Files
 
 void TWdMain::ViderImage() {}
@@ -320,6 +323,8 @@ void TWdMain::LireConfig() { m_nomFichier = m_repertoire + QStringLiteral("SyDiC
 void TWdMain::SauverConfig() {}
 
 void TWdMain::LireProduits() {}
+
+void TWdMain::ReinitProduits() {}
 
 // Clock
 
@@ -366,7 +371,11 @@ void TWdMain::MenuItem12Click()
         m_contexte.dialogues.montrerModal(m_wdAide);
 }
 
-void TWdMain::SpeedButton1Click() {}
+void TWdMain::SpeedButton1Click()
+{
+    CopieEcran(this);
+    m_contexte.dialogues.information(this, QString::fromUtf8(MessageCopieEcran));
+}
 
 void TWdMain::SpeedButton2Click()
 {

@@ -55,6 +55,11 @@ public:
     void ViderSaisie();
     void InitSaisie();
     void AfficherLigne();
+    // Paints the pad in the colour of the active field.
+    void CouleurPad();
+    // The active value field: 1 Maxima, 2 Minima, 3 Pulsation.
+    int ChampActif() const { return m_champActif; }
+    void setChampActif(int champ) { m_champActif = champ; }
 
     // Files.
     void ViderImage();
@@ -63,6 +68,8 @@ public:
     void LireConfig();
     void SauverConfig();
     void LireProduits();
+    // Ten empty product names, written to the products file.
+    void ReinitProduits();
 
     // Clock.
     void ConstruireCadran();
@@ -108,6 +115,7 @@ private:
     QString m_repertoire;
     QString m_nomFichier;
     bool m_montree = false;
+    int m_champActif = 1;
 
     TWdGraphe* m_wdGraphe = nullptr;
     TWdProduits* m_wdProduits = nullptr;

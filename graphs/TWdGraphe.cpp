@@ -8,7 +8,7 @@ TWdGraphe::TWdGraphe(const TableauMesures& tableau, const Contexte& contexte, QW
     : QDialog(parent), m_tableau(tableau), m_contexte(contexte)
 {
     setObjectName(QStringLiteral("WdGraphe"));
-    RendreFenetreFixe(this, QStringLiteral(" Graphe 1"), QSize(800, 670));
+    RendreFenetreFixe(this, QStringLiteral(" Graphe 1"), QSize(808, 708));
 }
 
 void TWdGraphe::showEvent(QShowEvent* evenement)

@@ -8,7 +8,7 @@ TWdGraphe3::TWdGraphe3(const TableauMesures& tableau, const Contexte& contexte, 
     : QDialog(parent), m_tableau(tableau), m_contexte(contexte)
 {
     setObjectName(QStringLiteral("WdGraphe3"));
-    RendreFenetreFixe(this, QStringLiteral(" Graphe 3"), QSize(800, 670));
+    RendreFenetreFixe(this, QStringLiteral(" Graphe 3"), QSize(812, 676));
 }
 
 void TWdGraphe3::showEvent(QShowEvent* evenement)

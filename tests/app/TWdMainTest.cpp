@@ -7,6 +7,7 @@
 #include "support/Environnement.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -224,4 +225,22 @@ TEST(Grille, EndOfDataOnAnEmptyTableSelectsRow2)
     EXPECT_EQ(m->tableau().ligneCourante(), 2);
     EXPECT_EQ(m->DerniereLigneRemplie(1), 1);
     EXPECT_EQ(m->LigneIncompleteSuivante(), 3);
+}
+
+TEST(CopieEcran, PutsTheClientAreaOnTheClipboardThenSaysSo)
+{
+    Programme p;
+    p.demarrer();
+    TWdMain* m = p.fenetres->WdMain();
+    QApplication::clipboard()->setText(QStringLiteral("avant"));
+    QTest::mouseClick(m->findChild<QToolButton*>(QStringLiteral("SpeedButton1")), Qt::LeftButton);
+    const QImage image = QApplication::clipboard()->image();
+    EXPECT_EQ(image.size(), QSize(772, 670));
+    EXPECT_EQ(p.env.dialogues.informations,
+              QStringList{QStringLiteral("La fenêtre courante a été copiée dans le presse-papier.")});
+    // A second copy replaces the first, and the box comes again.
+    m->tableau().setLigneCourante(40);
+    QTest::mouseClick(m->findChild<QToolButton*>(QStringLiteral("SpeedButton1")), Qt::LeftButton);
+    EXPECT_NE(QApplication::clipboard()->image(), image);
+    EXPECT_EQ(p.env.dialogues.informations.size(), 2);
 }
