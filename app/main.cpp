@@ -6,6 +6,7 @@
 #include "platform/core/RepertoireProgramme.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -32,6 +33,10 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("SyDiCardo"));
     QCoreApplication::setApplicationName(QStringLiteral("SyDiCardo"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QIcon icone;
+    for (const char* taille : {"32", "64", "256"})
+        icone.addFile(QStringLiteral(":/icons/sydicardo-%1.png").arg(QLatin1String(taille)));
+    QApplication::setWindowIcon(icone);
     QTranslator traduction;
     if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -17,7 +17,9 @@ QString AvecSeparateurFinal(const QString& dossier)
 QString RepertoireProgramme(const QString& dossierExecutable, const QString& dossierUtilisateur)
 {
     const QFileInfo info(dossierExecutable);
-    if (info.isDir() && info.isWritable())
+    // An installed program (bin/ beside share/sydicardo/) never writes beside its executable.
+    const bool installe = QFileInfo(dossierExecutable + QStringLiteral("/../share/sydicardo")).isDir();
+    if (!installe && info.isDir() && info.isWritable())
         return AvecSeparateurFinal(dossierExecutable);
     QDir().mkpath(dossierUtilisateur);
     return AvecSeparateurFinal(dossierUtilisateur);

@@ -3,8 +3,9 @@
 #include <QString>
 
 // The folder where the program keeps its files, with exactly one trailing "/":
-// the executable's folder when it is writable, otherwise the per-user data folder
-// (created when needed), as for a system-wide install.
+// the executable's folder when it is writable and not an installed program's
+// (one with share/sydicardo/ beside its bin/), otherwise the per-user data folder,
+// created when needed.
 QString RepertoireProgramme(const QString& dossierExecutable, const QString& dossierUtilisateur);
 
 // Appends one "/" unless the path already ends with one (or with "\").

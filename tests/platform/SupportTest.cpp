@@ -2,6 +2,7 @@
 #include "platform/core/Horloge.h"
 #include "platform/core/RepertoireProgramme.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -48,4 +49,13 @@ TEST(RepertoireProgramme, FallsBackToTheUserFolderWhenTheProgramFolderIsMissing)
     const QString utilisateur = dossier.path() + QStringLiteral("/donnees/sydicardo");
     EXPECT_EQ(RepertoireProgramme(dossier.path() + QStringLiteral("/absent"), utilisateur), utilisateur + QLatin1Char('/'));
     EXPECT_TRUE(QFileInfo(utilisateur).isDir());
+}
+
+TEST(RepertoireProgramme, AnInstalledProgramUsesTheUserFolder)
+{
+    QTemporaryDir prefixe;
+    QDir(prefixe.path()).mkpath(QStringLiteral("bin"));
+    QDir(prefixe.path()).mkpath(QStringLiteral("share/sydicardo"));
+    const QString utilisateur = prefixe.path() + QStringLiteral("/utilisateur");
+    EXPECT_EQ(RepertoireProgramme(prefixe.path() + QStringLiteral("/bin"), utilisateur), utilisateur + QLatin1Char('/'));
 }
