@@ -6,9 +6,12 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 const QColor FondAide(0xFF, 0xF7, 0xE1);
 const QColor FondTitre(0xBB, 0xBB, 0xFF);
+constexpr int MargeDroiteCkAide = 8;
 
 struct Ligne {
     const char* nom;
@@ -33,8 +36,7 @@ const Ligne Lignes[] = {
     {"La8", 40, 169, 15, false, "communément appelé tensiomètre. Un tensiomètre classique (manuel)"},
     {"La9", 40, 188, 15, false, "permet de donner le maxima et le minima. "},
     {"La10", 40, 207, 15, false, "Le teniomètre électronique donne les trois valeurs et certains donnent"},
-    {"La11", 40, 226, 15, false,
-     "les \"extrasystoles\". Ceux-ci correspondent à un \"recalage\" des battements du"},
+    {"La11", 40, 226, 15, false, "les \"extrasystoles\". Ceux-ci correspondent à un \"recalage\" des battements du"},
     {"La12", 40, 245, 15, false, "coeur (le plus souvent bénin)."},
     {"La16", 18, 268, 15, true, "Enregistrement des valeurs :"},
     {"La17", 40, 287, 15, false, "Saisies à l'aide du clavier ou du PAD (souris), puis stoquées dans le tableau."},
@@ -67,8 +69,10 @@ TWdAide::TWdAide(QWidget* parent) : QDialog(parent)
     construireTextes(pa1);
     m_ckAide = new QCheckBox(QStringLiteral("Ne plus afficher au démarrage"), pa1);
     m_ckAide->setObjectName(QStringLiteral("CkAide"));
-    m_ckAide->move(351, 644);
     m_ckAide->adjustSize();
+    // Held by the bottom right corner: a wider default font than the designed one
+    // moves the box to the left rather than cutting its caption.
+    m_ckAide->move(std::min(351, LargeurClient - MargeDroiteCkAide - m_ckAide->width()), 644);
 }
 
 void TWdAide::construireTextes(QWidget* pa1)
