@@ -1,6 +1,7 @@
 #include "app/TWdMain.h"
 
 #include "app/Contexte.h"
+#include "app/core/ImageHorloge.h"
 #include "graphs/TWdGraphe.h"
 #include "graphs/TWdGraphe3.h"
 #include "help/CopieEcran.h"
@@ -10,6 +11,7 @@
 #include "platform/FenetreFixe.h"
 #include "platform/Icones.h"
 #include "platform/Panneau.h"
+#include "platform/core/Horloge.h"
 #include "platform/core/RepertoireProgramme.h"
 #include "products/TWdProduits.h"
 
@@ -19,6 +21,7 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -31,7 +34,8 @@ const QString QuestionNouveauFichier =
 }
 
 TWdMain::TWdMain(const Contexte& contexte, QWidget* parent)
-    : QMainWindow(parent), m_contexte(contexte), m_tableau(new TableauMesures(this))
+    : QMainWindow(parent), m_contexte(contexte), m_tableau(new TableauMesures(this)),
+      m_imageHorloge(std::make_unique<ImageHorloge>())
 {
     setObjectName(QStringLiteral("WdMain"));
     setWindowTitle(TitreProgramme);
@@ -52,6 +56,7 @@ TWdMain::TWdMain(const Contexte& contexte, QWidget* parent)
     construireMenu();
     construireBarre();
     construireGrille();
+    construireHorloge();
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -204,6 +209,16 @@ void TWdMain::suivreSelectionGrille()
             });
 }
 
+void TWdMain::construireHorloge()
+{
+    m_img1 = new QLabel(m_pa2);
+    m_img1->setObjectName(QStringLiteral("Img1"));
+    m_img1->setGeometry(2, 2, ImageHorloge::Taille, ImageHorloge::Taille);
+    // The time lies over the picture, below its centre.
+    m_paHr = CreerPanneau(m_pa2, QStringLiteral("PaHr"), QRect(105, 200, 94, 26), Creme, Biseau::Enfonce);
+    m_paHr->setFont(Cambria(19));
+}
+
 void TWdMain::setCouleurGrille(const QColor& couleur)
 {
     QPalette palette = m_grille->palette();
@@ -308,6 +323,8 @@ void TWdMain::InitSaisie() {}
 
 void TWdMain::AfficherLigne() {}
 
+void TWdMain::RafraichirDateHeure() {}
+
 void TWdMain::CouleurPad() {}
 
 // Files
@@ -328,16 +345,36 @@ void TWdMain::ReinitProduits() {}
 
 // Clock
 
-void TWdMain::ConstruireCadran() {}
+void TWdMain::ConstruireCadran()
+{
+    m_imageHorloge->ConstruireCadran();
+    m_img1->setPixmap(QPixmap::fromImage(m_imageHorloge->image()));
+}
 
-void TWdMain::InitialiserAiguilles() {}
+// No hand is drawn yet: the first tick overdraws these positions, then draws the hands.
+void TWdMain::InitialiserAiguilles()
+{
+    const QTime maintenant = m_contexte.horloge.maintenant().time();
+    const int heure = maintenant.hour() > 11 ? maintenant.hour() - 12 : maintenant.hour();
+    m_imageHorloge->MemoriserHeure(heure, maintenant.minute(), maintenant.second());
+}
 
-void TWdMain::Timer1Timer() {}
+void TWdMain::Timer1Timer()
+{
+    m_imageHorloge->EffacerAiguilles();
+    const QTime maintenant = m_contexte.horloge.maintenant().time();
+    m_imageHorloge->MemoriserHeure(maintenant.hour(), maintenant.minute(), maintenant.second());
+    RafraichirDateHeure();
+    m_paHr->setText(TexteHeure(maintenant));
+    m_imageHorloge->DessinerAiguilles();
+    m_img1->setPixmap(QPixmap::fromImage(m_imageHorloge->image()));
+}
 
 void TWdMain::Timer2Timer()
 {
     m_timer2->stop();
-    if (m_wdAide && !m_wdAide->CkAide()->isChecked())
+    // Already open from the menu: the start-up opening is dropped, not queued.
+    if (m_wdAide && !m_wdAide->CkAide()->isChecked() && !m_wdAide->isVisible())
         m_contexte.dialogues.montrerModal(m_wdAide);
 }
 
@@ -373,8 +410,8 @@ void TWdMain::MenuItem12Click()
 
 void TWdMain::SpeedButton1Click()
 {
-    CopieEcran(this);
-    m_contexte.dialogues.information(this, QString::fromUtf8(MessageCopieEcran));
+    const bool copiee = CopieEcran(this);
+    m_contexte.dialogues.information(this, QString::fromUtf8(copiee ? MessageCopieEcran : MessageCopieEcranEchec));
 }
 
 void TWdMain::SpeedButton2Click()

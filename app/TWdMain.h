@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+
 class QFrame;
 class QLabel;
 class QTableView;
@@ -14,6 +16,7 @@ class TWdGraphe;
 class TWdGraphe3;
 class TWdProduits;
 class TWdAide;
+class ImageHorloge;
 struct Contexte;
 
 // The main window: entry area, clock, toolbar and the measurement table.
@@ -55,6 +58,8 @@ public:
     void ViderSaisie();
     void InitSaisie();
     void AfficherLigne();
+    // In live mode, the date and time fields follow the clock.
+    void RafraichirDateHeure();
     // Paints the pad in the colour of the active field.
     void CouleurPad();
     // The active value field: 1 Maxima, 2 Minima, 3 Pulsation.
@@ -74,6 +79,7 @@ public:
     // Clock.
     void ConstruireCadran();
     void InitialiserAiguilles();
+    const ImageHorloge& imageHorloge() const { return *m_imageHorloge; }
 
 public Q_SLOTS:
     void MenuItem2Click();
@@ -107,6 +113,7 @@ private:
     void construireMenu();
     void construireBarre();
     void construireGrille();
+    void construireHorloge();
     void suivreSelectionGrille();
     QToolButton* bouton(const QString& nom, const QString& texte, const QString& bulle, QRect place);
 
@@ -129,6 +136,9 @@ private:
     QFrame* m_pa4 = nullptr;
     QLabel* m_paY = nullptr;
     QTableView* m_grille = nullptr;
+    QLabel* m_img1 = nullptr;
+    QLabel* m_paHr = nullptr;
+    std::unique_ptr<ImageHorloge> m_imageHorloge;
     QTimer* m_timer1 = nullptr;
     QTimer* m_timer2 = nullptr;
 };

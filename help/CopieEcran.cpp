@@ -3,11 +3,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMainWindow>
+#include <QMimeData>
 
-void CopieEcran(QWidget* fenetre)
+bool CopieEcran(QWidget* fenetre)
 {
+    if (!fenetre)
+        return false;
     QWidget* client = fenetre;
     if (auto* principale = qobject_cast<QMainWindow*>(fenetre); principale && principale->centralWidget())
         client = principale->centralWidget();
-    QApplication::clipboard()->setImage(client->grab().toImage());
+    const QImage image = client->grab().toImage();
+    if (image.isNull())
+        return false;
+    QClipboard* pressePapier = QApplication::clipboard();
+    pressePapier->setImage(image);
+    const QMimeData* contenu = pressePapier->mimeData();
+    return contenu && contenu->hasImage();
 }

@@ -1,14 +1,99 @@
 #include "help/TWdAide.h"
 
 #include "platform/FenetreFixe.h"
+#include "platform/Panneau.h"
 
 #include <QCheckBox>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+const QColor FondAide(0xFF, 0xF7, 0xE1);
+const QColor FondTitre(0xBB, 0xBB, 0xFF);
+constexpr int MargeDroiteCkAide = 8;
+
+struct Ligne {
+    const char* nom;
+    int gauche;
+    int haut;
+    int pixels;
+    bool gras;
+    const char* texte;
+};
+
+// The page's text, in reading order, as it was laid out.
+const Ligne Lignes[] = {
+    {"La2", 81, 47, 16, false, "   Logiciel de gestion des mesures de tension artérielle"},
+    {"La3", 174, 66, 16, false, "et de pulsations cardiaques"},
+    {"La4", 18, 91, 15, true, "Champ \"Maxima\""},
+    {"La13", 152, 91, 15, false, ":  Mesure de la systole (pression sanguine maximum)."},
+    {"La5", 18, 110, 15, true, "Champ \"Minima\""},
+    {"La14", 152, 110, 15, false, ":  Mesure de la diastole (pression sanguine minimum)."},
+    {"La6", 18, 129, 15, true, "Champ \"Pulsation\""},
+    {"La15", 152, 129, 15, false, ":  Mesure de la fréquence cardiaque."},
+    {"La7", 40, 150, 15, false, "Ces informations sont données par un sphygmotensiomètre, ou plus"},
+    {"La8", 40, 169, 15, false, "communément appelé tensiomètre. Un tensiomètre classique (manuel)"},
+    {"La9", 40, 188, 15, false, "permet de donner le maxima et le minima. "},
+    {"La10", 40, 207, 15, false, "Le teniomètre électronique donne les trois valeurs et certains donnent"},
+    {"La11", 40, 226, 15, false, "les \"extrasystoles\". Ceux-ci correspondent à un \"recalage\" des battements du"},
+    {"La12", 40, 245, 15, false, "coeur (le plus souvent bénin)."},
+    {"La16", 18, 268, 15, true, "Enregistrement des valeurs :"},
+    {"La17", 40, 287, 15, false, "Saisies à l'aide du clavier ou du PAD (souris), puis stoquées dans le tableau."},
+    {"La31", 40, 306, 15, false, "Validation lorsque les trois valeurs sont saisies  et le bouton \"V\" cliqué."},
+    {"La18", 18, 329, 15, true, "Action des boutons :"},
+    {"La19", 40, 348, 15, false, "- \"Gr1\" ou \"Gr3\" : Historique graphique (unique ou séparé) des mesures."},
+    {"La20", 40, 367, 15, false, "- \"Vide\" : Aller à la prochaine ligne vide dans le tableau."},
+    {"La21", 40, 386, 15, false, "- \"Effacer ligne\" : Effacer la ligne sélectionnée dans le tableau."},
+    {"La22", 40, 405, 15, false, "- \"Ecr.\" : Copie écran de la fenêtre courante dans le presse-papier."},
+    {"La23", 40, 424, 15, false, "- \"v' (à droite de la date et heure) : Permet de bloquer la date et l'heure"},
+    {"La24", 72, 443, 15, false, "pour modifier une ancienne valeur enregistrée dans le  tableau."},
+    {"La25", 40, 462, 15, false, "- Flèches haut, bas, fin : Déplacement de la ligne dans le tableau."},
+    {"La26", 40, 481, 15, false, "- Disquette : Sauvegarde des données modifiées."},
+    {"La27", 18, 504, 15, true, "Graphiques :"},
+    {"La28", 40, 523, 15, false, "- \"Lissage\" : Représentation lissée des mesures."},
+    {"La29", 40, 542, 15, false, "Barre violette : correspond à la valeur moyenne  des mesures."},
+    {"La30", 40, 561, 15, false, "Barre bleue : Valeur normale préconisée par l'OMS."},
+    {"La32", 18, 584, 15, true, "Produits (Menu \"Configuration\") :"},
+    {"La33", 40, 603, 15, false, "Permet l'enregistrement des produits pharmaceutiques utilisés."},
+    {"La34", 40, 622, 15, false, "Un changement de nom n'affecte que la ligne courante."},
+};
+}
 
 TWdAide::TWdAide(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("WdAide"));
-    RendreFenetreFixe(this, QStringLiteral(" Aide"), QSize(536, 667));
-    m_ckAide = new QCheckBox(QStringLiteral("Ne plus afficher au démarrage"), this);
+    RendreFenetreFixe(this, QStringLiteral(" Aide"), QSize(LargeurClient, HauteurClient));
+    QLabel* pa1 = CreerPanneau(this, QStringLiteral("Pa1"), QRect(0, 0, LargeurClient, HauteurClient), FondAide,
+                               Biseau::Enfonce);
+    construireTextes(pa1);
+    m_ckAide = new QCheckBox(QStringLiteral("Ne plus afficher au démarrage"), pa1);
     m_ckAide->setObjectName(QStringLiteral("CkAide"));
-    m_ckAide->setGeometry(18, 630, 300, 24);
+    m_ckAide->adjustSize();
+    // Held by the bottom right corner: a wider default font than the designed one
+    // moves the box to the left rather than cutting its caption.
+    m_ckAide->move(std::min(351, LargeurClient - MargeDroiteCkAide - m_ckAide->width()), 644);
+}
+
+void TWdAide::construireTextes(QWidget* pa1)
+{
+    QLabel* pa2 = CreerPanneau(pa1, QStringLiteral("Pa2"), QRect(191, 9, 154, 34), FondTitre, Biseau::Releve,
+                               QStringLiteral("SyDiCardo"));
+    pa2->setFont(Cambria(19, true));
+    for (const Ligne& l : Lignes) {
+        auto* label = new QLabel(pa1);
+        label->setObjectName(QString::fromLatin1(l.nom));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(false);
+        label->setFont(Cambria(l.pixels, l.gras));
+        label->setText(QString::fromUtf8(l.texte));
+        label->move(l.gauche, l.haut);
+        label->adjustSize();
+    }
+}
+
+void TWdAide::showEvent(QShowEvent* evenement)
+{
+    QDialog::showEvent(evenement);
+    CentrerSur(this, parentWidget());
 }
