@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (widgets offscreen).
+# Installs what is missing, builds, and runs every test (widgets offscreen): first the
+# normal build, then the whole suite again built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer (skip that second run with SYDICARDO_SANS_SANITISEURS=1).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh" -DSYDICARDO_TESTS=ON "$@"
-cd "${BUILD_DIR:-$root/build}"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 600
+export QT_QPA_PLATFORM=offscreen
+
+build=${BUILD_DIR:-$root/build}
+BUILD_DIR=$build bash "$root/scripts/build.sh" -DSYDICARDO_TESTS=ON "$@"
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+
+if [ -z "${SYDICARDO_SANS_SANITISEURS:-}" ]; then
+  echo "== Suite sous AddressSanitizer et UndefinedBehaviorSanitizer (clang)"
+  asan=${BUILD_DIR_ASAN:-$root/build-asan}
+  CC=clang CXX=clang++ BUILD_DIR=$asan BUILD_TYPE=Debug bash "$root/scripts/build.sh" \
+    -DSYDICARDO_TESTS=ON -DSYDICARDO_SANITIZE=ON "$@"
+  (cd "$asan" && ctest --output-on-failure -j "$(nproc)" --timeout 900)
+fi
