@@ -49,10 +49,7 @@ QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte, QPo
     return etiquette;
 }
 
-QString DeuxChiffres(int valeur)
-{
-    return QStringLiteral("%1").arg(valeur, 2, 10, QLatin1Char('0'));
-}
+QString DeuxChiffres(int valeur) { return QStringLiteral("%1").arg(valeur, 2, 10, QLatin1Char('0')); }
 } // namespace
 
 PanneauSaisie::PanneauSaisie(QWidget* pa1) : QObject(pa1)
@@ -342,20 +339,11 @@ void PanneauSaisie::ToucheChamp(int numero, int code)
     }
 }
 
-QString PanneauSaisie::maxi() const
-{
-    return m_edMaxi->text();
-}
+QString PanneauSaisie::maxi() const { return m_edMaxi->text(); }
 
-QString PanneauSaisie::mini() const
-{
-    return m_edMini->text();
-}
+QString PanneauSaisie::mini() const { return m_edMini->text(); }
 
-QString PanneauSaisie::pulse() const
-{
-    return m_edPulse->text();
-}
+QString PanneauSaisie::pulse() const { return m_edPulse->text(); }
 
 void PanneauSaisie::afficherValeurs(const QString& maxi, const QString& mini, const QString& pulse)
 {
@@ -364,10 +352,7 @@ void PanneauSaisie::afficherValeurs(const QString& maxi, const QString& mini, co
     m_edPulse->setText(pulse);
 }
 
-bool PanneauSaisie::modeManuel() const
-{
-    return !m_chDTreel->isChecked();
-}
+bool PanneauSaisie::modeManuel() const { return !m_chDTreel->isChecked(); }
 
 void PanneauSaisie::BasculerDateHeure()
 {

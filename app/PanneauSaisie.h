@@ -16,7 +16,7 @@ class QWidget;
 // It owns the active value field; what reaches the table goes through its signals.
 class PanneauSaisie : public QObject {
     Q_OBJECT
-  public:
+public:
     enum Champ { Maxi = 1, Mini = 2, Pulse = 3 };
 
     // Builds the controls inside `pa1`.
@@ -58,7 +58,7 @@ class PanneauSaisie : public QObject {
     // The first and second product names shown under the pad.
     void afficherProduits(const QString& premier, const QString& second);
 
-  Q_SIGNALS:
+Q_SIGNALS:
     // Pulsation validated: the reading is to be recorded.
     void pulsationValidee();
     // The "v" button: the date and time fields are to be written into the current row.
@@ -66,10 +66,10 @@ class PanneauSaisie : public QObject {
     // A product field was clicked (1 or 2).
     void produitClique(int numero);
 
-  protected:
+protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
-  private:
+private:
     void construireValeurs(QWidget* pa1);
     void construirePad(QWidget* pa1);
     void construireDateHeure(QWidget* pa1);

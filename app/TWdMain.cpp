@@ -388,8 +388,11 @@ void TWdMain::EnregistrerMesure()
     ligne[TableauMesures::ColMaxi - 1] = m_saisie->maxi();
     ligne[TableauMesures::ColMini - 1] = m_saisie->mini();
     ligne[TableauMesures::ColPulse - 1] = m_saisie->pulse();
-    for (int i = 1; i <= TableauMesures::NbProduits; ++i)
-        ligne[static_cast<size_t>(TableauMesures::ColProduit1 - 2 + i)] = m_wdProduits ? m_wdProduits->produit(i) : QString();
+    // Product i goes to column 5 + i, that is index 4 + i of the row.
+    for (int i = 1; i <= TableauMesures::NbProduits; ++i) {
+        const QString nom = m_wdProduits ? m_wdProduits->produit(i) : QString();
+        ligne[static_cast<size_t>(TableauMesures::ColProduit1 - 2 + i)] = nom;
+    }
     m_tableau->setLigne(r, ligne);
     ViderSaisie();
     if (r < TableauMesures::NbLignes)

@@ -16,7 +16,4 @@ QGroupBox* CreerGroupe(QWidget* parent, const QString& nom, const QRect& place, 
     return groupe;
 }
 
-QPoint OrigineClient(const QGroupBox* groupe)
-{
-    return {2, QFontMetrics(groupe->font()).height()};
-}
+QPoint OrigineClient(const QGroupBox* groupe) { return {2, QFontMetrics(groupe->font()).height()}; }

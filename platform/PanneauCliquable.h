@@ -8,17 +8,17 @@
 // the keyboard focus.
 class PanneauCliquable : public QLabel {
     Q_OBJECT
-  public:
+public:
     PanneauCliquable(QWidget* parent, const QString& nom, const QRect& place, const QColor& fond,
                      Biseau biseau = Biseau::Aucun, const QString& texte = {});
 
-  Q_SIGNALS:
+Q_SIGNALS:
     void clique();
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
 
-  private:
+private:
     bool m_appuye = false;
 };

@@ -219,10 +219,7 @@ bool TWdProduits::SauverProduits()
     return true;
 }
 
-void TWdProduits::RetablirSauve()
-{
-    ColorerFond(m_laSauve, OrangeSauve);
-}
+void TWdProduits::RetablirSauve() { ColorerFond(m_laSauve, OrangeSauve); }
 
 void TWdProduits::FormShow()
 {
@@ -262,15 +259,9 @@ bool TWdProduits::eventFilter(QObject* objet, QEvent* evenement)
     return QDialog::eventFilter(objet, evenement);
 }
 
-void TWdProduits::ListBox1Click()
-{
-    SelectionnerProduit();
-}
+void TWdProduits::ListBox1Click() { SelectionnerProduit(); }
 
-void TWdProduits::SpdModifClick()
-{
-    ValiderModif();
-}
+void TWdProduits::SpdModifClick() { ValiderModif(); }
 
 void TWdProduits::chargerSelection()
 {

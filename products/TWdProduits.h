@@ -13,7 +13,7 @@ struct Contexte;
 // time and written to the products file at every validation.
 class TWdProduits : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit TWdProduits(const Contexte& contexte, QWidget* parent = nullptr);
 
     // Empties the edit field and resets the counter.
@@ -39,7 +39,7 @@ class TWdProduits : public QDialog {
     bool SauverProduits();
     void FormShow();
 
-  public Q_SLOTS:
+public Q_SLOTS:
     void ListBox1Click();
     void SpdModifClick();
     void SpdDebutClick();
@@ -50,16 +50,16 @@ class TWdProduits : public QDialog {
     // Ends the red signal of a save that succeeded (200 ms after it).
     void RetablirSauve();
 
-  Q_SIGNALS:
+Q_SIGNALS:
     // "Sortie" was clicked: the main window shows entries 1 and 2 again.
     void sortie();
 
-  protected:
+protected:
     void showEvent(QShowEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
-  private:
+private:
     void construireBas();
     void construireModification();
     void chargerSelection();

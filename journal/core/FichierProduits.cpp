@@ -10,7 +10,7 @@ constexpr qint64 TailleBloc = 64 * 1024;
 // Cuts bytes into lines as they come, keeping the non-empty ones, until ten are
 // found or Ctrl-Z is met.
 class DecoupeurLignes {
-  public:
+public:
     // False once nothing more is to be read.
     bool ajouter(const QByteArray& bloc)
     {
@@ -41,7 +41,7 @@ class DecoupeurLignes {
         return m_noms;
     }
 
-  private:
+private:
     void terminerLigne()
     {
         if (!m_ligne.isEmpty() && m_noms.size() < NbProduits)
