@@ -182,8 +182,9 @@ void PanneauSaisie::construireProduits(QWidget* pa1)
     QLabel* second = Etiquette(pa1, QStringLiteral("Label6"), QStringLiteral(" 2ème produit "), QPoint(0, 0));
     for (QLabel* etiquette : {premier, second})
         ColorerFond(etiquette, Creme);
-    premier->move(80 - 4 - premier->width(), 241 + (20 - premier->height()) / 2);
-    second->move(316 - 4 - second->width(), 240 + (23 - second->height()) / 2);
+    // Each label ends just left of its field, at the height of the field's middle.
+    premier->move(80 - 2 - premier->width(), 241 + (20 - premier->height()) / 2);
+    second->move(316 - 2 - second->width(), 240 + (23 - second->height()) / 2);
 }
 
 QLineEdit* PanneauSaisie::champ(int numero) const
@@ -358,11 +359,10 @@ void PanneauSaisie::BasculerDateHeure()
 {
     const bool manuel = modeManuel();
     for (QLineEdit* champ : {m_edDate, m_edHeures, m_edMinutes, m_edSecondes}) {
+        // Becoming read-only gives the field the default arrow; editable, the hand.
+        champ->setReadOnly(!manuel);
         if (manuel)
             champ->setCursor(Qt::PointingHandCursor);
-        else
-            champ->unsetCursor();
-        champ->setReadOnly(!manuel);
         ColorerFond(champ, manuel ? FondManuel : FondDirect);
     }
     m_spVal->setEnabled(manuel);
