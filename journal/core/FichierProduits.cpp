@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace {
 constexpr char FinFichier = 26; // Ctrl-Z
@@ -45,12 +46,15 @@ private:
     void terminerLigne()
     {
         if (!m_ligne.isEmpty() && m_noms.size() < NbProduits)
-            m_noms.append(QString::fromUtf8(m_ligne));
+            m_noms.append(m_decodeur.decode(m_ligne));
         m_ligne.clear();
         if (m_noms.size() >= NbProduits)
             m_fini = true;
     }
 
+    // Each line on its own; a byte-order mark stays the first character of its name.
+    QStringDecoder m_decodeur{QStringDecoder::Utf8,
+                              QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom};
     QStringList m_noms;
     QByteArray m_ligne;
     bool m_apresCR = false;
