@@ -2,7 +2,6 @@
 
 #include "platform/Panneau.h"
 
-#include <QFontMetrics>
 #include <QGroupBox>
 
 QGroupBox* CreerGroupe(QWidget* parent, const QString& nom, const QRect& place, const QColor& fond,
@@ -16,4 +15,8 @@ QGroupBox* CreerGroupe(QWidget* parent, const QString& nom, const QRect& place, 
     return groupe;
 }
 
-QPoint OrigineClient(const QGroupBox* groupe) { return {2, QFontMetrics(groupe->font()).height()}; }
+QPoint OrigineClient(const QGroupBox* groupe)
+{
+    // The style keeps the caption and the frame out of the contents rectangle.
+    return groupe->contentsRect().topLeft();
+}

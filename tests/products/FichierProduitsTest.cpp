@@ -20,7 +20,7 @@ QByteArray LireOctets(const QString& chemin)
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
-}
+} // namespace
 
 TEST(FichierProduits, WhatIsReadFromTheBytes)
 {
@@ -38,12 +38,24 @@ TEST(FichierProduits, WhatIsReadFromTheBytes)
         {"LF CR makes an empty line", QByteArray("A\n\rB"), {"A", "B"}},
         {"CR CR", QByteArray("\r\rA\r\r"), {"A"}},
         {"blanks are a name", QByteArray("  \r\n A b \r\n"), {"  ", " A b "}},
-        {"Ctrl-Z ends the file", QByteArray("A\r\nB\x1A" "C\r\nD\r\n"), {"A", "B"}},
-        {"Ctrl-Z at the start", QByteArray("\x1A" "A\r\n"), {}},
+        {"Ctrl-Z ends the file",
+         QByteArray("A\r\nB\x1A"
+                    "C\r\nD\r\n"),
+         {"A", "B"}},
+        {"Ctrl-Z at the start",
+         QByteArray("\x1A"
+                    "A\r\n"),
+         {}},
         {"nothing", QByteArray(), {}},
         {"only line ends", QByteArray("\r\n\n\r\r\n"), {}},
-        {"byte-order mark kept", QByteArray("\xEF\xBB\xBF" "A\r\n"), {QString(QChar(0xFEFF)) + "A"}},
-        {"byte-order mark on a later line", QByteArray("A\r\n\xEF\xBB\xBF" "B"), {"A", QString(QChar(0xFEFF)) + "B"}},
+        {"byte-order mark kept",
+         QByteArray("\xEF\xBB\xBF"
+                    "A\r\n"),
+         {QString(QChar(0xFEFF)) + "A"}},
+        {"byte-order mark on a later line",
+         QByteArray("A\r\n\xEF\xBB\xBF"
+                    "B"),
+         {"A", QString(QChar(0xFEFF)) + "B"}},
         {"UTF-8", QByteArray("Bisoprolol \xC3\xA9t\xC3\xA9\r\n"), {QStringLiteral("Bisoprolol été")}},
         {"cut UTF-8 stays in its line", QByteArray("A\xC3\r\nB"), {QStringLiteral("A\uFFFD"), "B"}},
         {"semicolon", QByteArray("a;b\r\n"), {"a;b"}},
@@ -88,12 +100,17 @@ TEST(FichierProduits, WrittenAsTenLinesEndingCRLF)
     EXPECT_EQ(octets, QByteArray("\xC3\xA9t\xC3\xA9\r\n\r\n  \r\n\r\n\r\n\r\n\r\n\r\n\r\nZ\r\n"));
     EXPECT_EQ(octets.size(), 5 + 2 + 1 + 20);
     // A name read with a byte-order mark is written back with it.
-    EXPECT_EQ(ComposerProduits(DecouperProduits("\xEF\xBB\xBF" "A")).left(6), QByteArray("\xEF\xBB\xBF" "A\r\n"));
+    EXPECT_EQ(ComposerProduits(DecouperProduits("\xEF\xBB\xBF"
+                                                "A"))
+                  .left(6),
+              QByteArray("\xEF\xBB\xBF"
+                         "A\r\n"));
 }
 
 TEST(FichierProduits, LineBreaksInsideANameCannotAddLines)
 {
-    const QByteArray octets = ComposerProduits(Dix({QStringLiteral("a\r\nb"), QStringLiteral("c\x1A" "d")}));
+    const QByteArray octets = ComposerProduits(Dix({QStringLiteral("a\r\nb"), QStringLiteral("c\x1A"
+                                                                                             "d")}));
     EXPECT_EQ(octets.left(13), QByteArray("a  b\r\nc d\r\n\r\n"));
     EXPECT_EQ(octets.count('\n'), 10);
     EXPECT_EQ(DecouperProduits(octets), Dix({"a  b", "c d"}));
@@ -103,7 +120,7 @@ TEST(FichierProduits, ReadingAMissingFileGivesTenEmptyNames)
 {
     QTemporaryDir dossier;
     EXPECT_EQ(LireFichierProduits(dossier.filePath(QStringLiteral("Sydicardo.prd"))), Dix({}));
-    EXPECT_EQ(LireFichierProduits(dossier.path()), Dix({}));  // a folder
+    EXPECT_EQ(LireFichierProduits(dossier.path()), Dix({})); // a folder
 }
 
 TEST(FichierProduits, WriteThenReadBack)
