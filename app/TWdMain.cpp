@@ -118,7 +118,9 @@ void TWdMain::relierSaisie()
     connect(m_saisie, &PanneauSaisie::produitClique, this,
             [this](int numero) { numero == 1 ? EdProduit1Click() : EdProduit2Click(); });
     connect(m_grille, &QTableView::clicked, this, &TWdMain::StringGrid1Click);
-    m_grille->viewport()->installEventFilter(new FiltreMolette(this));
+    auto* molette = new FiltreMolette(this);
+    m_grille->viewport()->installEventFilter(molette);
+    m_grille->verticalHeader()->viewport()->installEventFilter(molette);
 }
 
 void TWdMain::construireMenu()

@@ -1,6 +1,7 @@
 // Moving the current row with the toolbar and the wheel, and emptying a row.
 #include "Saisie.h"
 
+#include <QHeaderView>
 #include <QTableView>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -19,11 +20,11 @@ void RemplirDe(const Saisie& s, int premiere, int derniere)
         s.remplir(r);
 }
 
-// Wheel notches over the grid: positive up, negative down.
-void Molette(const Saisie& s, int angle)
+// Wheel notches over the grid's cells or its row numbers: positive up, negative down.
+void Molette(const Saisie& s, int angle, bool surNumeros = false)
 {
     auto* grille = s.m->findChild<QTableView*>(QStringLiteral("StringGrid1"));
-    QWidget* vue = grille->viewport();
+    QWidget* vue = surNumeros ? grille->verticalHeader()->viewport() : grille->viewport();
     const QPointF point = vue->rect().center();
     QWheelEvent evenement(point, vue->mapToGlobal(point), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
@@ -194,7 +195,7 @@ TEST(Navigation, OneWheelNotchMovesOneRowWithoutLoadingIt)
     // Half notches add up.
     Molette(s, -60);
     EXPECT_EQ(s.ligneCourante(), 1);
-    Molette(s, -60);
+    Molette(s, -60, true);
     EXPECT_EQ(s.ligneCourante(), 2);
     EXPECT_EQ(s.paY(), QStringLiteral("2"));
     EXPECT_EQ(s.champ("EdMaxi")->text(), QStringLiteral("4"));
