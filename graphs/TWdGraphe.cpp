@@ -28,6 +28,8 @@ TWdGraphe::TWdGraphe(const TableauMesures& tableau, const Contexte& contexte, QW
 {
     setObjectName(QStringLiteral("WdGraphe"));
     RendreFenetreFixe(this, QStringLiteral(" Graphe 1"), QSize(LargeurClient, HauteurClient));
+    // The layout was designed around 13-pixel Cambria: labels and fields fit it to the pixel.
+    setFont(Cambria(13));
 
     m_pa0 = new QFrame(this);
     m_pa0->setObjectName(QStringLiteral("Pa0"));

@@ -38,6 +38,8 @@ TWdGraphe3::TWdGraphe3(const TableauMesures& tableau, const Contexte& contexte, 
 {
     setObjectName(QStringLiteral("WdGraphe3"));
     RendreFenetreFixe(this, QStringLiteral(" Graphe 3"), QSize(LargeurClient, HauteurClient));
+    // The layout was designed around 13-pixel Cambria: labels and fields fit it to the pixel.
+    setFont(Cambria(13));
 
     m_pa1 = new QFrame(this);
     m_pa1->setObjectName(QStringLiteral("Pa1"));
