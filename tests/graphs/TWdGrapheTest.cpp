@@ -79,8 +79,9 @@ TEST_F(Graphe1, ControlsCaptionsAndPlaces)
     };
     for (const auto& c : controles) {
         EXPECT_EQ(Place(fenetre.get(), c.nom), c.place) << c.nom;
-        if (c.texte)
+        if (c.texte) {
             EXPECT_EQ(Texte(fenetre.get(), c.nom), c.texte) << c.nom;
+        }
     }
     const struct {
         const char* nom;
@@ -196,9 +197,11 @@ TEST_F(Graphe1, GridLinesTextsTitlesAndReferenceFrame)
     for (int v = 10; v <= 150; v += 10) {
         const int y = 699 - static_cast<int>(std::nearbyint(v * 4.375));
         const QRgb couleur = (v == 60 || v == 80 || v == 130) ? Bleu : Argent;
-        if (v != 120 && v != 80 && v != 60) // under the flat curves of the empty table
+        if (v != 120 && v != 80 && v != 60) { // under the flat curves of the empty table
             EXPECT_TRUE(RangeeDe(img(), 100, 150, y, couleur)) << v;
-        EXPECT_EQ(px(770, y), v == 120 ? Argent : couleur) << v;
+        }
+        EXPECT_TRUE(RangeeDe(img(), 761, 778, y, couleur)) << v;
+        EXPECT_NE(px(779, y), couleur) << v;
         EXPECT_EQ(px(19, y + 9), Creme) << v;
         // Its value on the left (x 11 below 100, x 3 from 100) and on the right (x 779), in black.
         const int xGauche = v < 100 ? 11 : 3;
