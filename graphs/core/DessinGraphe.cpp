@@ -33,9 +33,8 @@ int DessinGraphe::YPixel(int, int valeur) const
 void DessinGraphe::DessinerFond()
 {
     Canevas c(&m_image);
-    c.setCrayon(Creme);
-    for (int x = 0; x <= m_xMax; ++x)
-        c.ligne(x, 0, x, m_yMax);
+    // Cream lines from (x, 0) to (x, YMax) for every x: the last row is left out. Filled at once.
+    c.remplir(QRect(0, 0, m_xMax + 1, m_yMax), Creme);
 
     for (int v = 0;; v += 10) {
         const int y = YPixel(SerieMaxi, v);

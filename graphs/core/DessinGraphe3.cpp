@@ -82,9 +82,8 @@ void DessinGraphe3::DessinerFond()
 {
     for (int serie = SerieMaxi; serie <= SeriePulse; ++serie) {
         Canevas c(&img(serie));
-        c.setCrayon(Creme);
-        for (int x = 0; x <= XMax(serie); ++x)
-            c.ligne(x, 0, x, YMax(serie));
+        // Cream lines from (x, 0) to (x, YMax) for every x: the last row is left out. Filled at once.
+        c.remplir(QRect(0, 0, XMax(serie) + 1, YMax(serie)), Creme);
         dessinerGrille(c, serie);
     }
 }
