@@ -214,7 +214,7 @@ TEST_F(Graphe3, GridOfEachStripWithItsBlueReferenceLine)
         // The blue line is drawn after the left text, across its box.
         EXPECT_EQ(image.pixel(20, 199 - 2 * (b.reference - base)), Bleu) << b.serie;
     }
-    EXPECT_EQ(img(Maxi).pixel(400, 199), Blanc); // the background leaves the last row alone
+    EXPECT_EQ(img(Maxi).pixel(400, 199), Creme);
 }
 
 TEST_F(Graphe3, DifferenceBarsAtTheFootOfTheMinimaStrip)
@@ -271,6 +271,17 @@ TEST_F(Graphe3, SmoothingStartsWithALevelSegmentInEachStrip)
     }
     EXPECT_TRUE(RangeeDe(img(Mini), 100, 760, 99, Argent));
     EXPECT_TRUE(RangeeDe(img(Pulse), 100, 760, 139, Argent));
+}
+
+TEST_F(Graphe3, ABottomRowCurveDoesNotStayAfterTheWindowMoves)
+{
+    Remplir(tableau, 1, 300, 120, 80, 60);
+    Remplir(tableau, 1, QStringLiteral("80"), QStringLiteral("70"), QStringLiteral("60")); // on the bottom row
+    ouvrir(186);
+    EXPECT_EQ(img(Maxi).pixel(21, 199), Noir);
+    cliquer("SpP20"); // rows 21 to 206
+    EXPECT_EQ(Compter(img(Maxi), QRect(0, 199, 800, 1), Creme), 800);
+    EXPECT_TRUE(RangeeDe(img(Maxi), 20, 778, 119, Fuchsia)); // the level trend line of 120
 }
 
 TEST_F(Graphe3, MouseReadOutOfEachStrip)

@@ -211,8 +211,7 @@ TEST_F(Graphe1, GridLinesTextsTitlesAndReferenceFrame)
         EXPECT_EQ(px(779, y - 8), Blanc) << v;
     }
     EXPECT_EQ(Compter(img(), QRect(20, 0, 760, 30), Argent), 0);
-    EXPECT_EQ(px(400, 699), Blanc); // the background leaves the last row alone
-    EXPECT_EQ(px(400, 698), Creme);
+    EXPECT_EQ(px(400, 699), Creme);
 
     // Titles, black on white boxes.
     EXPECT_GT(Compter(img(), QRect(24, 87, 60, 14), Noir), 0);
@@ -279,6 +278,17 @@ TEST_F(Graphe1, ReadingWithADifferenceAbove50HasAnOrangeBar)
     EXPECT_TRUE(ColonneDe(img(), x + 8, 261, 330, Aqua));
     EXPECT_NE(px(x + 8, 331), Aqua);
     EXPECT_EQ(Texte(fenetre.get(), "PaZ"), "1");
+}
+
+TEST_F(Graphe1, HugeImportedValuesAreDrawnAsFarAsTheImageGoes)
+{
+    Remplir(tableau, 1, 186, 130, 80, 70);
+    Remplir(tableau, 100, QStringLiteral("2147483647"), QStringLiteral("999"), QStringLiteral("70"));
+    ouvrir(186);
+    // The difference bar runs off the top of the image; the redraw ends as usual.
+    EXPECT_GE(Compter(img(), QRect(417, 0, 1, 262), Orange), 250);
+    EXPECT_FALSE(Texte(fenetre.get(), "PaEvMax").empty());
+    EXPECT_EQ(Texte(fenetre.get(), "PaZ"), "0");
 }
 
 TEST_F(Graphe1, SmoothingDrawsRawCurvesInSilverAndALevelFirstSegment)
