@@ -163,6 +163,7 @@ TEST_F(Graphe3, CopyButtonKeepsItsHintButShowsNoTooltip)
 TEST_F(Graphe3, EmptyTableDrawsFlatCurvesAndARowOfTealPixels)
 {
     ouvrir(1);
+    Capturer(fenetre.get(), QStringLiteral("graphe3-vide"));
     EXPECT_TRUE(RangeeDe(img(Maxi), 21, 760, 119, Noir));
     EXPECT_TRUE(RangeeDe(img(Mini), 21, 760, 99, Noir));
     EXPECT_TRUE(RangeeDe(img(Pulse), 21, 760, 139, Noir));

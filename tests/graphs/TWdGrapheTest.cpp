@@ -170,6 +170,7 @@ TEST_F(Graphe1, ControlsCaptionsAndPlaces)
 TEST_F(Graphe1, EmptyTableDrawsFlatCurvesAtNormalValuesAndNoEvaluation)
 {
     ouvrir(1);
+    Capturer(fenetre.get(), QStringLiteral("graphe1-vide"));
     EXPECT_TRUE(RangeeDe(img(), 21, 760, 174, Noir));
     EXPECT_TRUE(RangeeDe(img(), 21, 760, 349, Noir));
     EXPECT_TRUE(RangeeDe(img(), 21, 760, 437, Noir));
