@@ -560,8 +560,7 @@ void TWdMain::MenuItem12Click()
 
 void TWdMain::SpeedButton1Click()
 {
-    const bool copiee = CopieEcran(this);
-    m_contexte.dialogues.information(this, QString::fromUtf8(copiee ? MessageCopieEcran : MessageCopieEcranEchec));
+    CopierEtInformer(this, m_contexte.dialogues);
 }
 
 void TWdMain::SpeedButton2Click()

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-int Arrondir(double valeur) { return static_cast<int>(std::nearbyint(valeur)); }
-
 namespace {
 constexpr double Rayon = 120.0;
 constexpr double AngleDepart = 9.44;
