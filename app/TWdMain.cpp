@@ -10,6 +10,7 @@
 #include "journal/core/FichierProduits.h"
 #include "journal/core/TableauMesures.h"
 #include "platform/Dialogues.h"
+#include "platform/EnteteFixe.h"
 #include "platform/FenetreFixe.h"
 #include "platform/Icones.h"
 #include "platform/Panneau.h"
@@ -218,6 +219,8 @@ void TWdMain::construireGrille()
 {
     m_grille = new QTableView(m_pa3);
     m_grille->setObjectName(QStringLiteral("StringGrid1"));
+    m_grille->setVerticalHeader(new EnteteFixe(Qt::Vertical, m_grille));
+    m_grille->setHorizontalHeader(new EnteteFixe(Qt::Horizontal, m_grille));
     m_grille->setGeometry(0, 0, 768, 362);
     m_grille->setModel(m_tableau);
     m_grille->setSelectionBehavior(QAbstractItemView::SelectRows);

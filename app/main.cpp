@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "app/Contexte.h"
 #include "app/Fenetres.h"
 #include "app/TWdMain.h"
@@ -6,9 +7,6 @@
 #include "platform/core/RepertoireProgramme.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include <cstdio>
@@ -30,17 +28,8 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("SyDiCardo"));
-    QCoreApplication::setApplicationName(QStringLiteral("SyDiCardo"));
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    QIcon icone;
-    for (const char* taille : {"32", "64", "256"})
-        icone.addFile(QStringLiteral(":/icons/sydicardo-%1.png").arg(QLatin1String(taille)));
-    QApplication::setWindowIcon(icone);
     QTranslator traduction;
-    if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&traduction);
+    PreparerApplication(traduction);
 
     const HorlogeSysteme horloge;
     DialoguesQt dialogues;

@@ -116,9 +116,25 @@ void Canevas::ligne(int x1, int y1, int x2, int y2)
         return;
     }
     if (x1 == x2) {
-        const int pas = y2 > y1 ? 1 : -1;
-        for (int y = y1; y != y2; y += pas)
-            point(x1, y, rgb);
+        // From y1 towards y2, y2 left out, clipped to the image.
+        int haut = y2 > y1 ? y1 : y2 + 1;
+        int bas = y2 > y1 ? y2 : y1 + 1;
+        if (x1 < 0 || x1 >= m_image->width())
+            return;
+        haut = std::max(haut, 0);
+        bas = std::min(bas, m_image->height());
+        if (!imageDirecte()) {
+            for (int y = haut; y < bas; ++y)
+                m_image->setPixel(x1, y, rgb);
+            return;
+        }
+        // One detach, then down the column a row's length at a time.
+        if (haut >= bas)
+            return;
+        uchar* octet = m_image->scanLine(haut) + x1 * static_cast<qsizetype>(sizeof(QRgb));
+        const qsizetype pas = m_image->bytesPerLine();
+        for (int y = haut; y < bas; ++y, octet += pas)
+            *reinterpret_cast<QRgb*>(octet) = rgb;
         return;
     }
     // Bresenham, always walked from the left end so that both directions give

@@ -1,4 +1,4 @@
-#include "JournalExemple.h"
+#include "support/JournalExemple.h"
 #include "graphs/TWdGraphe.h"
 #include "graphs/TWdGraphe3.h"
 #include "support/Environnement.h"

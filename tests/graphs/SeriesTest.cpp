@@ -1,5 +1,5 @@
 #include "graphs/core/Series.h"
-#include "JournalExemple.h"
+#include "support/JournalExemple.h"
 #include "graphs/core/DessinGraphe.h"
 #include "graphs/core/DessinGraphe3.h"
 #include "graphs/core/PositionFenetre.h"

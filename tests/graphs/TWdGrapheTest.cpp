@@ -1,5 +1,5 @@
 #include "graphs/TWdGraphe.h"
-#include "JournalExemple.h"
+#include "support/JournalExemple.h"
 #include "OutilsGraphe.h"
 #include "app/TWdMain.h"
 #include "help/CopieEcran.h"

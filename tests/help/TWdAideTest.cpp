@@ -92,6 +92,8 @@ TEST(FenetreAide, FixedWindowWithItsCreamPanelAndTitle)
 TEST(FenetreAide, EveryTextExactWithItsPlaceAndFont)
 {
     TWdAide aide;
+    // The texts take their size when the page is first shown.
+    aide.show();
     auto* pa1 = aide.findChild<QLabel*>(QStringLiteral("Pa1"));
     int nbLabels = 0;
     for (auto* l : pa1->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))

@@ -1,7 +1,9 @@
 #include "JournalExemple.h"
 
 #include <QDate>
+#include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 void Remplir(TableauMesures& tableau, int ligne, const QString& maxi, const QString& mini, const QString& pulse,
@@ -44,4 +46,20 @@ void RemplirJournal(TableauMesures& tableau, int nombre)
     tableau.setCellule(TableauMesures::ColMaxi, 212, QStringLiteral(" 141"));
     for (int colonne = 1; colonne < TableauMesures::NbColonnes; ++colonne)
         tableau.setCellule(colonne, 250, QString());
+}
+
+void RemplirProduits(TableauMesures& tableau, int nombre)
+{
+    const QStringList traitements[] = {
+        {QStringLiteral("Amlodipine 5 mg"), QStringLiteral("Kardégic 75 mg")},
+        {QStringLiteral("Amlodipine 5 mg"), QStringLiteral("Kardégic 75 mg"), QStringLiteral("Ramipril 2,5 mg")},
+        {QStringLiteral("Ramipril 5 mg"), QStringLiteral("Kardégic 75 mg")},
+    };
+    for (int ligne = 1; ligne <= nombre; ++ligne) {
+        if (tableau.estLigneVide(ligne))
+            continue;
+        const QStringList& noms = traitements[std::min(2, 3 * (ligne - 1) / std::max(1, nombre))];
+        for (int i = 0; i < noms.size(); ++i)
+            tableau.setCellule(TableauMesures::ColProduit1 + i, ligne, noms[i]);
+    }
 }

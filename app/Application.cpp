@@ -1,0 +1,23 @@
+#include "app/Application.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+void PreparerApplication(QTranslator& traduction)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("SyDiCardo"));
+    QCoreApplication::setApplicationName(QStringLiteral("SyDiCardo"));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    // Title bars and task bars want small icons; launchers take the installed ones.
+    // Each picture is decoded here, at start: a 256-pixel one cost more than all the rest.
+    QIcon icone;
+    for (const char* taille : {"32", "64"})
+        icone.addFile(QStringLiteral(":/icons/sydicardo-%1.png").arg(QLatin1String(taille)));
+    QApplication::setWindowIcon(icone);
+    if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traduction);
+}

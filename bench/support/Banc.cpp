@@ -1,0 +1,103 @@
+#include "Banc.h"
+
+#include "app/TWdMain.h"
+#include "support/JournalExemple.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLocale>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace {
+QtMessageHandler MessagesQt = nullptr;
+
+// The offscreen platform warns at every window shown that it cannot pass size
+// hints on: thousands of lines that hide the results.
+void FiltrerMessages(QtMsgType type, const QMessageLogContext& contexte, const QString& texte)
+{
+    if (!texte.contains(QLatin1String("propagateSizeHints")))
+        MessagesQt(type, contexte, texte);
+}
+} // namespace
+
+void AssurerApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    MessagesQt = qInstallMessageHandler(FiltrerMessages);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    static int argc = 1;
+    static char nom[] = "sydicardo_bench";
+    static char* argv[] = {nom, nullptr};
+    static QApplication application(argc, argv);
+}
+
+void Afficher() { QCoreApplication::processEvents(); }
+
+void DialoguesMuets::montrerModal(QWidget* fenetre)
+{
+    fenetre->show();
+    Afficher();
+    fenetre->hide();
+}
+
+std::vector<TableauMesures::Ligne> JournalPlein()
+{
+    TableauMesures tableau;
+    RemplirJournal(tableau, TableauMesures::NbLignes);
+    // The sample leaves row 250 empty: here the data runs unbroken to the last row.
+    Remplir(tableau, 250, QStringLiteral("128"), QStringLiteral("79"), QStringLiteral("66"),
+            tableau.cellule(TableauMesures::ColDate, 249), QStringLiteral("21:40:40"));
+    RemplirProduits(tableau, TableauMesures::NbLignes);
+    std::vector<TableauMesures::Ligne> lignes;
+    lignes.reserve(TableauMesures::NbLignes);
+    for (int ligne = 1; ligne <= TableauMesures::NbLignes; ++ligne)
+        lignes.push_back(tableau.ligne(ligne));
+    return lignes;
+}
+
+void EcrireFichiersProgramme(const QString& dossier)
+{
+    QFile donnees(dossier + QStringLiteral("/SyDiCardo.dat"));
+    if (!donnees.open(QIODevice::WriteOnly))
+        std::abort();
+}
+
+BancProgramme::BancProgramme() : m_contexte{m_dossier.path(), m_dossierUtilisateur.path(), m_horloge, m_dialogues}
+{
+    AssurerApplication();
+    EcrireFichiersProgramme(m_dossier.path());
+    m_fenetres = std::make_unique<Fenetres>(m_contexte);
+    main().show();
+    if (!QTest::qWaitForWindowExposed(&main()))
+        std::abort();
+    tableau().remplacerTout(JournalPlein());
+    main().AllerFinDonnees();
+    main().AfficherLigne();
+    Afficher();
+}
+
+BancProgramme::~BancProgramme() { main().hide(); }
+
+TWdMain& BancProgramme::main() const { return *m_fenetres->WdMain(); }
+
+TableauMesures& BancProgramme::tableau() const { return main().tableau(); }
+
+namespace {
+QWidget* Controle(QWidget* fenetre, const QString& nom)
+{
+    auto* controle = fenetre->findChild<QWidget*>(nom);
+    if (!controle)
+        std::abort();
+    return controle;
+}
+} // namespace
+
+void Cliquer(QWidget* fenetre, const QString& nom) { QTest::mouseClick(Controle(fenetre, nom), Qt::LeftButton); }
+
+void Taper(QWidget* fenetre, const QString& nom, Qt::Key touche) { QTest::keyClick(Controle(fenetre, nom), touche); }
