@@ -41,7 +41,10 @@ const QString FiltreData = QStringLiteral("Fichiers Data (*.dat);;Tous les fichi
 const QString QuestionNonSauvegarde =
     QStringLiteral("Le tableau contient des mesures non sauvegardées. Les sauvegarder ?");
 
-QString NomSeul(const QString& chemin) { return QFileInfo(chemin).fileName(); }
+QString NomSeul(const QString& chemin)
+{
+    return QFileInfo(chemin).fileName();
+}
 
 QString MessageSauvegardeImpossible(const QString& chemin)
 {
@@ -368,9 +371,15 @@ const AccesFichiers& TWdMain::fichiers() const
     return m_contexte.fichiers ? *m_contexte.fichiers : AccesFichiers::disque();
 }
 
-void TWdMain::ViderImage() { m_image->vider(); }
+void TWdMain::ViderImage()
+{
+    m_image->vider();
+}
 
-void TWdMain::TableauVersImage() { m_image->copierLignes(m_tableau->lignes()); }
+void TWdMain::TableauVersImage()
+{
+    m_image->copierLignes(m_tableau->lignes());
+}
 
 bool TWdMain::SauverFichier(const QString& chemin)
 {
@@ -413,12 +422,12 @@ void TWdMain::NouveauFichier()
 {
     const QString date = TexteDate(m_contexte.horloge.maintenant().date());
     const QString heure = TexteHeure(m_contexte.horloge.maintenant().time());
-    const QString nom = QStringLiteral("SyDiCardo-") + Chiffres(date) + QLatin1Char('-') + Chiffres(heure) +
-                        QStringLiteral(".dat");
+    const QString nom =
+        QStringLiteral("SyDiCardo-") + Chiffres(date) + QLatin1Char('-') + Chiffres(heure) + QStringLiteral(".dat");
     const QString chemin = m_repertoire + nom;
     const QString finLigne = QStringLiteral("\t\n");
-    m_contexte.dialogues.information(this, QStringLiteral("Date   : ") + date + finLigne +
-                                               QStringLiteral("Heure : ") + heure + finLigne + finLigne +
+    m_contexte.dialogues.information(this, QStringLiteral("Date   : ") + date + finLigne + QStringLiteral("Heure : ") +
+                                               heure + finLigne + finLigne +
                                                QStringLiteral("Nouveau fichier de données : ") + nom);
     if (SauverFichier(chemin)) {
         m_nomFichier = chemin;
@@ -434,7 +443,8 @@ void TWdMain::SauverCSV()
     const QString debut = QStringLiteral("          ");
     switch (fichiers().remplacer(m_repertoire + NomCsv, ExporterCsv(m_tableau->lignes()))) {
     case AccesFichiers::Ecriture::OuvertureImpossible:
-        m_contexte.dialogues.information(this, debut + QStringLiteral("Ouverture du fichier Sydicardo.csv impossible."));
+        m_contexte.dialogues.information(this,
+                                         debut + QStringLiteral("Ouverture du fichier Sydicardo.csv impossible."));
         break;
     case AccesFichiers::Ecriture::EcritureImpossible:
         m_contexte.dialogues.information(this, debut + MessageSauvegardeImpossible(NomCsv));
@@ -450,8 +460,7 @@ void TWdMain::LireCSV()
     if (m_contexte.dialogues.question(this, QStringLiteral("Charger un fichier de données CSV ?")) !=
         Dialogues::Reponse::Oui)
         return;
-    const QString chemin =
-        m_contexte.dialogues.ouvrirFichier(this, m_repertoire, QStringLiteral("*.csv"), FiltreData);
+    const QString chemin = m_contexte.dialogues.ouvrirFichier(this, m_repertoire, QStringLiteral("*.csv"), FiltreData);
     if (chemin.isEmpty())
         return;
     const std::unique_ptr<QIODevice> fichier = fichiers().ouvrirLecture(chemin);
@@ -464,10 +473,10 @@ void TWdMain::LireCSV()
     }
     m_tableau->remplacerTout(import.lignes);
     const QString finLigne = QStringLiteral("\t\n");
-    m_contexte.dialogues.information(this, QStringLiteral("    Lecture du fichier CSV terminé.") + finLigne +
-                                               finLigne +
+    m_contexte.dialogues.information(this, QStringLiteral("    Lecture du fichier CSV terminé.") + finLigne + finLigne +
                                                QStringLiteral("    Les données ne seront sauvées que lorsque vous ") +
-                                               finLigne + QStringLiteral("    aurez cliqué sur le bouton de sauvegarde."));
+                                               finLigne +
+                                               QStringLiteral("    aurez cliqué sur le bouton de sauvegarde."));
     if (import.textesMalCodes > 0)
         m_contexte.dialogues.information(this, MessageTextesMalCodes(chemin, import.textesMalCodes));
 }
@@ -480,7 +489,8 @@ void TWdMain::LireConfig()
         return;
     if (config.etat == LectureConfig::Etat::Illisible) {
         m_contexte.dialogues.information(
-            this, QStringLiteral("Lecture du fichier SyDiCardo.ini impossible : les réglages par défaut sont utilisés."));
+            this,
+            QStringLiteral("Lecture du fichier SyDiCardo.ini impossible : les réglages par défaut sont utilisés."));
         return;
     }
     if (!config.nom.isEmpty())
@@ -533,9 +543,15 @@ void TWdMain::Timer2Timer()
 
 // Menu and toolbar
 
-void TWdMain::MenuItem2Click() { SauverFichier(m_nomFichier); }
+void TWdMain::MenuItem2Click()
+{
+    SauverFichier(m_nomFichier);
+}
 
-void TWdMain::MenuItem3Click() { SauverCSV(); }
+void TWdMain::MenuItem3Click()
+{
+    SauverCSV();
+}
 
 void TWdMain::MenuItem4Click()
 {
@@ -560,7 +576,10 @@ void TWdMain::MenuItem4Click()
     AfficherTitre();
 }
 
-void TWdMain::MenuItem5Click() { LireCSV(); }
+void TWdMain::MenuItem5Click()
+{
+    LireCSV();
+}
 
 void TWdMain::MenuItem6Click() { close(); }
 
