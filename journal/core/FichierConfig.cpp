@@ -23,7 +23,7 @@ std::optional<QByteArray> LireTexte(const QString& chemin, const AccesFichiers& 
     if (!fichier || !LireTout(*fichier, octets) || octets.contains('\0'))
         return std::nullopt;
     QStringDecoder decodeur(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decodeur.decode(octets);
+    const QString texte = decodeur.decode(octets); // the decoding runs here, on conversion
     if (decodeur.hasError())
         return std::nullopt;
     return octets;
