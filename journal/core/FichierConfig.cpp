@@ -1,8 +1,9 @@
 #include "journal/core/FichierConfig.h"
 
+#include "journal/core/TexteUtf8.h"
+
 #include <QFileInfo>
 #include <QIODevice>
-#include <QStringDecoder>
 
 #include <SimpleIni.h>
 
@@ -20,11 +21,7 @@ std::optional<QByteArray> LireTexte(const QString& chemin, const AccesFichiers& 
 {
     const std::unique_ptr<QIODevice> fichier = acces.ouvrirLecture(chemin);
     QByteArray octets;
-    if (!fichier || !LireTout(*fichier, octets) || octets.contains('\0'))
-        return std::nullopt;
-    QStringDecoder decodeur(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString texte = decodeur.decode(octets); // the decoding runs here, on conversion
-    if (decodeur.hasError())
+    if (!fichier || !LireTout(*fichier, octets) || octets.contains('\0') || !EstUtf8(octets.constData(), octets.size()))
         return std::nullopt;
     return octets;
 }

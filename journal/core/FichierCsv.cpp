@@ -1,7 +1,8 @@
 #include "journal/core/FichierCsv.h"
 
+#include "journal/core/TexteUtf8.h"
+
 #include <QIODevice>
-#include <QStringDecoder>
 
 namespace {
 constexpr char FinFichier = 26; // Ctrl-Z
@@ -65,11 +66,9 @@ QString Decoupeur::texte()
 {
     if (m_champ.isEmpty())
         return {};
-    QStringDecoder decodeur(QStringDecoder::Utf8,
-                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString resultat = decodeur.decode(m_champ);
-    if (decodeur.hasError())
-        ++m_malCodes;
+    bool malCode = false;
+    QString resultat = DecoderUtf8(m_champ.constData(), m_champ.size(), malCode);
+    m_malCodes += malCode ? 1 : 0;
     return resultat;
 }
 

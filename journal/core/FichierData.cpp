@@ -1,7 +1,8 @@
 #include "journal/core/FichierData.h"
 
+#include "journal/core/TexteUtf8.h"
+
 #include <QIODevice>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>
@@ -26,31 +27,11 @@ int SansCaractereCoupe(const char* octets, int taille)
     const int attendu = tete >= 0xF0 ? 4 : tete >= 0xE0 ? 3 : tete >= 0xC0 ? 2 : 1;
     return (tete >= 0xC0 && tete < 0xF8 && taille - debut < attendu) ? debut : taille;
 }
-
-QString Decoder(const char* octets, int taille, bool& malCode)
-{
-    if (taille == 0)
-        return {};
-    taille = SansCaractereCoupe(octets, taille);
-    if (std::all_of(octets, octets + taille, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return QString::fromLatin1(octets, taille);
-    QStringDecoder decodeur(QStringDecoder::Utf8,
-                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString texte = decodeur.decode(QByteArrayView(octets, taille));
-    if (decodeur.hasError())
-        malCode = true;
-    return texte;
-}
 } // namespace
 
 QByteArray CouperUtf8(const QByteArray& octets, int taille)
 {
-    if (octets.size() <= taille)
-        return octets;
-    int fin = taille;
-    while (fin > 0 && EstSuite(octets[fin]))
-        --fin;
-    return octets.left(fin);
+    return octets.left(LongueurEntiere(octets.constData(), octets.size(), taille));
 }
 
 ImageFichier::ImageFichier() : m_octets(TailleFichier, '\0') {}
@@ -72,11 +53,11 @@ void ImageFichier::copierLignes(const std::vector<TableauMesures::Ligne>& lignes
         for (int champ = 0; champ < NbChamps; ++champ) {
             char* longueur = enregistrement + PositionChamp(champ);
             const int taille = TailleChamp(champ);
-            const QString& texte = presente ? lignes[static_cast<size_t>(r)][static_cast<size_t>(champ)] : QString();
-            const QByteArray utf8 = CouperUtf8(texte.toUtf8(), taille);
-            *longueur = static_cast<char>(utf8.size());
-            std::memcpy(longueur + 1, utf8.constData(), static_cast<size_t>(utf8.size()));
-            std::memset(longueur + 1 + utf8.size(), 0, static_cast<size_t>(taille - utf8.size()));
+            const int n =
+                presente ? EcrireUtf8(lignes[static_cast<size_t>(r)][static_cast<size_t>(champ)], longueur + 1, taille)
+                         : 0;
+            *longueur = static_cast<char>(n);
+            std::memset(longueur + 1 + n, 0, static_cast<size_t>(taille - n));
         }
     }
 }
@@ -92,7 +73,9 @@ std::vector<TableauMesures::Ligne> ImageFichier::lignes(int* textesMalCodes) con
             const char* longueur = enregistrement + PositionChamp(champ);
             const int taille = std::min<int>(static_cast<unsigned char>(*longueur), TailleChamp(champ));
             bool malCode = false;
-            resultat[static_cast<size_t>(r)][static_cast<size_t>(champ)] = Decoder(longueur + 1, taille, malCode);
+            if (taille > 0)
+                resultat[static_cast<size_t>(r)][static_cast<size_t>(champ)] =
+                    DecoderUtf8(longueur + 1, SansCaractereCoupe(longueur + 1, taille), malCode);
             malCodes += malCode ? 1 : 0;
         }
     }
