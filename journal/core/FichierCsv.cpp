@@ -7,6 +7,8 @@
 namespace {
 constexpr char FinFichier = 26; // Ctrl-Z
 constexpr int DerniereColonne = TableauMesures::NbColonnes - 1;
+// A longer line is not a CSV line of a journal (a binary file, a device that never ends).
+constexpr qsizetype LongueurMaxLigne = 16 * 1024 * 1024;
 
 bool ACiter(const QByteArray& champ)
 {
@@ -43,6 +45,8 @@ class Decoupeur {
     // The end of the data: finishes a last line without a line break.
     void terminer();
     int textesMalCodes() const { return m_malCodes; }
+    // A line was longer than LongueurMaxLigne: the file was not read.
+    bool refuse() const { return m_refuse; }
 
   private:
     void finirChamp();
@@ -59,6 +63,8 @@ class Decoupeur {
     bool m_guillemetEnAttente = false; // a quote inside a quoted field: closing, or the first of ""
     bool m_apresCR = false;
     bool m_fini = false;
+    bool m_refuse = false;
+    qsizetype m_longueurLigne = 0;
     int m_malCodes = 0;
 };
 
@@ -91,6 +97,7 @@ void Decoupeur::finirLigne()
     m_ligneEntamee = false;
     m_entreGuillemets = false;
     m_guillemetEnAttente = false;
+    m_longueurLigne = 0;
     ++m_ligne;
     if (m_ligne > TableauMesures::NbLignes)
         m_fini = true;
@@ -104,6 +111,11 @@ bool Decoupeur::lire(const char* octets, qint64 taille)
             m_apresCR = false;
             if (c == '\n')
                 continue;
+        }
+        const bool finLigne = (c == '\r' || c == '\n') && (!m_entreGuillemets || m_guillemetEnAttente);
+        if (++m_longueurLigne > LongueurMaxLigne && !finLigne) {
+            m_refuse = m_fini = true;
+            break;
         }
         if (m_guillemetEnAttente) {
             m_guillemetEnAttente = false;
@@ -184,7 +196,7 @@ ImportCsv ImporterCsv(QIODevice& source, std::vector<TableauMesures::Ligne> lign
         if (!decoupeur.lire(bloc, n))
             break;
     }
-    import.reussi = true;
+    import.reussi = !decoupeur.refuse();
     import.lignes = std::move(lignes);
     import.textesMalCodes = decoupeur.textesMalCodes();
     return import;

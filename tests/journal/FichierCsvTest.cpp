@@ -228,6 +228,15 @@ TEST(FichierCsv, AMegabyteLineIsTakenWhole)
     EXPECT_TRUE(MemesLignes(import.lignes, attendu));
 }
 
+TEST(FichierCsv, ALineBeyond16MebibytesIsNotAJournalLine)
+{
+    QByteArray csv = Titre + "a;b;\r\n";
+    csv += QByteArray(16 * 1024 * 1024, 'x');
+    EXPECT_TRUE(Importer(csv + "\r\n").reussi) << "16 MiB with the line break that ends it";
+    EXPECT_FALSE(Importer(csv + "x\r\n").reussi);
+    EXPECT_FALSE(Importer(Titre + "\"" + QByteArray(17 * 1024 * 1024, '\n')).reussi) << "within quotes too";
+}
+
 TEST(FichierCsv, QuotedFieldsMayHoldLineBreaksAndAnUnclosedQuoteRunsToTheEnd)
 {
     std::vector<Ligne> attendu = TableMarquee();
