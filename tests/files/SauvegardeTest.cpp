@@ -47,15 +47,19 @@ TEST(Sauvegarde, TheButtonWritesTheTableFlashesTheGridAndMakesMaximaActive)
 
 TEST(Sauvegarde, TheMenuItemWritesWithoutFlashing)
 {
-    Demarre d;
-    d.remplir(2);
-    d.declencher("MenuItem2");
-    EXPECT_EQ(d.p.env.lire(QStringLiteral("SyDiCardo.dat")), OctetsData(Journal(2)));
-    QTest::qWait(150);
-    EXPECT_EQ(d.m->couleurGrille(), RougeClair);
+    Programme p;
+    p.env.ecrire(QStringLiteral("SyDiCardo.dat"), OctetsData(Journal(1)));
+    p.demarrer();
+    TWdMain* m = p.fenetres->WdMain();
+    ASSERT_EQ(m->couleurGrille(), Creme);
+    m->tableau().setLigne(2, Mesure(2));
+    m->findChild<QAction*>(QStringLiteral("MenuItem2"))->trigger();
+    EXPECT_EQ(p.env.lire(QStringLiteral("SyDiCardo.dat")), OctetsData(Journal(2)));
+    EXPECT_EQ(m->couleurGrille(), Creme) << "the button's flash would show light red at once";
+    EXPECT_FALSE(m->tableau().estModifie());
     // Two saves in a row give identical files.
-    d.declencher("MenuItem2");
-    EXPECT_EQ(d.p.env.lire(QStringLiteral("SyDiCardo.dat")), OctetsData(Journal(2)));
+    m->findChild<QAction*>(QStringLiteral("MenuItem2"))->trigger();
+    EXPECT_EQ(p.env.lire(QStringLiteral("SyDiCardo.dat")), OctetsData(Journal(2)));
 }
 
 TEST(Sauvegarde, AFailedSaveSaysSoAndLeavesThePreviousFileByteForByte)
