@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+class TableauMesures;
+
+// The pieces both graph windows are built from.
+
+inline const QColor CouleurCreme(0xFF, 0xFB, 0xF0);
+inline const QColor CouleurChampLigne(0xFF, 0xF7, 0xDF); // first and last row, their dates
+inline const QColor CouleurEval(0xFF, 0xCE, 0xFF);
+inline const QColor CouleurZerosAucun(0xC4, 0xFF, 0xC4);
+inline const QColor CouleurZerosPresents(0xFF, 0x88, 0x88);
+inline const QColor CouleurBarrePosition(0xFF, 0xEF, 0xBF);
+inline const QColor CouleurCurseur(0x00, 0x80, 0x80);
+inline const QColor CouleurFaceBouton(0xF0, 0xF0, 0xF0); // panels without a colour of their own
+
+// A label at its natural size with its top-left corner at `place`; transparent, so
+// the graph beneath shows around its text.
+QLabel* CreerEtiquette(QWidget* parent, const QString& nom, const QString& texte, QPoint place);
+QLabel* CreerEtiquette(QWidget* parent, const QString& nom, const QString& texte, QPoint place, const QFont& police);
+// Read-only, centred edit box for a date and time.
+QLineEdit* CreerChampDate(QWidget* parent, const QString& nom, const QRect& place);
+// A speed button: never takes the focus, shows the hand pointer.
+QToolButton* CreerBouton(QWidget* parent, const QString& nom, const QString& texte, const QRect& place,
+                         const QString& bulle = {});
+
+// The six navigation buttons, left to right: first, back 20, back 1, forward 1,
+// forward 20, return to the opening window.
+enum class Navigation { Premiere, Recul20, Recul1, Avance1, Avance20, Retour };
+struct BoutonNavigation {
+    const char* nom;
+    const char* bulle; // nullptr: no hint
+    Navigation sens;
+};
+// Places the buttons side by side in the panel PaT, each `taille` big.
+std::array<QToolButton*, 6> CreerNavigation(QWidget* paT, const std::array<BoutonNavigation, 6>& boutons, QSize taille);
+
+// The count of missing values in PaZ: red when some are missing, green "0" in blue otherwise.
+void AfficherNbZeros(QLabel* paZ, int nbZeros);
+// PaZ before the values are read: cream, "0".
+void EffacerNbZeros(QLabel* paZ);
+// The Date cell of a row, a blank and its Heure cell.
+QString TexteDateHeure(const TableauMesures& tableau, int ligne);
