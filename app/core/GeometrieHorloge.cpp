@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-int Arrondir(double valeur) { return static_cast<int>(std::nearbyint(valeur)); }
+// Arrondir is defined once, with the series evaluation (graphs/core/Series.cpp).
 
 namespace {
 constexpr double Rayon = 120.0;
