@@ -1,0 +1,50 @@
+#include "platform/DialoguePeriode.h"
+
+#include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(DialoguePeriode, OffersTheWindowFirstThenARangeWhoseEndFollowsItsStart)
+{
+    const DemandePeriode proposee{false, QDate(2024, 2, 28), QDate(2024, 5, 30), QStringLiteral("Les 186 lignes")};
+    DialoguePeriode d(proposee);
+    d.show();
+    auto* fenetre = d.findChild<QRadioButton*>(QStringLiteral("RbFenetre"));
+    auto* dates = d.findChild<QRadioButton*>(QStringLiteral("RbDates"));
+    auto* du = d.findChild<QDateEdit*>(QStringLiteral("EdDu"));
+    auto* au = d.findChild<QDateEdit*>(QStringLiteral("EdAu"));
+    ASSERT_TRUE(fenetre && dates && du && au);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral(" Rapport pour le médecin"));
+    EXPECT_EQ(fenetre->text(), QStringLiteral("Les 186 lignes"));
+    EXPECT_TRUE(fenetre->isChecked());
+    EXPECT_FALSE(du->isEnabled());
+    EXPECT_EQ(du->date(), QDate(2024, 2, 28));
+    EXPECT_EQ(au->date(), QDate(2024, 5, 30));
+    EXPECT_FALSE(d.periode().parDates);
+
+    QTest::mouseClick(dates, Qt::LeftButton, {}, QPoint(5, dates->height() / 2));
+    EXPECT_TRUE(dates->isChecked());
+    EXPECT_TRUE(du->isEnabled() && au->isEnabled());
+    // A start after the end carries the end along: the range never runs backwards.
+    du->setDate(QDate(2024, 6, 10));
+    EXPECT_EQ(au->date(), QDate(2024, 6, 10));
+
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("BtEcrire")), Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    const DemandePeriode choisie = d.periode();
+    EXPECT_TRUE(choisie.parDates);
+    EXPECT_EQ(choisie.du, QDate(2024, 6, 10));
+    EXPECT_EQ(choisie.au, QDate(2024, 6, 10));
+}
+
+TEST(DialoguePeriode, CancelRejects)
+{
+    DialoguePeriode d({true, QDate(2024, 1, 1), QDate(2024, 1, 31), QStringLiteral("Fenêtre")});
+    d.show();
+    EXPECT_TRUE(d.findChild<QRadioButton*>(QStringLiteral("RbDates"))->isChecked());
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("BtAnnuler")), Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+}
