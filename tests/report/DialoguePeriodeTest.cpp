@@ -1,4 +1,5 @@
 #include "platform/DialoguePeriode.h"
+#include "support/Environnement.h"
 
 #include <QDateEdit>
 #include <QPushButton>
@@ -9,16 +10,17 @@
 
 TEST(DialoguePeriode, OffersTheWindowFirstThenARangeWhoseEndFollowsItsStart)
 {
-    const DemandePeriode proposee{false, QDate(2024, 2, 28), QDate(2024, 5, 30), QStringLiteral("Les 186 lignes")};
+    const DemandePeriode proposee{false, QDate(2024, 2, 28), QDate(2024, 5, 30), QStringLiteral("Les 186 lignes du graphe, de la ligne 116 à la ligne courante 301")};
     DialoguePeriode d(proposee);
     d.show();
+    Capturer(&d, QStringLiteral("rapport-periode"));
     auto* fenetre = d.findChild<QRadioButton*>(QStringLiteral("RbFenetre"));
     auto* dates = d.findChild<QRadioButton*>(QStringLiteral("RbDates"));
     auto* du = d.findChild<QDateEdit*>(QStringLiteral("EdDu"));
     auto* au = d.findChild<QDateEdit*>(QStringLiteral("EdAu"));
     ASSERT_TRUE(fenetre && dates && du && au);
     EXPECT_EQ(d.windowTitle(), QStringLiteral(" Rapport pour le médecin"));
-    EXPECT_EQ(fenetre->text(), QStringLiteral("Les 186 lignes"));
+    EXPECT_EQ(fenetre->text(), proposee.fenetre);
     EXPECT_TRUE(fenetre->isChecked());
     EXPECT_FALSE(du->isEnabled());
     EXPECT_EQ(du->date(), QDate(2024, 2, 28));
