@@ -67,6 +67,8 @@ public:
         m_p.drawText(zone(x, y, l, HauteurPage), drapeaux | Qt::AlignTop | Qt::TextWordWrap, s, &occupe);
         return occupe.height() / m_parMm;
     }
+    // Height of one line of the current font, in millimetres.
+    double hauteurLigne() const { return m_p.fontMetrics().lineSpacing() / m_parMm; }
     double hauteurTexte(double l, const QString& s) const
     {
         return m_p.fontMetrics().boundingRect(zone(0, 0, l, HauteurPage).toRect(), Qt::TextWordWrap, s).height() /
@@ -345,46 +347,63 @@ double DessinerGraphe(Page& page, const ContenuRapport& c, double y)
     return std::max(y + hauteurImage, yc) - haut + 3;
 }
 
+// "date (ligne n) : names", the list cut short with "… et k autres" when it would take more than maxLignes lines.
+QString TexteMesureProduits(Page& page, double l, const QString& date, int numero, const QStringList& produits,
+                            int maxLignes)
+{
+    const QString quand = date.trimmed().isEmpty() ? QStringLiteral("Sans date (ligne %1)").arg(numero)
+                                                   : QStringLiteral("%1 (ligne %2)").arg(date.trimmed()).arg(numero);
+    const double limite = maxLignes * page.hauteurLigne() + 0.1;
+    QString texte = quand + QStringLiteral(" : ") + TexteProduits(produits);
+    for (qsizetype k = produits.size() - 1; k >= 1 && page.hauteurTexte(l, texte) > limite; --k)
+        texte = quand + QStringLiteral(" : ") + produits.mid(0, k).join(QStringLiteral(", ")) +
+                QStringLiteral(" … et %1 autres").arg(produits.size() - k);
+    return texte;
+}
+
 double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, double bas)
 {
     constexpr double LargeurTitre = 38.0;
-    constexpr double HauteurLigne = 4.4;
+    constexpr double LargeurListe = Largeur - LargeurTitre;
     const double haut = y;
     page.police(10, true, BleuTitre);
     y += page.texte(Marge, y, Largeur, QStringLiteral("Traitement noté avec les mesures")) + 0.8;
-    if (s.lignePremiere == 0) {
-        page.police(9.5);
+    page.police(9.5);
+    if (s.lignePremiere == 0)
         return y + page.texte(Marge, y, Largeur, QStringLiteral("Aucune mesure dans la période.")) - haut;
-    }
-    const auto ligne = [&](const QString& titre, const QString& date, int numero, const QStringList& produits) {
+
+    const auto ligne = [&](const QString& titre, const QString& texte, bool discret = false) {
         page.police(9.5, true);
         page.texte(Marge, y, LargeurTitre, titre);
-        page.police(9.5);
-        const QString quand = date.trimmed().isEmpty()
-                                  ? QStringLiteral("Sans date (ligne %1)").arg(numero)
-                                  : QStringLiteral("%1 (ligne %2)").arg(date.trimmed()).arg(numero);
-        y += std::max(HauteurLigne, page.texte(Marge + LargeurTitre, y, Largeur - LargeurTitre,
-                                               quand + QStringLiteral(" : ") + TexteProduits(produits)));
+        page.police(9.5, false, discret ? Gris : Encre, discret);
+        y += page.texte(Marge + LargeurTitre, y, LargeurListe, texte) + 0.3;
     };
-    ligne(QStringLiteral("Première mesure"), s.datePremiere, s.lignePremiere, s.produitsPremiere);
-    ligne(QStringLiteral("Dernière mesure"), s.dateDerniere, s.ligneDerniere, s.produitsDerniere);
+    page.police(9.5);
+    ligne(QStringLiteral("Première mesure"),
+          TexteMesureProduits(page, LargeurListe, s.datePremiere, s.lignePremiere, s.produitsPremiere, 3));
+    ligne(QStringLiteral("Dernière mesure"),
+          TexteMesureProduits(page, LargeurListe, s.dateDerniere, s.ligneDerniere, s.produitsDerniere, 3));
     if (s.changements.isEmpty()) {
-        page.police(9.5, false, Gris);
-        return y +
-               page.texte(Marge, y, Largeur, QStringLiteral("La liste des produits ne change pas dans la période.")) -
-               haut;
+        ligne(QString(), QStringLiteral("La liste des produits ne change pas dans la période."), true);
+        return y - haut;
     }
+    // As many changes as the page holds, keeping a line to say how many are left out.
+    const double hauteurLigne = page.hauteurLigne() + 0.3;
     for (qsizetype k = 0; k < s.changements.size(); ++k) {
-        const qsizetype restants = s.changements.size() - k;
-        if (restants > 1 && y + 2 * HauteurLigne > bas) {
-            page.police(9, false, Gris, true);
-            y += page.texte(Marge + LargeurTitre, y, Largeur - LargeurTitre,
-                            QStringLiteral("… et %1 autres changements, à lire dans le journal.").arg(restants));
+        const QString titre = k == 0 ? QStringLiteral("Changements (%1)").arg(s.changements.size()) : QString();
+        const ChangementProduits& ch = s.changements[k];
+        page.police(9.5);
+        const QString texte = TexteMesureProduits(page, LargeurListe, ch.date, ch.ligne, ch.produits, 2);
+        const bool dernier = k == s.changements.size() - 1;
+        if (y + page.hauteurTexte(LargeurListe, texte) + (dernier ? 0.0 : hauteurLigne) > bas) {
+            const qsizetype restants = s.changements.size() - k;
+            ligne(titre,
+                  k == 0 ? QStringLiteral("trop nombreux pour cette page, à lire dans le journal.")
+                         : QStringLiteral("… et %1 autres changements, à lire dans le journal.").arg(restants),
+                  true);
             break;
         }
-        const ChangementProduits& ch = s.changements[k];
-        ligne(k == 0 ? QStringLiteral("Changements (%1)").arg(s.changements.size()) : QString(), ch.date, ch.ligne,
-              ch.produits);
+        ligne(titre, texte);
     }
     return y - haut;
 }

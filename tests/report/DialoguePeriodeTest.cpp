@@ -10,7 +10,8 @@
 
 TEST(DialoguePeriode, OffersTheWindowFirstThenARangeWhoseEndFollowsItsStart)
 {
-    const DemandePeriode proposee{false, QDate(2024, 2, 28), QDate(2024, 5, 30), QStringLiteral("Les 186 lignes du graphe, de la ligne 116 à la ligne courante 301")};
+    const DemandePeriode proposee{false, QDate(2024, 2, 28), QDate(2024, 5, 30),
+                                  QStringLiteral("Les 186 lignes du graphe, de la ligne 116 à la ligne courante 301")};
     DialoguePeriode d(proposee);
     d.show();
     Capturer(&d, QStringLiteral("rapport-periode"));

@@ -135,3 +135,34 @@ TEST(GrapheRapport, TheCombinedGraphsDrawingWithItsReferenceTableWrittenIn)
     EXPECT_EQ(differences, 0);
     EXPECT_GT(texte, 300);
 }
+
+TEST(RapportPdf, ManyProductChangesStayOnTheOnePage)
+{
+    // A new product list every five readings (37 changes), ten names each.
+    const struct {
+        const char* nom;
+        const char* attendu;
+    } cas[] = {
+        {"P%1-%2", "autres changements, à lire dans le journal"},
+        {"Produit au nom assez long %1-%2", "trop nombreux pour cette page, à lire dans le journal"},
+    };
+    for (const auto& c : cas) {
+        TableauMesures t;
+        RemplirJournalPatient(t, 186);
+        for (int ligne = 1; ligne <= 186; ++ligne)
+            for (int k = 0; k < TableauMesures::NbProduits; ++k)
+                t.setCellule(TableauMesures::ColProduit1 + k, ligne,
+                             QString::fromUtf8(c.nom).arg(k + 1).arg(ligne / 5));
+        const ContenuRapport contenu = PreparerRapport(t, PeriodeFenetre(186), Etabli, QStringLiteral("Long.dat"));
+        ASSERT_EQ(contenu.statistiques.changements.size(), 37);
+        QTemporaryDir dossier;
+        const QString pdf = QDir(dossier.path()).filePath(QStringLiteral("rapport.pdf"));
+        ASSERT_TRUE(EcrireRapportPdf(pdf, contenu));
+        EXIGER_POPPLER();
+        EXPECT_EQ(NombrePages(pdf), 1) << c.nom;
+        const QString texte = TextePdf(pdf);
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(c.attendu))) << texte.toStdString();
+        // The footer is still there, below the list.
+        EXPECT_TRUE(texte.contains(QStringLiteral("il ne constitue pas un"))) << c.nom;
+    }
+}
