@@ -14,7 +14,6 @@ const QColor Fuchsia(0xFF, 0x00, 0xFF);
 
 DessinGraphe::DessinGraphe() : m_image(Largeur, Hauteur, QImage::Format_RGB32)
 {
-    // A fresh picture is white; the background leaves its last row as it is.
     m_image.fill(Qt::white);
 }
 
@@ -33,9 +32,9 @@ int DessinGraphe::YPixel(int, int valeur) const
 void DessinGraphe::DessinerFond()
 {
     Canevas c(&m_image);
-    c.setCrayon(Creme);
-    for (int x = 0; x <= m_xMax; ++x)
-        c.ligne(x, 0, x, m_yMax);
+    // The whole image, its last row included: curves of an earlier window that
+    // reached that row must not stay on it.
+    c.remplir(QRect(0, 0, m_xMax + 1, m_yMax + 1), Creme);
 
     for (int v = 0;; v += 10) {
         const int y = YPixel(SerieMaxi, v);

@@ -38,7 +38,6 @@ DessinGraphe3::DessinGraphe3()
 {
     for (QImage& image : m_images) {
         image = QImage(Largeur, Hauteur, QImage::Format_RGB32);
-        // A fresh picture is white; the background leaves its last row as it is.
         image.fill(Qt::white);
     }
 }
@@ -82,9 +81,9 @@ void DessinGraphe3::DessinerFond()
 {
     for (int serie = SerieMaxi; serie <= SeriePulse; ++serie) {
         Canevas c(&img(serie));
-        c.setCrayon(Creme);
-        for (int x = 0; x <= XMax(serie); ++x)
-            c.ligne(x, 0, x, YMax(serie));
+        // The whole strip, its last row included: curves of an earlier window that
+        // reached that row must not stay on it.
+        c.remplir(QRect(0, 0, XMax(serie) + 1, YMax(serie) + 1), Creme);
         dessinerGrille(c, serie);
     }
 }

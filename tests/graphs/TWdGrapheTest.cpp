@@ -79,8 +79,9 @@ TEST_F(Graphe1, ControlsCaptionsAndPlaces)
     };
     for (const auto& c : controles) {
         EXPECT_EQ(Place(fenetre.get(), c.nom), c.place) << c.nom;
-        if (c.texte)
+        if (c.texte) {
             EXPECT_EQ(Texte(fenetre.get(), c.nom), c.texte) << c.nom;
+        }
     }
     const struct {
         const char* nom;
@@ -169,6 +170,7 @@ TEST_F(Graphe1, ControlsCaptionsAndPlaces)
 TEST_F(Graphe1, EmptyTableDrawsFlatCurvesAtNormalValuesAndNoEvaluation)
 {
     ouvrir(1);
+    Capturer(fenetre.get(), QStringLiteral("graphe1-vide"));
     EXPECT_TRUE(RangeeDe(img(), 21, 760, 174, Noir));
     EXPECT_TRUE(RangeeDe(img(), 21, 760, 349, Noir));
     EXPECT_TRUE(RangeeDe(img(), 21, 760, 437, Noir));
@@ -196,9 +198,11 @@ TEST_F(Graphe1, GridLinesTextsTitlesAndReferenceFrame)
     for (int v = 10; v <= 150; v += 10) {
         const int y = 699 - static_cast<int>(std::nearbyint(v * 4.375));
         const QRgb couleur = (v == 60 || v == 80 || v == 130) ? Bleu : Argent;
-        if (v != 120 && v != 80 && v != 60) // under the flat curves of the empty table
+        if (v != 120 && v != 80 && v != 60) { // under the flat curves of the empty table
             EXPECT_TRUE(RangeeDe(img(), 100, 150, y, couleur)) << v;
-        EXPECT_EQ(px(770, y), v == 120 ? Argent : couleur) << v;
+        }
+        EXPECT_TRUE(RangeeDe(img(), 761, 778, y, couleur)) << v;
+        EXPECT_NE(px(779, y), couleur) << v;
         EXPECT_EQ(px(19, y + 9), Creme) << v;
         // Its value on the left (x 11 below 100, x 3 from 100) and on the right (x 779), in black.
         const int xGauche = v < 100 ? 11 : 3;
@@ -208,8 +212,7 @@ TEST_F(Graphe1, GridLinesTextsTitlesAndReferenceFrame)
         EXPECT_EQ(px(779, y - 8), Blanc) << v;
     }
     EXPECT_EQ(Compter(img(), QRect(20, 0, 760, 30), Argent), 0);
-    EXPECT_EQ(px(400, 699), Blanc); // the background leaves the last row alone
-    EXPECT_EQ(px(400, 698), Creme);
+    EXPECT_EQ(px(400, 699), Creme);
 
     // Titles, black on white boxes.
     EXPECT_GT(Compter(img(), QRect(24, 87, 60, 14), Noir), 0);
@@ -276,6 +279,17 @@ TEST_F(Graphe1, ReadingWithADifferenceAbove50HasAnOrangeBar)
     EXPECT_TRUE(ColonneDe(img(), x + 8, 261, 330, Aqua));
     EXPECT_NE(px(x + 8, 331), Aqua);
     EXPECT_EQ(Texte(fenetre.get(), "PaZ"), "1");
+}
+
+TEST_F(Graphe1, HugeImportedValuesAreDrawnAsFarAsTheImageGoes)
+{
+    Remplir(tableau, 1, 186, 130, 80, 70);
+    Remplir(tableau, 100, QStringLiteral("2147483647"), QStringLiteral("999"), QStringLiteral("70"));
+    ouvrir(186);
+    // The difference bar runs off the top of the image; the redraw ends as usual.
+    EXPECT_GE(Compter(img(), QRect(417, 0, 1, 262), Orange), 250);
+    EXPECT_FALSE(Texte(fenetre.get(), "PaEvMax").empty());
+    EXPECT_EQ(Texte(fenetre.get(), "PaZ"), "0");
 }
 
 TEST_F(Graphe1, SmoothingDrawsRawCurvesInSilverAndALevelFirstSegment)
