@@ -2,10 +2,12 @@
 
 #include "app/Contexte.h"
 #include "app/core/ImageHorloge.h"
+#include "app/PanneauSaisie.h"
 #include "graphs/TWdGraphe.h"
 #include "graphs/TWdGraphe3.h"
 #include "help/CopieEcran.h"
 #include "help/TWdAide.h"
+#include "journal/core/FichierProduits.h"
 #include "journal/core/TableauMesures.h"
 #include "platform/Dialogues.h"
 #include "platform/FenetreFixe.h"
@@ -26,12 +28,41 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 const QColor Creme(0xFF, 0xFB, 0xF0);
 const QColor RougeClair(0xFF, 0x7D, 0x7D);
 const QString QuestionNouveauFichier =
     QStringLiteral("Création d'un nouveau fichier de données (Oui=Yes, Non=No) ?   ");
+const QString QuestionEffacerLigne = QStringLiteral("       Effacer la ligne courante ? ");
+const QString MessageProduitsImpossible = QStringLiteral("Sauvegarde du fichier Sydicardo.prd impossible.");
+
+// Gives the grid's wheel to the main window: one notch, one row.
+class FiltreMolette : public QObject {
+public:
+    explicit FiltreMolette(TWdMain* fenetre) : QObject(fenetre), m_fenetre(fenetre) {}
+
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() != QEvent::Wheel)
+            return false;
+        const int angle = static_cast<QWheelEvent*>(evenement)->angleDelta().y();
+        if (angle == 0)
+            return false;  // sideways: the grid scrolls its columns
+        // Fine-grained wheels send parts of a notch: they add up.
+        m_reste += angle;
+        const int crans = m_reste / QWheelEvent::DefaultDeltasPerStep;
+        m_reste -= crans * QWheelEvent::DefaultDeltasPerStep;
+        if (crans != 0)
+            m_fenetre->StringGrid1MouseWheel(crans);
+        return true;
+    }
+
+private:
+    TWdMain* m_fenetre;
+    int m_reste = 0;
+};
 }
 
 TWdMain::TWdMain(const Contexte& contexte, QWidget* parent)
@@ -54,10 +85,12 @@ TWdMain::TWdMain(const Contexte& contexte, QWidget* parent)
     m_pa4 = CreerPanneau(m_pa0, QStringLiteral("Pa4"), QRect(2, 270, 464, 36), Creme);
     m_pa3 = CreerPanneau(m_pa0, QStringLiteral("Pa3"), QRect(2, 306, 768, 362), Creme);
 
+    m_saisie = new PanneauSaisie(m_pa1);
     construireMenu();
     construireBarre();
     construireGrille();
     construireHorloge();
+    relierSaisie();
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -79,6 +112,20 @@ void TWdMain::setFenetres(TWdGraphe* graphe, TWdProduits* produits, TWdGraphe3* 
     m_wdProduits = produits;
     m_wdGraphe3 = graphe3;
     m_wdAide = aide;
+    if (m_wdProduits)
+        connect(m_wdProduits, &TWdProduits::sortie, this, &TWdMain::AfficherProduits);
+}
+
+void TWdMain::relierSaisie()
+{
+    connect(m_saisie, &PanneauSaisie::pulsationValidee, this, &TWdMain::EnregistrerMesure);
+    connect(m_saisie, &PanneauSaisie::dateHeureValidee, this, &TWdMain::SpValClick);
+    connect(m_saisie, &PanneauSaisie::produitClique, this,
+            [this](int numero) { numero == 1 ? EdProduit1Click() : EdProduit2Click(); });
+    connect(m_grille, &QTableView::clicked, this, &TWdMain::StringGrid1Click);
+    auto* molette = new FiltreMolette(this);
+    m_grille->viewport()->installEventFilter(molette);
+    m_grille->verticalHeader()->viewport()->installEventFilter(molette);
 }
 
 void TWdMain::construireMenu()
@@ -319,15 +366,90 @@ int TWdMain::LigneIncompleteSuivante() const { return m_tableau->ligneIncomplete
 
 // Entry fields
 
-void TWdMain::ViderSaisie() {}
+void TWdMain::ViderSaisie() { m_saisie->ViderSaisie(); }
 
-void TWdMain::InitSaisie() {}
+void TWdMain::InitSaisie() { m_saisie->InitSaisie(); }
 
-void TWdMain::AfficherLigne() {}
+void TWdMain::CouleurPad() { m_saisie->CouleurPad(); }
 
-void TWdMain::RafraichirDateHeure() {}
+int TWdMain::ChampActif() const { return m_saisie->ChampActif(); }
 
-void TWdMain::CouleurPad() {}
+void TWdMain::setChampActif(int champ) { m_saisie->setChampActif(champ); }
+
+void TWdMain::CalculerDelta() { m_saisie->CalculerDelta(); }
+
+void TWdMain::AfficherLigne()
+{
+    const int r = m_tableau->ligneCourante();
+    AfficherNumLigne();
+    InitSaisie();
+    m_saisie->afficherValeurs(m_tableau->cellule(TableauMesures::ColMaxi, r),
+                              m_tableau->cellule(TableauMesures::ColMini, r),
+                              m_tableau->cellule(TableauMesures::ColPulse, r));
+    if (m_saisie->modeManuel())
+        m_saisie->afficherDateHeure(m_tableau->cellule(TableauMesures::ColDate, r),
+                                    m_tableau->cellule(TableauMesures::ColHeure, r));
+    setChampActif(PanneauSaisie::Maxi);
+    m_saisie->SelectionnerChamp();
+}
+
+// Recording and correcting readings
+
+void TWdMain::EnregistrerMesure()
+{
+    const int r = m_tableau->ligneCourante();
+    // The moment of recording, in both modes: the date and time fields are not read.
+    const QDateTime instant = m_contexte.horloge.maintenant();
+    TableauMesures::Ligne ligne;
+    ligne[TableauMesures::ColDate - 1] = TexteDate(instant.date());
+    ligne[TableauMesures::ColHeure - 1] = TexteHeure(instant.time());
+    ligne[TableauMesures::ColMaxi - 1] = m_saisie->maxi();
+    ligne[TableauMesures::ColMini - 1] = m_saisie->mini();
+    ligne[TableauMesures::ColPulse - 1] = m_saisie->pulse();
+    // Product i goes to column 5 + i, that is index 4 + i of the row.
+    for (int i = 1; i <= TableauMesures::NbProduits; ++i) {
+        const QString nom = m_wdProduits ? m_wdProduits->produit(i) : QString();
+        ligne[static_cast<size_t>(TableauMesures::ColProduit1 - 2 + i)] = nom;
+    }
+    m_tableau->setLigne(r, ligne);
+    ViderSaisie();
+    if (r < TableauMesures::NbLignes)
+        m_tableau->setLigneCourante(r + 1);
+    AfficherNumLigne();
+}
+
+void TWdMain::BasculerDateHeure() { m_saisie->BasculerDateHeure(); }
+
+void TWdMain::ValiderDateHeure()
+{
+    const int r = m_tableau->ligneCourante();
+    m_tableau->setCellule(TableauMesures::ColDate, r, m_saisie->dateSaisie());
+    m_tableau->setCellule(TableauMesures::ColHeure, r, m_saisie->completerHeure());
+}
+
+void TWdMain::RafraichirDateHeure() { RafraichirDateHeure(m_contexte.horloge.maintenant()); }
+
+void TWdMain::RafraichirDateHeure(const QDateTime& instant) { m_saisie->RafraichirDateHeure(instant); }
+
+void TWdMain::StringGrid1Click()
+{
+    AfficherLigne();
+    CalculerDelta();
+}
+
+void TWdMain::ChDTreelChange() { BasculerDateHeure(); }
+
+void TWdMain::SpValClick() { ValiderDateHeure(); }
+
+// Table navigation and deletion
+
+void TWdMain::EffacerLigne() { m_tableau->setLigne(m_tableau->ligneCourante(), TableauMesures::Ligne{}); }
+
+void TWdMain::StringGrid1MouseWheel(int crans)
+{
+    m_tableau->setLigneCourante(m_tableau->ligneCourante() - crans);
+    AfficherNumLigne();
+}
 
 // Files
 
@@ -341,9 +463,36 @@ void TWdMain::LireConfig() { m_nomFichier = m_repertoire + QStringLiteral("SyDiC
 
 void TWdMain::SauverConfig() {}
 
-void TWdMain::LireProduits() {}
+void TWdMain::LireProduits()
+{
+    if (!m_wdProduits)
+        return;
+    const QString chemin = m_repertoire + NomFichierProduits;
+    m_wdProduits->setCheminFichier(chemin);
+    m_wdProduits->RemplacerProduits(LireFichierProduits(chemin));
+    m_wdProduits->SelectionnerLigne(0);
+    m_wdProduits->AfficherCompteur();
+    AfficherProduits();
+}
 
-void TWdMain::ReinitProduits() {}
+void TWdMain::ReinitProduits()
+{
+    if (!m_wdProduits)
+        return;
+    // The counter and the product fields keep their texts until the products
+    // window is left with "Sortie".
+    const QString chemin = m_repertoire + NomFichierProduits;
+    m_wdProduits->setCheminFichier(chemin);
+    m_wdProduits->RemplacerProduits(QStringList(NbProduits, QString()));
+    if (!EcrireFichierProduits(chemin, m_wdProduits->produits()))
+        m_contexte.dialogues.information(this, MessageProduitsImpossible);
+}
+
+void TWdMain::AfficherProduits()
+{
+    if (m_wdProduits)
+        m_saisie->afficherProduits(m_wdProduits->produit(1), m_wdProduits->produit(2));
+}
 
 // Clock
 
@@ -364,9 +513,10 @@ void TWdMain::InitialiserAiguilles()
 void TWdMain::Timer1Timer()
 {
     m_imageHorloge->EffacerAiguilles();
-    const QTime maintenant = m_contexte.horloge.maintenant().time();
+    const QDateTime instant = m_contexte.horloge.maintenant();
+    const QTime maintenant = instant.time();
     m_imageHorloge->MemoriserHeure(maintenant.hour(), maintenant.minute(), maintenant.second());
-    RafraichirDateHeure();
+    RafraichirDateHeure(instant);
     m_paHr->setText(TexteHeure(maintenant));
     m_imageHorloge->DessinerAiguilles();
     m_img1->setPixmap(QPixmap::fromImage(m_imageHorloge->image()));
@@ -414,8 +564,7 @@ void TWdMain::MenuItem12Click()
 
 void TWdMain::SpeedButton1Click()
 {
-    const bool copiee = CopieEcran(this);
-    m_contexte.dialogues.information(this, QString::fromUtf8(copiee ? MessageCopieEcran : MessageCopieEcranEchec));
+    CopierEtInformer(this, m_contexte.dialogues);
 }
 
 void TWdMain::SpeedButton2Click()
@@ -424,7 +573,11 @@ void TWdMain::SpeedButton2Click()
         m_contexte.dialogues.montrerModal(m_wdGraphe);
 }
 
-void TWdMain::SpeedButton3Click() {}
+void TWdMain::SpeedButton3Click()
+{
+    m_tableau->setLigneCourante(LigneIncompleteSuivante());
+    AfficherNumLigne();
+}
 
 void TWdMain::SpeedButton4Click()
 {
@@ -432,14 +585,44 @@ void TWdMain::SpeedButton4Click()
         m_contexte.dialogues.montrerModal(m_wdGraphe3);
 }
 
-void TWdMain::SpdEffLigneClick() {}
+void TWdMain::SpdEffLigneClick()
+{
+    if (m_contexte.dialogues.question(this, QuestionEffacerLigne) == Dialogues::Reponse::Oui)
+        EffacerLigne();
+}
 
-void TWdMain::SpDebutClick() {}
+void TWdMain::SpDebutClick()
+{
+    m_tableau->setLigneCourante(1);
+    AfficherLigne();
+}
 
-void TWdMain::SpHautClick() {}
+void TWdMain::SpHautClick()
+{
+    const int r = m_tableau->ligneCourante();
+    if (r <= 1)
+        return;
+    m_tableau->setLigneCourante(r - 1);
+    AfficherLigne();
+}
 
-void TWdMain::SpBasClick() {}
+void TWdMain::SpBasClick()
+{
+    const int r = m_tableau->ligneCourante();
+    if (r >= TableauMesures::NbLignes)
+        return;
+    m_tableau->setLigneCourante(r + 1);
+    AfficherLigne();
+}
 
-void TWdMain::SpFinClick() {}
+void TWdMain::SpFinClick()
+{
+    AllerFinDonnees();
+    AfficherLigne();
+}
 
 void TWdMain::SpSauveClick() {}
+
+void TWdMain::EdProduit1Click() { MenuItem10Click(); }
+
+void TWdMain::EdProduit2Click() { MenuItem10Click(); }

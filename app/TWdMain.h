@@ -11,6 +11,8 @@ class QTableView;
 class QTimer;
 class QToolButton;
 class QAction;
+class QDateTime;
+class PanneauSaisie;
 class TableauMesures;
 class TWdGraphe;
 class TWdGraphe3;
@@ -58,13 +60,29 @@ public:
     void ViderSaisie();
     void InitSaisie();
     void AfficherLigne();
-    // In live mode, the date and time fields follow the clock.
-    void RafraichirDateHeure();
     // Paints the pad in the colour of the active field.
     void CouleurPad();
     // The active value field: 1 Maxima, 2 Minima, 3 Pulsation.
-    int ChampActif() const { return m_champActif; }
-    void setChampActif(int champ) { m_champActif = champ; }
+    int ChampActif() const;
+    void setChampActif(int champ);
+    void CalculerDelta();
+    PanneauSaisie& saisie() { return *m_saisie; }
+
+    // Recording and correcting readings.
+    void EnregistrerMesure();
+    void BasculerDateHeure();
+    void ValiderDateHeure();
+    // The clock tick: in live mode the date and time fields show the clock's time.
+    void RafraichirDateHeure();
+    void RafraichirDateHeure(const QDateTime& instant);
+
+    // Table navigation and deletion.
+    void EffacerLigne();
+    // One wheel notch moves the current row by one (down for a negative count).
+    void StringGrid1MouseWheel(int crans);
+
+    // Products: entries 1 and 2 of the list in EdProduit1 and EdProduit2.
+    void AfficherProduits();
 
     // Files.
     void ViderImage();
@@ -104,6 +122,11 @@ public Q_SLOTS:
     void SpBasClick();
     void SpFinClick();
     void SpSauveClick();
+    void StringGrid1Click();
+    void ChDTreelChange();
+    void SpValClick();
+    void EdProduit1Click();
+    void EdProduit2Click();
     void Timer1Timer();
     void Timer2Timer();
 
@@ -117,6 +140,7 @@ private:
     void construireGrille();
     void construireHorloge();
     void suivreSelectionGrille();
+    void relierSaisie();
     QToolButton* bouton(const QString& nom, const QString& texte, const QString& bulle, QRect place);
 
     const Contexte& m_contexte;
@@ -124,7 +148,7 @@ private:
     QString m_repertoire;
     QString m_nomFichier;
     bool m_montree = false;
-    int m_champActif = 1;
+    PanneauSaisie* m_saisie = nullptr;
 
     TWdGraphe* m_wdGraphe = nullptr;
     TWdProduits* m_wdProduits = nullptr;

@@ -280,6 +280,5 @@ void TWdGraphe::SpeedButton8Click()
 
 void TWdGraphe::SpeedButton1Click()
 {
-    CopieEcran(this);
-    m_contexte.dialogues.information(this, QString::fromUtf8(MessageCopieEcran));
+    CopierEtInformer(this, m_contexte.dialogues);
 }

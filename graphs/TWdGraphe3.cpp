@@ -299,6 +299,5 @@ void TWdGraphe3::SpeedButton2Click()
 
 void TWdGraphe3::SpeedButton1Click()
 {
-    CopieEcran(this);
-    m_contexte.dialogues.information(this, QString::fromUtf8(MessageCopieEcran));
+    CopierEtInformer(this, m_contexte.dialogues);
 }

@@ -1,5 +1,7 @@
 #include "help/CopieEcran.h"
 
+#include "platform/Dialogues.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMainWindow>
@@ -19,4 +21,10 @@ bool CopieEcran(QWidget* fenetre)
     pressePapier->setImage(image);
     const QMimeData* contenu = pressePapier->mimeData();
     return contenu && contenu->hasImage();
+}
+
+void CopierEtInformer(QWidget* fenetre, Dialogues& dialogues)
+{
+    const bool copiee = CopieEcran(fenetre);
+    dialogues.information(fenetre, QString::fromUtf8(copiee ? MessageCopieEcran : MessageCopieEcranEchec));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QWidget;
+class Dialogues;
 
 // The text shown after a window was copied.
 inline constexpr const char* MessageCopieEcran = "La fenêtre courante a été copiée dans le presse-papier.";
@@ -12,3 +13,6 @@ inline constexpr const char* MessageCopieEcranEchec =
 // window) on the clipboard, replacing what it held. Returns false when no
 // picture could be taken or the clipboard did not take it.
 bool CopieEcran(QWidget* fenetre);
+
+// What the capture buttons do: copy the window, then say whether it worked.
+void CopierEtInformer(QWidget* fenetre, Dialogues& dialogues);

@@ -43,6 +43,14 @@ QIcon DessinerIcone(Icone icone)
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(QPolygon({QPoint(3, 10), QPoint(8, 16), QPoint(17, 4)}));
         break;
+    case Icone::PremierGauche:
+        p.drawRect(3, 3, 3, 14);
+        p.drawPolygon(QPolygon({QPoint(7, 10), QPoint(17, 3), QPoint(17, 17)}));
+        break;
+    case Icone::DernierDroite:
+        p.drawPolygon(QPolygon({QPoint(3, 3), QPoint(13, 10), QPoint(3, 17)}));
+        p.drawRect(14, 3, 3, 14);
+        break;
     }
     return QIcon(image);
 }

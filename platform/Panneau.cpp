@@ -5,7 +5,15 @@
 QLabel* CreerPanneau(QWidget* parent, const QString& nom, const QRect& place, const QColor& fond, Biseau biseau,
                      const QString& texte)
 {
-    auto* panneau = new QLabel(texte, parent);
+    auto* panneau = new QLabel(parent);
+    FaconnerPanneau(panneau, nom, place, fond, biseau, texte);
+    return panneau;
+}
+
+void FaconnerPanneau(QLabel* panneau, const QString& nom, const QRect& place, const QColor& fond, Biseau biseau,
+                     const QString& texte)
+{
+    panneau->setText(texte);
     panneau->setObjectName(nom);
     panneau->setGeometry(place);
     panneau->setAlignment(Qt::AlignCenter);
@@ -22,7 +30,6 @@ QLabel* CreerPanneau(QWidget* parent, const QString& nom, const QRect& place, co
     }
     panneau->setLineWidth(1);
     ColorerFond(panneau, fond);
-    return panneau;
 }
 
 void ColorerFond(QWidget* controle, const QColor& couleur)

@@ -12,6 +12,9 @@ enum class Biseau { Aucun, Releve, Enfonce };
 // A panel: a coloured box with an optional centred caption, placed in pixels.
 QLabel* CreerPanneau(QWidget* parent, const QString& nom, const QRect& place, const QColor& fond,
                      Biseau biseau = Biseau::Aucun, const QString& texte = {});
+// Gives an existing label the look of a panel (for panels with a class of their own).
+void FaconnerPanneau(QLabel* panneau, const QString& nom, const QRect& place, const QColor& fond,
+                     Biseau biseau = Biseau::Aucun, const QString& texte = {});
 void ColorerFond(QWidget* controle, const QColor& couleur);
 void ColorerTexte(QWidget* controle, const QColor& couleur);
 QColor CouleurFond(const QWidget* controle);

@@ -1,12 +1,304 @@
 #include "products/TWdProduits.h"
 
 #include "app/Contexte.h"
+#include "journal/core/FichierProduits.h"
+#include "platform/Dialogues.h"
 #include "platform/FenetreFixe.h"
+#include "platform/Groupe.h"
+#include "platform/Icones.h"
+#include "platform/Panneau.h"
+#include "platform/core/CodesTouches.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QShowEvent>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+const QColor OrangeSauve(0xFF, 0xA8, 0x51);
+const QColor RougeSauve(0xFF, 0x00, 0x00);
+const QColor Citron(0x00, 0xFF, 0x00);
+const QColor FondClair(0xFF, 0xF5, 0xDD);
+const QString MessageSauvegardeImpossible = QStringLiteral("Sauvegarde du fichier Sydicardo.prd impossible.");
+constexpr int DureeSignalSauve = 200; // ms
+
+QToolButton* Bouton(QWidget* parent, const QString& nom, const QRect& place)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(nom);
+    b->setGeometry(place);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setIconSize(QSize(20, 20));
+    return b;
+}
+} // namespace
 
 TWdProduits::TWdProduits(const Contexte& contexte, QWidget* parent) : QDialog(parent), m_contexte(contexte)
 {
     setObjectName(QStringLiteral("WdProduits"));
     RendreFenetreFixe(this, QStringLiteral(" Produits"), QSize(528, 428));
+    CreerPanneau(this, QStringLiteral("Pa0"), QRect(0, 0, 528, 428), QColor(0xFF, 0xF0, 0xCE), Biseau::Releve)->lower();
+
+    m_listBox1 = new QListWidget(this);
+    m_listBox1->setObjectName(QStringLiteral("ListBox1"));
+    m_listBox1->setGeometry(10, 10, 508, 280);
+    m_listBox1->setFont(Cambria(19));
+    m_listBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_listBox1->viewport()->setCursor(Qt::PointingHandCursor);
+    ColorerFond(m_listBox1, QColor(0x00, 0x80, 0x80));
+    ColorerTexte(m_listBox1, Citron);
+    connect(m_listBox1, &QListWidget::itemClicked, this, &TWdProduits::ListBox1Click);
+
+    construireBas();
+    construireModification();
+
+    m_timerSauve = new QTimer(this);
+    m_timerSauve->setObjectName(QStringLiteral("TimerSauve"));
+    m_timerSauve->setSingleShot(true);
+    m_timerSauve->setInterval(DureeSignalSauve);
+    connect(m_timerSauve, &QTimer::timeout, this, &TWdProduits::RetablirSauve);
 }
 
-void TWdProduits::InitProduits() {}
+void TWdProduits::construireBas()
+{
+    m_pa3 = CreerPanneau(this, QStringLiteral("Pa3"), QRect(10, 290, 338, 32), FondClair, Biseau::Releve);
+    auto* ligne = new QLabel(QStringLiteral("Ligne"), m_pa3);
+    ligne->setObjectName(QStringLiteral("Label4"));
+    ligne->move(8, 9);
+    ligne->adjustSize();
+    m_paCount = CreerPanneau(m_pa3, QStringLiteral("PaCount"), QRect(48, 2, 70, 28), Citron, Biseau::Releve,
+                             QStringLiteral("0"));
+    m_paCount->setFont(Cambria(16));
+    m_laSauve = new QLabel(QStringLiteral("  Sauvegarde automatique  "), m_pa3);
+    m_laSauve->setObjectName(QStringLiteral("LaSauve"));
+    m_laSauve->setFont(Cambria(16));
+    m_laSauve->adjustSize();
+    m_laSauve->move(124, (32 - m_laSauve->height()) / 2);
+    ColorerFond(m_laSauve, OrangeSauve);
+
+    auto* paDepl = CreerPanneau(this, QStringLiteral("PaDepl"), QRect(348, 290, 116, 32), FondClair, Biseau::Releve);
+    const struct {
+        const char* nom;
+        Icone icone;
+        void (TWdProduits::*gestionnaire)();
+    } fleches[] = {{"SpdDebut", Icone::PremierGauche, &TWdProduits::SpdDebutClick},
+                   {"SpdHaut", Icone::Haut, &TWdProduits::SpdHautClick},
+                   {"SpdBas", Icone::Bas, &TWdProduits::SpdBasClick},
+                   {"SpdFin", Icone::DernierDroite, &TWdProduits::SpdFinClick}};
+    int x = 2;
+    for (const auto& f : fleches) {
+        QToolButton* b = Bouton(paDepl, QString::fromLatin1(f.nom), QRect(x, 2, 28, 28));
+        b->setIcon(DessinerIcone(f.icone));
+        connect(b, &QToolButton::clicked, this, f.gestionnaire);
+        x += 28;
+    }
+
+    QToolButton* sortie = Bouton(this, QStringLiteral("SpeedButton4"), QRect(464, 290, 54, 32));
+    sortie->setText(QStringLiteral("Sortie"));
+    sortie->setFont(Cambria(13, true));
+    connect(sortie, &QToolButton::clicked, this, &TWdProduits::SpeedButton4Click);
+}
+
+void TWdProduits::construireModification()
+{
+    QGroupBox* groupe =
+        CreerGroupe(this, QStringLiteral("GroupBox4"), QRect(10, 330, 508, 88), QColor(0xBF, 0xFF, 0xBF),
+                    QStringLiteral("  Modification d'un produit  "), Cambria(19));
+    const QPoint origine = OrigineClient(groupe);
+    auto* aide = new QLabel(QStringLiteral("Cliquez sur une ligne et modifiez la. Validation par \"+\""), groupe);
+    aide->setObjectName(QStringLiteral("Label3"));
+    aide->setFont(Cambria(16));
+    aide->adjustSize();
+    aide->move(origine + QPoint(8, 0));
+
+    m_edModif = new QLineEdit(groupe);
+    m_edModif->setObjectName(QStringLiteral("EdModif"));
+    m_edModif->setGeometry(QRect(origine + QPoint(8, 23), QSize(452, 30)));
+    m_edModif->setMaxLength(40);
+    m_edModif->setFont(Cambria(19));
+    m_edModif->setCursor(Qt::PointingHandCursor);
+    ColorerFond(m_edModif, FondClair);
+    m_edModif->installEventFilter(this);
+
+    QToolButton* valider = Bouton(groupe, QStringLiteral("SpdModif"), QRect(origine + QPoint(460, 23), QSize(36, 30)));
+    valider->setIcon(DessinerIcone(Icone::Valider));
+    connect(valider, &QToolButton::clicked, this, &TWdProduits::SpdModifClick);
+}
+
+void TWdProduits::InitProduits()
+{
+    m_edModif->clear();
+    m_paCount->setText(QStringLiteral("0"));
+}
+
+QStringList TWdProduits::produits() const
+{
+    QStringList noms;
+    for (int i = 0; i < m_listBox1->count(); ++i)
+        noms << m_listBox1->item(i)->text();
+    return noms;
+}
+
+QString TWdProduits::produit(int numero) const
+{
+    const QListWidgetItem* element = m_listBox1->item(numero - 1);
+    return element ? element->text() : QString();
+}
+
+void TWdProduits::RemplacerProduits(const QStringList& noms)
+{
+    m_listBox1->clear();
+    m_listBox1->addItems(noms);
+    SelectionnerLigne(-1);
+}
+
+void TWdProduits::SelectionnerLigne(int index)
+{
+    if (index < 0 || index >= m_listBox1->count()) {
+        m_listBox1->setCurrentRow(-1);
+        m_listBox1->clearSelection();
+        return;
+    }
+    m_listBox1->setCurrentRow(index);
+}
+
+int TWdProduits::ligneSelectionnee() const
+{
+    const QListWidgetItem* element = m_listBox1->currentItem();
+    return element && element->isSelected() ? m_listBox1->row(element) : -1;
+}
+
+void TWdProduits::AfficherCompteur()
+{
+    m_paCount->setText(QString::number(ligneSelectionnee() + 1) + QLatin1Char('/') +
+                       QString::number(m_listBox1->count()));
+}
+
+void TWdProduits::EffacerModif()
+{
+    m_edModif->clear();
+    AfficherCompteur();
+}
+
+void TWdProduits::SelectionnerProduit()
+{
+    if (ligneSelectionnee() < 0)
+        return;
+    AfficherCompteur();
+    m_edModif->setText(m_listBox1->currentItem()->text());
+    m_edModif->setFocus();
+    m_edModif->selectAll();
+}
+
+void TWdProduits::ValiderModif()
+{
+    const int index = ligneSelectionnee();
+    if (index < 0)
+        return;
+    m_listBox1->item(index)->setText(m_edModif->text());
+    EffacerModif();
+    SauverProduits();
+}
+
+bool TWdProduits::SauverProduits()
+{
+    // The label stays red while the list is written, and a little after it so that
+    // it is seen; it stays red when the write fails.
+    m_timerSauve->stop();
+    ColorerFond(m_laSauve, RougeSauve);
+    m_pa3->repaint();
+    if (!EcrireFichierProduits(m_cheminFichier, produits())) {
+        m_contexte.dialogues.information(this, MessageSauvegardeImpossible);
+        return false;
+    }
+    m_timerSauve->start();
+    return true;
+}
+
+void TWdProduits::RetablirSauve() { ColorerFond(m_laSauve, OrangeSauve); }
+
+void TWdProduits::FormShow()
+{
+    EffacerModif();
+    AfficherCompteur();
+    SelectionnerLigne(0);
+    SelectionnerProduit();
+}
+
+void TWdProduits::showEvent(QShowEvent* evenement)
+{
+    if (!evenement->spontaneous()) {
+        CentrerSur(this, parentWidget());
+        FormShow();
+    }
+    QDialog::showEvent(evenement);
+}
+
+void TWdProduits::keyPressEvent(QKeyEvent* evenement)
+{
+    // Escape does not close the window: only "Sortie" and the close button do.
+    if (evenement->key() == Qt::Key_Escape) {
+        evenement->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evenement);
+}
+
+bool TWdProduits::eventFilter(QObject* objet, QEvent* evenement)
+{
+    // EdModifKeyDown: Enter validates and goes no further; other keys edit the name.
+    if (objet == m_edModif && evenement->type() == QEvent::KeyPress &&
+        CodesTouches::Code(*static_cast<QKeyEvent*>(evenement)) == CodesTouches::Entree) {
+        ValiderModif();
+        return true;
+    }
+    return QDialog::eventFilter(objet, evenement);
+}
+
+void TWdProduits::ListBox1Click() { SelectionnerProduit(); }
+
+void TWdProduits::SpdModifClick() { ValiderModif(); }
+
+void TWdProduits::chargerSelection()
+{
+    const int index = ligneSelectionnee();
+    m_edModif->setText(index >= 0 ? m_listBox1->item(index)->text() : QString());
+    AfficherCompteur();
+}
+
+void TWdProduits::SpdDebutClick()
+{
+    SelectionnerLigne(0);
+    chargerSelection();
+}
+
+void TWdProduits::SpdHautClick()
+{
+    const int index = ligneSelectionnee();
+    SelectionnerLigne(index <= 0 ? 0 : index - 1);
+    chargerSelection();
+}
+
+void TWdProduits::SpdBasClick()
+{
+    const int index = ligneSelectionnee();
+    const int derniere = m_listBox1->count() - 1;
+    SelectionnerLigne(index < derniere ? index + 1 : derniere);
+    chargerSelection();
+}
+
+void TWdProduits::SpdFinClick()
+{
+    SelectionnerLigne(m_listBox1->count() - 1);
+    chargerSelection();
+}
+
+void TWdProduits::SpeedButton4Click()
+{
+    Q_EMIT sortie();
+    close();
+}

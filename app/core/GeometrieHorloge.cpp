@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-// Arrondir is defined once, with the series evaluation (graphs/core/Series.cpp).
-
 namespace {
 constexpr double Rayon = 120.0;
 constexpr double AngleDepart = 9.44;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Arrondi.h"
+
 #include <QPoint>
 #include <QPointF>
 
@@ -37,5 +39,3 @@ private:
     std::array<Aiguille4, NbPositions> m_heure{};
 };
 
-// Nearest integer, a half going to the even neighbour.
-int Arrondir(double valeur);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Arrondi.h"
+
 #include <QColor>
 
 #include <array>
@@ -18,8 +20,6 @@ inline constexpr int NbSeries = 3;
 // Readings in one window of the graphs.
 inline constexpr int TailleFenetre = 186;
 
-// Nearest integer, a half going to the even neighbour; bounded to the int range.
-int Arrondir(double valeur);
 
 // The series value of a row (ValeurNum of its Maxima, Minima or Pulsation cell).
 // A value <= 0 is a missing value.

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -16,9 +17,37 @@ QFont Canevas::policeParDefaut()
     return police;
 }
 
+bool Canevas::imageDirecte() const
+{
+    const QImage::Format f = m_image->format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32;
+}
+
 void Canevas::point(int x, int y, QRgb rgb)
 {
-    if (x >= 0 && y >= 0 && x < m_image->width() && y < m_image->height())
+    if (x < 0 || y < 0 || x >= m_image->width() || y >= m_image->height())
+        return;
+    if (imageDirecte())
+        reinterpret_cast<QRgb*>(m_image->scanLine(y))[x] = rgb;
+    else
+        m_image->setPixel(x, y, rgb);
+}
+
+void Canevas::segment(int x1, int x2, int y, QRgb rgb)
+{
+    // Pixels x1..x2-1 of row y, clipped to the image.
+    if (y < 0 || y >= m_image->height())
+        return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, m_image->width());
+    if (x1 >= x2)
+        return;
+    if (imageDirecte()) {
+        QRgb* ligne = reinterpret_cast<QRgb*>(m_image->scanLine(y));
+        std::fill(ligne + x1, ligne + x2, rgb);
+        return;
+    }
+    for (int x = x1; x < x2; ++x)
         m_image->setPixel(x, y, rgb);
 }
 
@@ -43,10 +72,13 @@ void Canevas::rectangle(int x1, int y1, int x2, int y2)
     const QRgb bord = m_crayon.rgb();
     const QRgb fond = m_pinceau.rgb();
     for (int y = y1; y < y2; ++y) {
-        for (int x = x1; x < x2; ++x) {
-            const bool surBord = (x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1);
-            point(x, y, surBord ? bord : fond);
+        if (y == y1 || y == y2 - 1) {
+            segment(x1, x2, y, bord);
+            continue;
         }
+        point(x1, y, bord);
+        segment(x1 + 1, x2 - 1, y, fond);
+        point(x2 - 1, y, bord);
     }
 }
 
@@ -76,9 +108,11 @@ void Canevas::ligne(int x1, int y1, int x2, int y2)
     if (x1 == x2 && y1 == y2)
         return;
     if (y1 == y2) {
-        const int pas = x2 > x1 ? 1 : -1;
-        for (int x = x1; x != x2; x += pas)
-            point(x, y1, rgb);
+        // From x1 towards x2, x2 left out.
+        if (x2 > x1)
+            segment(x1, x2, y1, rgb);
+        else
+            segment(x2 + 1, x1 + 1, y1, rgb);
         return;
     }
     if (x1 == x2) {

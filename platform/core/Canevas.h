@@ -52,7 +52,9 @@ public:
     static QFont policeParDefaut();
 
 private:
+    bool imageDirecte() const;
     void point(int x, int y, QRgb rgb);
+    void segment(int x1, int x2, int y, QRgb rgb);
 
     QImage* m_image;
     QColor m_crayon{Qt::black};

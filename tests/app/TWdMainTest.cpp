@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTableView>
 #include <QTest>
@@ -243,4 +244,18 @@ TEST(CopieEcran, PutsTheClientAreaOnTheClipboardThenSaysSo)
     QTest::mouseClick(m->findChild<QToolButton*>(QStringLiteral("SpeedButton1")), Qt::LeftButton);
     EXPECT_NE(QApplication::clipboard()->image(), image);
     EXPECT_EQ(p.env.dialogues.informations.size(), 2);
+}
+
+TEST(Horloge, TheTickShowsTheTimeAndKeepsTheLiveDateAndTimeFields)
+{
+    Programme p;
+    p.demarrer();
+    TWdMain* m = p.fenetres->WdMain();
+    p.env.horloge.regler(QDateTime(QDate(2025, 12, 31), QTime(23, 59, 58)));
+    m->Timer1Timer();
+    EXPECT_EQ(m->findChild<QLabel*>(QStringLiteral("PaHr"))->text(), QStringLiteral("23:59:58"));
+    EXPECT_EQ(m->findChild<QLineEdit*>(QStringLiteral("EdDate"))->text(), QStringLiteral("31/12/2025"));
+    EXPECT_EQ(m->findChild<QLineEdit*>(QStringLiteral("EdHeures"))->text(), QStringLiteral("23"));
+    EXPECT_EQ(m->findChild<QLineEdit*>(QStringLiteral("EdMinutes"))->text(), QStringLiteral("59"));
+    EXPECT_EQ(m->findChild<QLineEdit*>(QStringLiteral("EdSecondes"))->text(), QStringLiteral("58"));
 }
