@@ -1,6 +1,6 @@
 #include "report/core/TextesRapport.h"
 
-#include "graphs/core/Series.h"
+#include "platform/core/Arrondi.h"
 
 QString TexteDixiemes(int dixiemes)
 {

@@ -1,10 +1,13 @@
 #include "platform/DialoguePeriode.h"
+#include "platform/DialoguesQt.h"
 #include "support/Environnement.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -50,4 +53,40 @@ TEST(DialoguePeriode, CancelRejects)
     EXPECT_TRUE(d.findChild<QRadioButton*>(QStringLiteral("RbDates"))->isChecked());
     QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("BtAnnuler")), Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
+// The real dialogs: the period dialog opened modally, answered from a timer.
+TEST(DialoguePeriode, ThroughTheRealDialogsAcceptGivesThePeriodAndCancelNothing)
+{
+    DialoguesQt dialogues;
+    const DemandePeriode proposee{false, QDate(2024, 1, 1), QDate(2024, 1, 31), QStringLiteral("Fenêtre")};
+    for (const char* bouton : {"BtEcrire", "BtAnnuler"}) {
+        bool repondu = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            repondu = true;
+            modal->findChild<QRadioButton*>(QStringLiteral("RbDates"))->setChecked(true);
+            QTest::mouseClick(modal->findChild<QPushButton*>(QString::fromLatin1(bouton)), Qt::LeftButton);
+        });
+        // A time-out closes whatever is left open so that the test cannot hang.
+        QTimer garde;
+        garde.setSingleShot(true);
+        QObject::connect(&garde, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        garde.start(5000);
+        const std::optional<DemandePeriode> choisie = dialogues.demanderPeriode(nullptr, proposee);
+        ASSERT_TRUE(repondu) << bouton;
+        if (QString::fromLatin1(bouton) == QStringLiteral("BtEcrire")) {
+            ASSERT_TRUE(choisie);
+            EXPECT_TRUE(choisie->parDates);
+            EXPECT_EQ(choisie->du, QDate(2024, 1, 1));
+            EXPECT_EQ(choisie->au, QDate(2024, 1, 31));
+        } else {
+            EXPECT_FALSE(choisie);
+        }
+    }
 }
