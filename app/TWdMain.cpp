@@ -20,6 +20,7 @@
 #include "platform/core/Horloge.h"
 #include "platform/core/RepertoireProgramme.h"
 #include "products/TWdProduits.h"
+#include "report/RapportMedecin.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -189,6 +190,7 @@ void TWdMain::construireMenu()
     action(fichier, "MenuItem4", QStringLiteral("&Lire, fichier &Data (.dat)"), &TWdMain::MenuItem4Click);
     action(fichier, "MenuItem5", QStringLiteral("Lire, fichier CS&V (.csv)"), &TWdMain::MenuItem5Click);
     action(fichier, "MenuItem11", QStringLiteral("&Nouveau fichier Data (.dat)"), &TWdMain::MenuItem11Click);
+    action(fichier, "MenuItem13", QStringLiteral("&Rapport pour le médecin (PDF)"), &TWdMain::MenuItem13Click);
     action(fichier, "MenuItem6", QStringLiteral("&Quitter"), &TWdMain::MenuItem6Click);
     action(barre, "MenuItem9", QStringLiteral("&Graphe 3"), &TWdMain::MenuItem9Click);
     action(barre, "MenuItem7", QStringLiteral("G&raphe 1"), &TWdMain::MenuItem7Click);
@@ -794,6 +796,8 @@ void TWdMain::MenuItem11Click()
     NouveauFichier();
     InitSaisie();
 }
+
+void TWdMain::MenuItem13Click() { EcrireRapportMedecin(this, *m_tableau, m_contexte, m_repertoire, m_nomFichier); }
 
 void TWdMain::MenuItem12Click()
 {

@@ -120,6 +120,8 @@ public Q_SLOTS:
     void MenuItem10Click();
     void MenuItem11Click();
     void MenuItem12Click();
+    // Writes the report for the doctor (PDF) into the program folder.
+    void MenuItem13Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
