@@ -569,10 +569,14 @@ void TWdMain::NouveauFichier()
     m_contexte.dialogues.information(this, QStringLiteral("Date   : ") + date + finLigne + QStringLiteral("Heure : ") +
                                                heure + finLigne + finLigne +
                                                QStringLiteral("Nouveau fichier de données : ") + nom);
-    if (SauverFichier(chemin)) {
-        m_nomFichier = chemin;
-        AfficherTitre();
-    }
+    // The table is already emptied: were the previous file kept as the current one,
+    // the next save would replace that journal with the empty table. So the new name
+    // stays the current file even when it could not be created, and the light-red
+    // grid says the table is kept in no file yet.
+    if (!SauverFichier(chemin))
+        setCouleurGrille(RougeClair);
+    m_nomFichier = chemin;
+    AfficherTitre();
     if (m_contexte.dialogues.question(this, QStringLiteral("Ré-initialiser le fichier des produits ?")) ==
         Dialogues::Reponse::Oui)
         ReinitProduits();

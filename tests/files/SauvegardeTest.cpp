@@ -220,21 +220,32 @@ TEST(NouveauFichierMenu, YesEmptiesTheTableAndStartsADatedFile)
     EXPECT_EQ(d.p.env.lire(QStringLiteral("SyDiCardo.dat")), OctetsData(Journal(2))) << "the previous file stays";
 }
 
-TEST(NouveauFichierMenu, ANewFileThatCannotBeCreatedKeepsTheCurrentFile)
+TEST(NouveauFichierMenu, ANewFileThatCannotBeCreatedNeverLetsTheEmptyTableReplaceThePreviousJournal)
 {
-    Demarre d;
+    Programme p;
+    p.env.ecrire(QStringLiteral("SyDiCardo.dat"), OctetsData(Journal(2)));
+    p.demarrer();
+    TWdMain* m = p.fenetres->WdMain();
     AccesDefaillant acces;
     acces.echecValidation = true;
-    d.p.env.contexte.fichiers = &acces;
-    d.p.env.dialogues.reponses = {Reponse::Oui, Reponse::Non};
-    d.declencher("MenuItem11");
-    ASSERT_EQ(d.p.env.dialogues.informations.size(), 2);
-    EXPECT_EQ(d.p.env.dialogues.informations[1],
-              QStringLiteral("Sauvegarde du fichier SyDiCardo-05032024-070409.dat impossible."));
-    EXPECT_EQ(d.p.env.dialogues.questions, (QStringList{QuestionNouveau, QuestionProduits}))
+    p.env.contexte.fichiers = &acces;
+    p.env.dialogues.reponses = {Reponse::Oui, Reponse::Non};
+    m->findChild<QAction*>(QStringLiteral("MenuItem11"))->trigger();
+    const QString nom = QStringLiteral("SyDiCardo-05032024-070409.dat");
+    ASSERT_EQ(p.env.dialogues.informations.size(), 2);
+    EXPECT_EQ(p.env.dialogues.informations[1], QStringLiteral("Sauvegarde du fichier ") + nom + QStringLiteral(" impossible."));
+    EXPECT_EQ(p.env.dialogues.questions, (QStringList{QuestionNouveau, QuestionProduits}))
         << "the products question is asked all the same";
-    EXPECT_EQ(d.m->NomFichier(), d.p.env.chemin(QStringLiteral("SyDiCardo.dat")));
-    EXPECT_EQ(d.m->windowTitle(), Titre(QStringLiteral("SyDiCardo.dat")));
+    EXPECT_EQ(m->NomFichier(), p.env.chemin(nom));
+    EXPECT_EQ(m->windowTitle(), Titre(nom));
+    EXPECT_EQ(m->couleurGrille(), RougeClair) << "the table is kept in no file";
+
+    // A reading saved later goes to the new name, never over the previous journal.
+    p.env.contexte.fichiers = nullptr;
+    m->tableau().setLigne(1, Mesure(1));
+    m->MenuItem2Click();
+    EXPECT_EQ(p.env.lire(QStringLiteral("SyDiCardo.dat")), OctetsData(Journal(2)));
+    EXPECT_EQ(p.env.lire(nom), OctetsData(Journal(1)));
 }
 
 // Unsaved readings before closing, reading another file or starting a new one.
