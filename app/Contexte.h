@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class AccesFichiers;
 class Horloge;
 class Dialogues;
 
@@ -11,4 +12,5 @@ struct Contexte {
     QString dossierUtilisateur;  // where files go when that folder is not writable
     const Horloge& horloge;
     Dialogues& dialogues;
+    const AccesFichiers* fichiers = nullptr; // the program's own files; null: the disk itself
 };

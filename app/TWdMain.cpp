@@ -8,20 +8,26 @@
 #include "help/CopieEcran.h"
 #include "help/TWdAide.h"
 #include "journal/core/FichierProduits.h"
+#include "journal/core/FichierConfig.h"
+#include "journal/core/FichierCsv.h"
+#include "journal/core/FichierData.h"
 #include "journal/core/TableauMesures.h"
 #include "platform/Dialogues.h"
 #include "platform/EnteteFixe.h"
 #include "platform/FenetreFixe.h"
 #include "platform/Icones.h"
 #include "platform/Panneau.h"
+#include "platform/core/AccesFichiers.h"
 #include "platform/core/Horloge.h"
 #include "platform/core/RepertoireProgramme.h"
 #include "products/TWdProduits.h"
+#include "report/RapportMedecin.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QIODevice>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPixmap>
@@ -63,10 +69,49 @@ private:
     TWdMain* m_fenetre;
     int m_reste = 0;
 };
+const QString NomDataDefaut = QStringLiteral("SyDiCardo.dat");
+const QString NomConfig = QStringLiteral("SyDiCardo.ini");
+const QString NomCsv = QStringLiteral("Sydicardo.csv");
+const QString FiltreData = QStringLiteral("Fichiers Data (*.dat);;Tous les fichiers (*.*)");
+const QString QuestionNonSauvegarde =
+    QStringLiteral("Le tableau contient des mesures non sauvegardées. Les sauvegarder ?");
+
+QString NomSeul(const QString& chemin)
+{
+    return QFileInfo(chemin).fileName();
+}
+
+QString MessageSauvegardeImpossible(const QString& chemin)
+{
+    return QStringLiteral("Sauvegarde du fichier ") + NomSeul(chemin) + QStringLiteral(" impossible.");
+}
+
+QString MessageLectureImpossible(const QString& chemin)
+{
+    return QStringLiteral("Lecture du fichier \"") + NomSeul(chemin) + QStringLiteral("\" impossible.");
+}
+
+QString MessageTextesMalCodes(const QString& chemin, int nombre)
+{
+    return QStringLiteral("Le fichier \"") + NomSeul(chemin) + QStringLiteral("\" contient ") +
+           QString::number(nombre) +
+           QStringLiteral(" texte(s) mal codé(s) : leurs caractères illisibles sont remplacés par \"\uFFFD\".");
+}
+
+// The digits of a text, in their order.
+QString Chiffres(const QString& texte)
+{
+    QString chiffres;
+    for (QChar c : texte)
+        if (EstNombre(QString(c)))
+            chiffres += c;
+    return chiffres;
+}
 }
 
 TWdMain::TWdMain(const Contexte& contexte, QWidget* parent)
     : QMainWindow(parent), m_contexte(contexte), m_tableau(new TableauMesures(this)),
+      m_image(std::make_unique<ImageFichier>()),
       m_imageHorloge(std::make_unique<ImageHorloge>())
 {
     setObjectName(QStringLiteral("WdMain"));
@@ -146,6 +191,7 @@ void TWdMain::construireMenu()
     action(fichier, "MenuItem4", QStringLiteral("&Lire, fichier &Data (.dat)"), &TWdMain::MenuItem4Click);
     action(fichier, "MenuItem5", QStringLiteral("Lire, fichier CS&V (.csv)"), &TWdMain::MenuItem5Click);
     action(fichier, "MenuItem11", QStringLiteral("&Nouveau fichier Data (.dat)"), &TWdMain::MenuItem11Click);
+    action(fichier, "MenuItem13", QStringLiteral("&Rapport pour le médecin (PDF)"), &TWdMain::MenuItem13Click);
     action(fichier, "MenuItem6", QStringLiteral("&Quitter"), &TWdMain::MenuItem6Click);
     action(barre, "MenuItem9", QStringLiteral("&Graphe 3"), &TWdMain::MenuItem9Click);
     action(barre, "MenuItem7", QStringLiteral("G&raphe 1"), &TWdMain::MenuItem7Click);
@@ -257,6 +303,9 @@ void TWdMain::suivreSelectionGrille()
                 if (courant.isValid())
                     m_tableau->setLigneCourante(courant.row() + 1);
             });
+    // Replacing the whole table resets the view's selection: show the current row again.
+    connect(m_tableau, &QAbstractItemModel::modelReset, this,
+            [this] { m_grille->selectRow(m_tableau->ligneCourante() - 1); });
 }
 
 void TWdMain::construireHorloge()
@@ -290,6 +339,10 @@ void TWdMain::showEvent(QShowEvent* evenement)
 
 void TWdMain::closeEvent(QCloseEvent* evenement)
 {
+    if (!ProposerSauvegarde()) {
+        evenement->ignore();
+        return;
+    }
     FormClose();
     evenement->accept();
 }
@@ -312,8 +365,10 @@ void TWdMain::FormShow()
         setCouleurGrille(Creme);
         NouveauFichier();
     } else {
-        m_nomFichier = m_repertoire + QStringLiteral("SyDiCardo.dat");
-        setCouleurGrille(RougeClair);
+        // The default file is read rather than left to be replaced by the next save.
+        m_nomFichier = m_repertoire + NomDataDefaut;
+        if (!QFileInfo::exists(m_nomFichier) || !LireFichier())
+            setCouleurGrille(RougeClair);
         AfficherTitre();
     }
     InitialiserAiguilles();
@@ -454,15 +509,165 @@ void TWdMain::StringGrid1MouseWheel(int crans)
 
 // Files
 
-void TWdMain::ViderImage() {}
+const AccesFichiers& TWdMain::fichiers() const
+{
+    return m_contexte.fichiers ? *m_contexte.fichiers : AccesFichiers::disque();
+}
 
-bool TWdMain::LireFichier() { return false; }
+void TWdMain::ViderImage()
+{
+    m_image->vider();
+}
 
-void TWdMain::NouveauFichier() {}
+void TWdMain::TableauVersImage()
+{
+    m_image->copierLignes(m_tableau->lignes());
+}
 
-void TWdMain::LireConfig() { m_nomFichier = m_repertoire + QStringLiteral("SyDiCardo.dat"); }
+bool TWdMain::SauverFichier(const QString& chemin)
+{
+    TableauVersImage();
+    if (fichiers().remplacer(chemin, m_image->octets()) != AccesFichiers::Ecriture::Reussie) {
+        m_contexte.dialogues.information(this, MessageSauvegardeImpossible(chemin));
+        return false;
+    }
+    m_tableau->marquerSauve();
+    return true;
+}
 
-void TWdMain::SauverConfig() {}
+bool TWdMain::LireFichier()
+{
+    LectureData lecture = LireFichierData(m_nomFichier, fichiers());
+    if (lecture.etat != LectureData::Etat::Reussie) {
+        m_tableau->setLigneCourante(1);
+        AfficherNumLigne();
+        m_contexte.dialogues.information(this, MessageLectureImpossible(m_nomFichier));
+        return false;
+    }
+    *m_image = std::move(lecture.image);
+    afficherImage(m_nomFichier);
+    return true;
+}
+
+void TWdMain::afficherImage(const QString& chemin)
+{
+    int malCodes = 0;
+    m_tableau->remplacerTout(m_image->lignes(&malCodes));
+    m_tableau->marquerSauve();
+    m_tableau->setLigneCourante(1);
+    AllerFinDonnees();
+    AfficherNumLigne();
+    if (malCodes > 0)
+        m_contexte.dialogues.information(this, MessageTextesMalCodes(chemin, malCodes));
+}
+
+void TWdMain::NouveauFichier()
+{
+    const QString date = TexteDate(m_contexte.horloge.maintenant().date());
+    const QString heure = TexteHeure(m_contexte.horloge.maintenant().time());
+    const QString nom =
+        QStringLiteral("SyDiCardo-") + Chiffres(date) + QLatin1Char('-') + Chiffres(heure) + QStringLiteral(".dat");
+    const QString chemin = m_repertoire + nom;
+    const QString finLigne = QStringLiteral("\t\n");
+    m_contexte.dialogues.information(this, QStringLiteral("Date   : ") + date + finLigne + QStringLiteral("Heure : ") +
+                                               heure + finLigne + finLigne +
+                                               QStringLiteral("Nouveau fichier de données : ") + nom);
+    // The table is already emptied: were the previous file kept as the current one,
+    // the next save would replace that journal with the empty table. So the new name
+    // stays the current file even when it could not be created, and the light-red
+    // grid says the table is kept in no file yet.
+    if (!SauverFichier(chemin))
+        setCouleurGrille(RougeClair);
+    m_nomFichier = chemin;
+    AfficherTitre();
+    if (m_contexte.dialogues.question(this, QStringLiteral("Ré-initialiser le fichier des produits ?")) ==
+        Dialogues::Reponse::Oui)
+        ReinitProduits();
+}
+
+void TWdMain::SauverCSV()
+{
+    const QString debut = QStringLiteral("          ");
+    switch (fichiers().remplacer(m_repertoire + NomCsv, ExporterCsv(m_tableau->lignes()))) {
+    case AccesFichiers::Ecriture::OuvertureImpossible:
+        m_contexte.dialogues.information(this,
+                                         debut + QStringLiteral("Ouverture du fichier Sydicardo.csv impossible."));
+        break;
+    case AccesFichiers::Ecriture::EcritureImpossible:
+        m_contexte.dialogues.information(this, debut + MessageSauvegardeImpossible(NomCsv));
+        break;
+    case AccesFichiers::Ecriture::Reussie:
+        m_contexte.dialogues.information(this, debut + QStringLiteral("Sauvegarde en format CSV terminé."));
+        break;
+    }
+}
+
+void TWdMain::LireCSV()
+{
+    if (m_contexte.dialogues.question(this, QStringLiteral("Charger un fichier de données CSV ?")) !=
+        Dialogues::Reponse::Oui)
+        return;
+    const QString chemin = m_contexte.dialogues.ouvrirFichier(this, m_repertoire, QStringLiteral("*.csv"), FiltreData);
+    if (chemin.isEmpty())
+        return;
+    const std::unique_ptr<QIODevice> fichier = fichiers().ouvrirLecture(chemin);
+    ImportCsv import;
+    if (fichier)
+        import = ImporterCsv(*fichier, m_tableau->lignes());
+    if (!import.reussi) {
+        m_contexte.dialogues.information(this, MessageLectureImpossible(chemin));
+        return;
+    }
+    m_tableau->remplacerTout(import.lignes);
+    const QString finLigne = QStringLiteral("\t\n");
+    m_contexte.dialogues.information(this, QStringLiteral("    Lecture du fichier CSV terminé.") + finLigne + finLigne +
+                                               QStringLiteral("    Les données ne seront sauvées que lorsque vous ") +
+                                               finLigne +
+                                               QStringLiteral("    aurez cliqué sur le bouton de sauvegarde."));
+    if (import.textesMalCodes > 0)
+        m_contexte.dialogues.information(this, MessageTextesMalCodes(chemin, import.textesMalCodes));
+}
+
+void TWdMain::LireConfig()
+{
+    m_nomFichier = m_repertoire + NomDataDefaut;
+    const LectureConfig config = LireFichierConfig(m_repertoire + NomConfig, fichiers());
+    if (config.etat == LectureConfig::Etat::Absent)
+        return;
+    if (config.etat == LectureConfig::Etat::Illisible) {
+        m_contexte.dialogues.information(
+            this,
+            QStringLiteral("Lecture du fichier SyDiCardo.ini impossible : les réglages par défaut sont utilisés."));
+        return;
+    }
+    if (!config.nom.isEmpty())
+        m_nomFichier = config.nom;
+    if (m_wdAide)
+        m_wdAide->CkAide()->setChecked(config.aideFermee);
+    AfficherTitre();
+}
+
+void TWdMain::SauverConfig()
+{
+    const bool aideFermee = m_wdAide && m_wdAide->CkAide()->isChecked();
+    if (SauverFichierConfig(m_repertoire + NomConfig, m_nomFichier, aideFermee, fichiers()) !=
+        AccesFichiers::Ecriture::Reussie)
+        m_contexte.dialogues.information(this, MessageSauvegardeImpossible(NomConfig));
+}
+
+bool TWdMain::ProposerSauvegarde()
+{
+    if (!m_tableau->estModifie())
+        return true;
+    switch (m_contexte.dialogues.questionAnnulable(this, QuestionNonSauvegarde)) {
+    case Dialogues::Reponse::Oui:
+        return SauverFichier(m_nomFichier);
+    case Dialogues::Reponse::Non:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void TWdMain::LireProduits()
 {
@@ -533,13 +738,43 @@ void TWdMain::Timer2Timer()
 
 // Menu and toolbar
 
-void TWdMain::MenuItem2Click() {}
+void TWdMain::MenuItem2Click()
+{
+    SauverFichier(m_nomFichier);
+}
 
-void TWdMain::MenuItem3Click() {}
+void TWdMain::MenuItem3Click()
+{
+    SauverCSV();
+}
 
-void TWdMain::MenuItem4Click() {}
+void TWdMain::MenuItem4Click()
+{
+    const QString chemin = m_contexte.dialogues.ouvrirFichier(this, m_repertoire, QStringLiteral("*.dat"), FiltreData);
+    if (chemin.isEmpty() || QFileInfo(chemin).suffix().toLower() != QStringLiteral("dat"))
+        return;
+    if (!ProposerSauvegarde())
+        return;
+    // Read first: a file that cannot be read leaves the table and the current file as they were.
+    LectureData lecture = LireFichierData(chemin, fichiers());
+    if (lecture.etat != LectureData::Etat::Reussie) {
+        m_contexte.dialogues.information(this, MessageLectureImpossible(chemin));
+        return;
+    }
+    m_nomFichier = chemin;
+    *m_image = std::move(lecture.image);
+    ViderSaisie();
+    ViderTableau();
+    afficherImage(chemin);
+    InitSaisie();
+    AfficherNumLigne();
+    AfficherTitre();
+}
 
-void TWdMain::MenuItem5Click() {}
+void TWdMain::MenuItem5Click()
+{
+    LireCSV();
+}
 
 void TWdMain::MenuItem6Click() { close(); }
 
@@ -553,7 +788,23 @@ void TWdMain::MenuItem10Click()
         m_contexte.dialogues.montrerModal(m_wdProduits);
 }
 
-void TWdMain::MenuItem11Click() {}
+void TWdMain::MenuItem11Click()
+{
+    if (m_contexte.dialogues.question(this, QStringLiteral("   Nouveau fichier de données Data (O/N) ?")) !=
+        Dialogues::Reponse::Oui)
+        return;
+    if (!ProposerSauvegarde())
+        return;
+    InitTableau();
+    // The user has settled the fate of the previous readings above.
+    m_tableau->marquerSauve();
+    ViderImage();
+    ViderSaisie();
+    NouveauFichier();
+    InitSaisie();
+}
+
+void TWdMain::MenuItem13Click() { EcrireRapportMedecin(this, *m_tableau, m_contexte, m_repertoire, m_nomFichier); }
 
 void TWdMain::MenuItem12Click()
 {
@@ -620,7 +871,16 @@ void TWdMain::SpFinClick()
     AfficherLigne();
 }
 
-void TWdMain::SpSauveClick() {}
+void TWdMain::SpSauveClick()
+{
+    SauverFichier(m_nomFichier);
+    // A short light-red flash says the table went to the file.
+    setCouleurGrille(RougeClair);
+    m_grille->repaint();
+    QTimer::singleShot(100, this, [this] { setCouleurGrille(Creme); });
+    setChampActif(1);
+    CouleurPad();
+}
 
 void TWdMain::EdProduit1Click() { MenuItem10Click(); }
 

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class AccesFichiers;
+class ImageFichier;
 class QFrame;
 class QLabel;
 class QTableView;
@@ -86,10 +88,18 @@ public:
 
     // Files.
     void ViderImage();
+    void TableauVersImage();
+    // Writes the table to the file at `chemin`; says so and returns false on failure.
+    bool SauverFichier(const QString& chemin);
     bool LireFichier();
     void NouveauFichier();
+    void SauverCSV();
+    void LireCSV();
     void LireConfig();
     void SauverConfig();
+    // Before the table is discarded: offers to save unsaved readings; true when the
+    // action may go on.
+    bool ProposerSauvegarde();
     void LireProduits();
     // Ten empty product names, written to the products file.
     void ReinitProduits();
@@ -110,6 +120,8 @@ public Q_SLOTS:
     void MenuItem10Click();
     void MenuItem11Click();
     void MenuItem12Click();
+    // Writes the report for the doctor (PDF) into the program folder.
+    void MenuItem13Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -140,11 +152,15 @@ private:
     void suivreSelectionGrille();
     void relierSaisie();
     QToolButton* bouton(const QString& nom, const QString& texte, const QString& bulle, QRect place);
+    const AccesFichiers& fichiers() const;
+    // Fills the table from the image just read; the current row goes after the data.
+    void afficherImage(const QString& chemin);
 
     const Contexte& m_contexte;
     TableauMesures* m_tableau;
     QString m_repertoire;
     QString m_nomFichier;
+    std::unique_ptr<ImageFichier> m_image;
     bool m_montree = false;
     PanneauSaisie* m_saisie = nullptr;
 

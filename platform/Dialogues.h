@@ -1,8 +1,19 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
+
+// The period of a report: a window of rows described by `fenetre`, or the dates du..au.
+struct DemandePeriode {
+    bool parDates = false;
+    QDate du;
+    QDate au;
+    QString fenetre;
+};
 
 // Every box and dialog the program opens goes through here, so that tests can
 // script the answers instead of opening a real modal box.
@@ -22,4 +33,6 @@ public:
                                   const QString& filtre) = 0;
     // Shows a secondary window modally and returns when it is closed.
     virtual void montrerModal(QWidget* fenetre) = 0;
+    // Asks for the period of a report, starting from a proposal; nothing when cancelled.
+    virtual std::optional<DemandePeriode> demanderPeriode(QWidget* parent, const DemandePeriode& proposee) = 0;
 };

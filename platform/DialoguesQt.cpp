@@ -1,5 +1,7 @@
 #include "platform/DialoguesQt.h"
 
+#include "platform/DialoguePeriode.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -69,4 +71,12 @@ void DialoguesQt::montrerModal(QWidget* fenetre)
     QPointer<QWidget> garde(fenetre);
     while (garde && garde->isVisible())
         boucle.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+std::optional<DemandePeriode> DialoguesQt::demanderPeriode(QWidget* parent, const DemandePeriode& proposee)
+{
+    DialoguePeriode dialogue(proposee, parent);
+    if (dialogue.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialogue.periode();
 }

@@ -11,4 +11,5 @@ public:
     QString ouvrirFichier(QWidget* parent, const QString& dossierDepart, const QString& nomFichier,
                           const QString& filtre) override;
     void montrerModal(QWidget* fenetre) override;
+    std::optional<DemandePeriode> demanderPeriode(QWidget* parent, const DemandePeriode& proposee) override;
 };

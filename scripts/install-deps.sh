@@ -2,8 +2,8 @@
 # Installs the Debian 12 packages the build, the tests and the program need, when missing.
 set -euo pipefail
 
-packages=(qt6-base-dev qt6-translations-l10n fonts-crosextra-caladea libsimpleini-dev
-          libgtest-dev libbenchmark-dev cmake ninja-build g++ clang)
+packages=(qt6-base-dev qt6-translations-l10n fonts-crosextra-caladea libsimpleini-dev libicu-dev pkg-config
+          libgtest-dev libbenchmark-dev cmake ninja-build g++ clang poppler-utils)
 packages+=("$@")
 
 missing=()

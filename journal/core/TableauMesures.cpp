@@ -45,6 +45,7 @@ void TableauMesures::setCellule(int colonne, int ligne, const QString& texte)
     if (cible == texte)
         return;
     cible = texte;
+    m_modifie = true;
     const QModelIndex i = index(ligne - 1, colonne - 1);
     Q_EMIT dataChanged(i, i, {Qt::DisplayRole});
 }
@@ -53,15 +54,26 @@ void TableauMesures::setLigne(int ligne, const Ligne& contenu)
 {
     if (ligne < 1 || ligne > NbLignes)
         return;
-    m_lignes[static_cast<size_t>(ligne - 1)] = contenu;
+    Ligne& cible = m_lignes[static_cast<size_t>(ligne - 1)];
+    if (cible == contenu)
+        return;
+    cible = contenu;
+    m_modifie = true;
     Q_EMIT dataChanged(index(ligne - 1, 0), index(ligne - 1, NbColonnes - 2), {Qt::DisplayRole});
 }
 
 void TableauMesures::remplacerTout(const std::vector<Ligne>& lignes)
 {
+    static const Ligne vide{};
     beginResetModel();
-    for (size_t i = 0; i < m_lignes.size(); ++i)
-        m_lignes[i] = i < lignes.size() ? lignes[i] : Ligne{};
+    for (size_t i = 0; i < m_lignes.size(); ++i) {
+        Ligne& cible = m_lignes[i];
+        const Ligne& source = i < lignes.size() ? lignes[i] : vide;
+        if (cible != source) {
+            cible = source;
+            m_modifie = true;
+        }
+    }
     endResetModel();
 }
 
@@ -77,8 +89,12 @@ void TableauMesures::setLigneCourante(int ligne)
 void TableauMesures::vider()
 {
     beginResetModel();
-    for (Ligne& l : m_lignes)
-        l = Ligne{};
+    for (int r = 1; r <= NbLignes; ++r) {
+        if (!estLigneVide(r)) {
+            m_lignes[static_cast<size_t>(r - 1)] = Ligne{};
+            m_modifie = true;
+        }
+    }
     endResetModel();
     setLigneCourante(1);
 }

@@ -34,8 +34,14 @@ public:
     void setCellule(int colonne, int ligne, const QString& texte);
     const Ligne& ligne(int ligne) const { return m_lignes[static_cast<size_t>(ligne - 1)]; }
     void setLigne(int ligne, const Ligne& contenu);
+    const std::vector<Ligne>& lignes() const { return m_lignes; }
     // Replaces every data row at once (one model reset).
     void remplacerTout(const std::vector<Ligne>& lignes);
+
+    // True when a cell changed since the table was last saved, read or started
+    // afresh. Every change of cell text sets it; marquerSauve() clears it.
+    bool estModifie() const { return m_modifie; }
+    void marquerSauve() { m_modifie = false; }
 
     int ligneCourante() const { return m_ligneCourante; }
     // Keeps the row within 1..4000.
@@ -68,6 +74,7 @@ Q_SIGNALS:
 private:
     std::vector<Ligne> m_lignes;
     int m_ligneCourante = 1;
+    bool m_modifie = false;
 };
 
 // True when the text is not empty and holds only the ASCII digits 0 to 9.

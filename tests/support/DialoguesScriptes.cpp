@@ -28,3 +28,9 @@ void DialoguesScriptes::montrerModal(QWidget* fenetre)
     if (surFenetreModale)
         surFenetreModale(fenetre);
 }
+
+std::optional<DemandePeriode> DialoguesScriptes::demanderPeriode(QWidget*, const DemandePeriode& proposee)
+{
+    demandesPeriode << proposee;
+    return periodes.isEmpty() ? std::nullopt : periodes.takeFirst();
+}

@@ -16,6 +16,8 @@ public:
     QList<Reponse> reponses;
     // Paths returned by the next file-open dialogs, in order ("" = cancelled).
     QStringList fichiers;
+    // Answers of the next period requests, in order (nothing = cancelled, also when exhausted).
+    QList<std::optional<DemandePeriode>> periodes;
     // Called when a window is to be shown modally (it is not shown otherwise).
     std::function<void(QWidget*)> surFenetreModale;
 
@@ -26,6 +28,7 @@ public:
         QString dossier, nom, filtre;
     };
     QList<DemandeFichier> demandesFichier;
+    QList<DemandePeriode> demandesPeriode;  // the proposals of the period requests
 
     Reponse question(QWidget* parent, const QString& texte) override;
     Reponse questionAnnulable(QWidget* parent, const QString& texte) override;
@@ -33,4 +36,5 @@ public:
     QString ouvrirFichier(QWidget* parent, const QString& dossierDepart, const QString& nomFichier,
                           const QString& filtre) override;
     void montrerModal(QWidget* fenetre) override;
+    std::optional<DemandePeriode> demanderPeriode(QWidget* parent, const DemandePeriode& proposee) override;
 };

@@ -1,0 +1,104 @@
+#include "journal/core/FichierData.h"
+
+#include "journal/core/TexteUtf8.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <cstring>
+
+using namespace FichierData;
+
+namespace {
+bool EstSuite(char octet)
+{
+    return (static_cast<unsigned char>(octet) & 0xC0) == 0x80;
+}
+
+// Length of the text without a last character that lacks some of its bytes.
+int SansCaractereCoupe(const char* octets, int taille)
+{
+    int debut = taille - 1;
+    while (debut >= 0 && taille - debut < 4 && EstSuite(octets[debut]))
+        --debut;
+    if (debut < 0)
+        return taille;
+    const auto tete = static_cast<unsigned char>(octets[debut]);
+    const int attendu = tete >= 0xF0 ? 4 : tete >= 0xE0 ? 3 : tete >= 0xC0 ? 2 : 1;
+    return (tete >= 0xC0 && tete < 0xF8 && taille - debut < attendu) ? debut : taille;
+}
+} // namespace
+
+QByteArray CouperUtf8(const QByteArray& octets, int taille)
+{
+    return octets.left(LongueurEntiere(octets.constData(), octets.size(), taille));
+}
+
+ImageFichier::ImageFichier() : m_octets(TailleFichier, '\0') {}
+
+void ImageFichier::vider()
+{
+    char* octets = m_octets.data();
+    for (int r = 0; r < TableauMesures::NbLignes; ++r)
+        for (int champ = 0; champ < NbChamps; ++champ)
+            octets[r * TailleEnregistrement + PositionChamp(champ)] = 0;
+}
+
+void ImageFichier::copierLignes(const std::vector<TableauMesures::Ligne>& lignes)
+{
+    char* octets = m_octets.data();
+    for (int r = 0; r < TableauMesures::NbLignes; ++r) {
+        char* enregistrement = octets + r * TailleEnregistrement;
+        const bool presente = r < static_cast<int>(lignes.size());
+        for (int champ = 0; champ < NbChamps; ++champ) {
+            char* longueur = enregistrement + PositionChamp(champ);
+            const int taille = TailleChamp(champ);
+            const int n =
+                presente ? EcrireUtf8(lignes[static_cast<size_t>(r)][static_cast<size_t>(champ)], longueur + 1, taille)
+                         : 0;
+            *longueur = static_cast<char>(n);
+            std::memset(longueur + 1 + n, 0, static_cast<size_t>(taille - n));
+        }
+    }
+}
+
+std::vector<TableauMesures::Ligne> ImageFichier::lignes(int* textesMalCodes) const
+{
+    std::vector<TableauMesures::Ligne> resultat(TableauMesures::NbLignes);
+    int malCodes = 0;
+    const char* octets = m_octets.constData();
+    for (int r = 0; r < TableauMesures::NbLignes; ++r) {
+        const char* enregistrement = octets + r * TailleEnregistrement;
+        for (int champ = 0; champ < NbChamps; ++champ) {
+            const char* longueur = enregistrement + PositionChamp(champ);
+            const int taille = std::min<int>(static_cast<unsigned char>(*longueur), TailleChamp(champ));
+            bool malCode = false;
+            if (taille > 0)
+                resultat[static_cast<size_t>(r)][static_cast<size_t>(champ)] =
+                    DecoderUtf8(longueur + 1, SansCaractereCoupe(longueur + 1, taille), malCode);
+            malCodes += malCode ? 1 : 0;
+        }
+    }
+    if (textesMalCodes)
+        *textesMalCodes = malCodes;
+    return resultat;
+}
+
+bool ImageFichier::charger(QIODevice& source)
+{
+    QByteArray lus;
+    if (!LireTout(source, lus, TailleFichier) || lus.size() != TailleFichier)
+        return false;
+    m_octets = std::move(lus);
+    return true;
+}
+
+LectureData LireFichierData(const QString& chemin, const AccesFichiers& acces)
+{
+    LectureData lecture;
+    const std::unique_ptr<QIODevice> fichier = acces.ouvrirLecture(chemin);
+    if (!fichier)
+        return lecture;
+    lecture.etat = lecture.image.charger(*fichier) ? LectureData::Etat::Reussie : LectureData::Etat::LectureImpossible;
+    return lecture;
+}

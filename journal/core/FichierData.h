@@ -1,0 +1,69 @@
+#pragma once
+
+#include "journal/core/TableauMesures.h"
+#include "platform/core/AccesFichiers.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// The data file: one record of 344 bytes per table row, 4000 records, no header.
+// A record holds the fifteen cells of its row, each as a length byte followed by
+// a text field of fixed size (10, 10, 3, 3, 3, then 30 for each product), the
+// text in UTF-8; only the leading bytes the length byte counts are meaningful.
+namespace FichierData {
+inline constexpr int NbChamps = TableauMesures::NbColonnes - 1;
+inline constexpr int TailleEnregistrement = 344;
+inline constexpr int TailleFichier = TableauMesures::NbLignes * TailleEnregistrement;
+
+// Text bytes of field `champ` (0 Date, 1 Heure, 2..4 the values, 5..14 the products).
+constexpr int TailleChamp(int champ)
+{
+    return champ < 2 ? 10 : champ < 5 ? 3 : 30;
+}
+// Offset of the length byte of field `champ` within its record.
+constexpr int PositionChamp(int champ)
+{
+    return champ < 2 ? 11 * champ : champ < 5 ? 22 + 4 * (champ - 2) : 34 + 31 * (champ - 5);
+}
+static_assert(PositionChamp(NbChamps - 1) + 1 + TailleChamp(NbChamps - 1) == TailleEnregistrement);
+} // namespace FichierData
+
+// The leading bytes of `octets` that fit in `taille` bytes, cut before a UTF-8
+// character that would not fit whole.
+QByteArray CouperUtf8(const QByteArray& octets, int taille);
+
+// The data file's image in memory, laid out byte for byte as the file.
+class ImageFichier {
+  public:
+    // All bytes zero: 4000 empty records.
+    ImageFichier();
+
+    const QByteArray& octets() const { return m_octets; }
+
+    // Sets every length byte to 0; the text bytes stay as they are.
+    void vider();
+    // Stores the rows of the table (row 1 in record 1), each text cut to its field;
+    // the text bytes after each length are zeroed.
+    void copierLignes(const std::vector<TableauMesures::Ligne>& lignes);
+    // The rows the image holds. A length byte beyond its field counts as the field's
+    // size; a character cut at the end of a field is dropped; other bytes that are
+    // not UTF-8 become U+FFFD and are counted in `textesMalCodes`.
+    std::vector<TableauMesures::Ligne> lignes(int* textesMalCodes = nullptr) const;
+
+    // Reads the first TailleFichier bytes of an open device; false when it holds fewer
+    // or a read fails, the image then unchanged.
+    bool charger(QIODevice& source);
+
+  private:
+    QByteArray m_octets;
+};
+
+// Reading the data file at a path.
+struct LectureData {
+    enum class Etat { Reussie, OuvertureImpossible, LectureImpossible };
+    Etat etat = Etat::OuvertureImpossible;
+    ImageFichier image; // the file's first 1,376,000 bytes when Reussie
+};
+LectureData LireFichierData(const QString& chemin, const AccesFichiers& acces = AccesFichiers::disque());

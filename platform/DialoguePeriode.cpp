@@ -1,0 +1,74 @@
+#include "platform/DialoguePeriode.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+QDateEdit* ChampDate(QWidget* parent, const QString& nom, const QDate& date)
+{
+    auto* champ = new QDateEdit(parent);
+    champ->setObjectName(nom);
+    champ->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    champ->setCalendarPopup(true);
+    if (date.isValid())
+        champ->setDate(date);
+    return champ;
+}
+} // namespace
+
+DialoguePeriode::DialoguePeriode(const DemandePeriode& proposee, QWidget* parent)
+    : QDialog(parent), m_fenetre(proposee.fenetre)
+{
+    setObjectName(QStringLiteral("WdPeriode"));
+    setWindowTitle(QStringLiteral(" Rapport pour le médecin"));
+
+    m_rbFenetre = new QRadioButton(proposee.fenetre, this);
+    m_rbFenetre->setObjectName(QStringLiteral("RbFenetre"));
+    m_rbDates = new QRadioButton(QStringLiteral("Du"), this);
+    m_rbDates->setObjectName(QStringLiteral("RbDates"));
+    m_edDu = ChampDate(this, QStringLiteral("EdDu"), proposee.du);
+    m_edAu = ChampDate(this, QStringLiteral("EdAu"), proposee.au);
+    m_edAu->setMinimumDate(m_edDu->date());
+    connect(m_edDu, &QDateEdit::dateChanged, m_edAu, &QDateEdit::setMinimumDate);
+    (proposee.parDates ? m_rbDates : m_rbFenetre)->setChecked(true);
+    connect(m_rbDates, &QRadioButton::toggled, this, &DialoguePeriode::suivreChoix);
+
+    auto* boutons = new QDialogButtonBox(this);
+    QPushButton* ecrire = boutons->addButton(QStringLiteral("Écrire le rapport"), QDialogButtonBox::AcceptRole);
+    ecrire->setObjectName(QStringLiteral("BtEcrire"));
+    ecrire->setDefault(true);
+    boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("BtAnnuler"));
+    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* dates = new QGridLayout;
+    dates->addWidget(m_rbDates, 0, 0);
+    dates->addWidget(m_edDu, 0, 1);
+    dates->addWidget(new QLabel(QStringLiteral("au"), this), 0, 2);
+    dates->addWidget(m_edAu, 0, 3);
+    dates->setColumnStretch(4, 1);
+    auto* colonne = new QVBoxLayout(this);
+    colonne->addWidget(new QLabel(QStringLiteral("Période du rapport :"), this));
+    colonne->addWidget(m_rbFenetre);
+    colonne->addLayout(dates);
+    colonne->addSpacing(8);
+    colonne->addWidget(boutons);
+    suivreChoix();
+}
+
+DemandePeriode DialoguePeriode::periode() const
+{
+    return {m_rbDates->isChecked(), m_edDu->date(), m_edAu->date(), m_fenetre};
+}
+
+void DialoguePeriode::suivreChoix()
+{
+    m_edDu->setEnabled(m_rbDates->isChecked());
+    m_edAu->setEnabled(m_rbDates->isChecked());
+}

@@ -1,0 +1,72 @@
+#include "platform/core/AccesFichiers.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+const AccesFichiers& AccesFichiers::disque()
+{
+    static const AccesFichiers instance;
+    return instance;
+}
+
+std::unique_ptr<QIODevice> AccesFichiers::ouvrirLecture(const QString& chemin) const
+{
+    // QFile opens a folder without complaint on Linux; reading it would then fail.
+    if (QFileInfo(chemin).isDir())
+        return nullptr;
+    auto fichier = std::make_unique<QFile>(chemin);
+    if (!fichier->open(QIODevice::ReadOnly))
+        return nullptr;
+    return fichier;
+}
+
+AccesFichiers::Ecriture AccesFichiers::remplacer(const QString& chemin, const QByteArray& contenu) const
+{
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly))
+        return Ecriture::OuvertureImpossible;
+    qint64 ecrits = 0;
+    while (ecrits < contenu.size()) {
+        const qint64 taille = std::min(TailleBloc, contenu.size() - ecrits);
+        const qint64 n = ecrireBloc(fichier, contenu.constData() + ecrits, taille);
+        if (n <= 0) {
+            fichier.cancelWriting();
+            return Ecriture::EcritureImpossible;
+        }
+        ecrits += n;
+    }
+    return valider(fichier) ? Ecriture::Reussie : Ecriture::EcritureImpossible;
+}
+
+qint64 AccesFichiers::ecrireBloc(QSaveFile& fichier, const char* octets, qint64 taille) const
+{
+    return fichier.write(octets, taille);
+}
+
+bool AccesFichiers::valider(QSaveFile& fichier) const
+{
+    return fichier.commit();
+}
+
+bool LireTout(QIODevice& source, QByteArray& octets, qint64 maximum)
+{
+    octets.clear();
+    if (maximum > 0)
+        octets.reserve(maximum);
+    char bloc[64 * 1024];
+    while (maximum < 0 || octets.size() < maximum) {
+        qint64 voulu = static_cast<qint64>(sizeof bloc);
+        if (maximum >= 0)
+            voulu = std::min(voulu, maximum - octets.size());
+        const qint64 n = source.read(bloc, voulu);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        octets.append(bloc, n);
+    }
+    return true;
+}

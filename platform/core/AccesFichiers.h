@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QIODevice;
+class QSaveFile;
+
+// How the program's own files reach the disk. Every save replaces a whole file at
+// once: the bytes go to a temporary file in the same folder, renamed over the old
+// file only when all of them were written, so a failure leaves the old file byte for
+// byte. Tests derive from it to make a read or a write fail at a chosen byte.
+class AccesFichiers {
+  public:
+    enum class Ecriture { Reussie, OuvertureImpossible, EcritureImpossible };
+
+    virtual ~AccesFichiers() = default;
+
+    // The instance used when none is injected: the real files.
+    static const AccesFichiers& disque();
+
+    // Opens a file for reading; null when it cannot be opened (missing, a folder,
+    // no permission).
+    virtual std::unique_ptr<QIODevice> ouvrirLecture(const QString& chemin) const;
+
+    // Replaces the file at `chemin` with `contenu` (see the class comment).
+    Ecriture remplacer(const QString& chemin, const QByteArray& contenu) const;
+
+    // Size of the pieces `remplacer` writes one after the other.
+    static constexpr qint64 TailleBloc = 64 * 1024;
+
+  protected:
+    // Writes one piece into the temporary file; returns the bytes written, -1 on error.
+    virtual qint64 ecrireBloc(QSaveFile& fichier, const char* octets, qint64 taille) const;
+    // Renames the complete temporary file over the old one.
+    virtual bool valider(QSaveFile& fichier) const;
+};
+
+// Reads up to `maximum` bytes from an open device, or all of them when `maximum`
+// is negative; false on a read error.
+bool LireTout(QIODevice& source, QByteArray& octets, qint64 maximum = -1);

@@ -1,0 +1,49 @@
+#include "report/RapportMedecin.h"
+
+#include "app/Contexte.h"
+#include "journal/core/TableauMesures.h"
+#include "platform/Dialogues.h"
+#include "platform/core/Horloge.h"
+#include "report/core/RapportPdf.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+DemandePeriode Proposition(const TableauMesures& tableau, const PeriodeRapport& fenetre, const QDate& aujourdhui)
+{
+    const StatistiquesRapport s = CalculerStatistiques(tableau, fenetre);
+    DemandePeriode proposee;
+    proposee.fenetre = QStringLiteral("Les 186 lignes du graphe, de la ligne %1 à la ligne courante %2")
+                           .arg(fenetre.lgDeb)
+                           .arg(fenetre.lgFin);
+    proposee.du = s.premiereDate.value_or(aujourdhui);
+    proposee.au = s.derniereDate.value_or(aujourdhui);
+    return proposee;
+}
+} // namespace
+
+void EcrireRapportMedecin(QWidget* parent, const TableauMesures& tableau, const Contexte& contexte,
+                          const QString& repertoire, const QString& nomFichier)
+{
+    const QDateTime maintenant = contexte.horloge.maintenant();
+    const PeriodeRapport fenetre = PeriodeFenetre(tableau.ligneCourante());
+    const std::optional<DemandePeriode> demande =
+        contexte.dialogues.demanderPeriode(parent, Proposition(tableau, fenetre, maintenant.date()));
+    if (!demande)
+        return;
+    const PeriodeRapport periode = demande->parDates ? PeriodeDates(tableau, demande->du, demande->au) : fenetre;
+
+    const ContenuRapport contenu = PreparerRapport(tableau, periode, maintenant, QFileInfo(nomFichier).fileName());
+    if (contenu.statistiques.nbMesures == 0) {
+        contexte.dialogues.information(parent, QString::fromUtf8(MessageRapportVide));
+        return;
+    }
+    const QString chemin = repertoire + NomFichierRapport(maintenant);
+    const QString montre = QDir::toNativeSeparators(chemin);
+    if (EcrireRapportPdf(chemin, contenu))
+        contexte.dialogues.information(parent, QString::fromUtf8(MessageRapportEcrit) + montre);
+    else
+        contexte.dialogues.information(parent, QString::fromUtf8(MessageRapportEchec) + montre +
+                                                   QString::fromUtf8(ConseilRapportEchec));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/TWdMain.h"
+#include "journal/core/FichierData.h"
+#include "journal/core/TableauMesures.h"
+#include "support/Environnement.h"
+
+#include <QTest>
+
+#include <map>
+
+namespace fichiers_test {
+using Ligne = TableauMesures::Ligne;
+using Reponse = Dialogues::Reponse;
+
+inline const QString QuestionDemarrage =
+    QStringLiteral("Création d'un nouveau fichier de données (Oui=Yes, Non=No) ?   ");
+inline const QString QuestionNonSauvegarde =
+    QStringLiteral("Le tableau contient des mesures non sauvegardées. Les sauvegarder ?");
+inline const QString QuestionProduits = QStringLiteral("Ré-initialiser le fichier des produits ?");
+inline const QString QuestionNouveau = QStringLiteral("   Nouveau fichier de données Data (O/N) ?");
+inline const QString FiltreData = QStringLiteral("Fichiers Data (*.dat);;Tous les fichiers (*.*)");
+inline const QColor Creme(0xFF, 0xFB, 0xF0);
+inline const QColor RougeClair(0xFF, 0x7D, 0x7D);
+
+inline Ligne Mesure(int n)
+{
+    Ligne l;
+    l[0] = QStringLiteral("%1/03/2024").arg(n % 28 + 1, 2, 10, QLatin1Char('0'));
+    l[1] = QStringLiteral("07:04:09");
+    l[2] = QString::number(120 + n % 50);
+    l[3] = QString::number(70 + n % 20);
+    l[4] = QString::number(60 + n % 30);
+    l[5] = QStringLiteral("Kardégic");
+    l[14] = QStringLiteral("Produit 10");
+    return l;
+}
+
+// The rows 1..n filled with readings, the others empty.
+inline std::vector<Ligne> Journal(int n)
+{
+    std::vector<Ligne> lignes(TableauMesures::NbLignes);
+    for (int r = 1; r <= n; ++r)
+        lignes[static_cast<size_t>(r - 1)] = Mesure(r);
+    return lignes;
+}
+
+inline QByteArray OctetsData(const std::vector<Ligne>& lignes)
+{
+    ImageFichier image;
+    image.copierLignes(lignes);
+    return image.octets();
+}
+
+inline QString Titre(const QString& nom)
+{
+    return QStringLiteral(" SyDiCardo - v1.8.6 by Lorvanet    -    ") + nom;
+}
+
+inline bool AttendreCouleur(TWdMain* m, const QColor& couleur)
+{
+    return QTest::qWaitFor([&] { return m->couleurGrille() == couleur; }, 2000);
+}
+} // namespace fichiers_test

@@ -1,0 +1,164 @@
+#include "journal/core/FichierConfig.h"
+#include "support/AccesDefaillant.h"
+#include "support/Impression.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Dossier {
+    QTemporaryDir dossier;
+    QString ini = dossier.filePath(QStringLiteral("SyDiCardo.ini"));
+
+    void ecrire(const QByteArray& octets) const
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    QByteArray lire() const
+    {
+        QFile f(ini);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    }
+};
+} // namespace
+
+TEST(FichierConfig, NoFileIsAbsent)
+{
+    Dossier d;
+    const LectureConfig lecture = LireFichierConfig(d.ini);
+    EXPECT_EQ(lecture.etat, LectureConfig::Etat::Absent);
+    EXPECT_EQ(lecture.nom, QString());
+}
+
+TEST(FichierConfig, ReadsTheDataFileWholeWhateverItHolds)
+{
+    const struct {
+        QByteArray texte;
+        QString nom;
+    } cas[] = {
+        {"[Data]\nNom=/home/a/SyDiCardo.dat\n", QStringLiteral("/home/a/SyDiCardo.dat")},
+        {"[Data]\r\nNom=C:\\Mes documents\\tension, 2024\\j.dat\r\n",
+         QStringLiteral("C:\\Mes documents\\tension, 2024\\j.dat")},
+        {"[Data]\nNom=/a;b/c#d=e.dat\n", QStringLiteral("/a;b/c#d=e.dat")},
+        {"[Data]\nNom = /avec blancs.dat  \n", QStringLiteral("/avec blancs.dat")},
+        {"[data]\nnom=/casse.dat\n", QStringLiteral("/casse.dat")},
+        {"\xEF\xBB\xBF[Data]\nNom=/été/j.dat\n", QStringLiteral("/été/j.dat")},
+        {"[Data]\nNom=\n", QString()},
+        {"[Autre]\nNom=/ailleurs.dat\n", QString()},
+        {"", QString()},
+    };
+    for (const auto& c : cas) {
+        Dossier d;
+        d.ecrire(c.texte);
+        const LectureConfig lecture = LireFichierConfig(d.ini);
+        EXPECT_EQ(lecture.etat, LectureConfig::Etat::Lu) << c.texte.toStdString();
+        EXPECT_EQ(lecture.nom, c.nom) << c.texte.toStdString();
+    }
+}
+
+TEST(FichierConfig, DemarrageIsCheckedWhenItBeginsWith1OrIsAbsentOrEmpty)
+{
+    const struct {
+        const char* texte;
+        bool aideFermee;
+    } cas[] = {
+        {"[Aide]\nDemarrage=1\n", true},    {"[Aide]\nDemarrage=1x\n", true},  {"[Aide]\nDemarrage=0\n", false},
+        {"[Aide]\nDemarrage=yes\n", false}, {"[Aide]\nDemarrage=\n", true},    {"[Aide]\n", true},
+        {"[Data]\nNom=x\n", true},          {"[Aide]\nDemarrage=01\n", false},
+    };
+    for (const auto& c : cas) {
+        Dossier d;
+        d.ecrire(c.texte);
+        EXPECT_EQ(LireFichierConfig(d.ini).aideFermee, c.aideFermee) << c.texte;
+    }
+}
+
+TEST(FichierConfig, WritesTheTwoKeysWithoutBlanksOrByteOrderMark)
+{
+    Dossier d;
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/a,b\\c/été.dat"), true), AccesFichiers::Ecriture::Reussie);
+    EXPECT_EQ(d.lire(), QByteArray("[Data]\nNom=/a,b\\c/\xC3\xA9t\xC3\xA9.dat\n\n\n[Aide]\nDemarrage=1\n"));
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/x.dat"), false), AccesFichiers::Ecriture::Reussie);
+    EXPECT_EQ(d.lire(), QByteArray("[Data]\nNom=/x.dat\n\n\n[Aide]\nDemarrage=0\n"));
+    const LectureConfig lecture = LireFichierConfig(d.ini);
+    EXPECT_EQ(lecture.nom, QStringLiteral("/x.dat"));
+    EXPECT_FALSE(lecture.aideFermee);
+}
+
+TEST(FichierConfig, KeepsWhatItDoesNotKnow)
+{
+    Dossier d;
+    d.ecrire("; réglages de SyDiCardo\r\n"
+             "[Fenetre]\r\n"
+             "Gauche=12\r\n"
+             "Chemin=C:\\a,b\\c;d\r\n"
+             "[Data]\r\n"
+             "; le journal\r\n"
+             "Nom=/ancien.dat\r\n"
+             "Sauvegarde=oui\r\n"
+             "[Aide]\r\n"
+             "Demarrage=0\r\n"
+             "; fin du fichier\r\n");
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/nouveau.dat"), true), AccesFichiers::Ecriture::Reussie);
+    const QByteArray texte = d.lire();
+    const QByteArray attendus[] = {"; r\xC3\xA9glages de SyDiCardo\n",
+                                   "[Fenetre]\nGauche=12\nChemin=C:\\a,b\\c;d\n",
+                                   "[Data]\n",
+                                   "; le journal\nNom=/nouveau.dat\nSauvegarde=oui\n",
+                                   "[Aide]\nDemarrage=1\n",
+                                   "; fin du fichier\n"};
+    qsizetype position = 0;
+    for (const QByteArray& a : attendus) {
+        const qsizetype trouve = texte.indexOf(a, position);
+        EXPECT_GE(trouve, position) << a.toStdString() << " in order in:\n" << texte.toStdString();
+        position = std::max(trouve, position);
+    }
+    EXPECT_FALSE(texte.contains("/ancien.dat"));
+    EXPECT_FALSE(texte.contains(" = "));
+    // Saving again changes nothing.
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/nouveau.dat"), true), AccesFichiers::Ecriture::Reussie);
+    EXPECT_EQ(d.lire(), texte);
+}
+
+TEST(FichierConfig, GarbageIsUnreadableAndReplacedOnSaving)
+{
+    QByteArray aleatoire(3000, '\0');
+    QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(aleatoire.data()), 750);
+    const QByteArray cas[] = {aleatoire, QByteArray("[Data]\nNom=/a\0b.dat\n", 19),
+                              QByteArray("[Data]\nNom=/caf\xE9.dat\n")};
+    for (const QByteArray& octets : cas) {
+        Dossier d;
+        d.ecrire(octets);
+        EXPECT_EQ(LireFichierConfig(d.ini).etat, LectureConfig::Etat::Illisible)
+            << octets.left(30).toHex().toStdString();
+        ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), false), AccesFichiers::Ecriture::Reussie);
+        EXPECT_EQ(d.lire(), QByteArray("[Data]\nNom=/j.dat\n\n\n[Aide]\nDemarrage=0\n"));
+    }
+    // A folder in the file's place cannot be read, nor replaced.
+    Dossier d;
+    QDir().mkpath(d.ini);
+    EXPECT_EQ(LireFichierConfig(d.ini).etat, LectureConfig::Etat::Illisible);
+    EXPECT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), false),
+              AccesFichiers::Ecriture::OuvertureImpossible);
+    EXPECT_TRUE(QFileInfo(d.ini).isDir());
+}
+
+TEST(FichierConfig, AFailedSaveLeavesTheOldFile)
+{
+    Dossier d;
+    const QByteArray ancien = "[Data]\nNom=/ancien.dat\n";
+    d.ecrire(ancien);
+    AccesDefaillant acces;
+    for (qint64 a : {0, 5, 30}) {
+        acces.echecEcritureA = a;
+        EXPECT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/nouveau.dat"), true, acces),
+                  AccesFichiers::Ecriture::EcritureImpossible);
+        EXPECT_EQ(d.lire(), ancien);
+    }
+}

@@ -1,0 +1,105 @@
+#include "platform/core/AccesFichiers.h"
+#include "support/AccesDefaillant.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray Contenu(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+void Ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+QByteArray Motif(qint64 taille)
+{
+    QByteArray octets(taille, '\0');
+    for (qint64 i = 0; i < taille; ++i)
+        octets[i] = static_cast<char>(i * 7 + 3);
+    return octets;
+}
+} // namespace
+
+TEST(AccesFichiers, ReplacesTheWholeFile)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("f.dat"));
+    EXPECT_EQ(AccesFichiers::disque().remplacer(chemin, Motif(200000)), AccesFichiers::Ecriture::Reussie);
+    EXPECT_EQ(Contenu(chemin), Motif(200000));
+    EXPECT_EQ(AccesFichiers::disque().remplacer(chemin, "court"), AccesFichiers::Ecriture::Reussie);
+    EXPECT_EQ(Contenu(chemin), QByteArray("court"));
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{QStringLiteral("f.dat")});
+}
+
+TEST(AccesFichiers, AWriteFailingAtAnyByteLeavesTheOldFileByteForByte)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("f.dat"));
+    const QByteArray ancien = Motif(1000);
+    const QByteArray nouveau = Motif(1376000).mid(1);
+    AccesDefaillant acces;
+    for (qint64 a :
+         {qint64(0), qint64(1), qint64(343), qint64(65535), qint64(65536), qint64(700001), nouveau.size() - 1}) {
+        Ecrire(chemin, ancien);
+        acces.echecEcritureA = a;
+        EXPECT_EQ(acces.remplacer(chemin, nouveau), AccesFichiers::Ecriture::EcritureImpossible) << a;
+        EXPECT_EQ(Contenu(chemin), ancien) << a;
+        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("f.dat")})
+            << "no temporary file is left behind, " << a;
+    }
+    // Every byte written, but the rename fails.
+    acces.echecEcritureA = -1;
+    acces.echecValidation = true;
+    EXPECT_EQ(acces.remplacer(chemin, nouveau), AccesFichiers::Ecriture::EcritureImpossible);
+    EXPECT_EQ(Contenu(chemin), ancien);
+    // A failed save does not stand in the way of the next one.
+    acces.echecValidation = false;
+    EXPECT_EQ(acces.remplacer(chemin, nouveau), AccesFichiers::Ecriture::Reussie);
+    EXPECT_EQ(Contenu(chemin), nouveau);
+}
+
+TEST(AccesFichiers, PlacesThatCannotHoldTheFile)
+{
+    QTemporaryDir dossier;
+    QDir(dossier.path()).mkdir(QStringLiteral("dossier.dat"));
+    Ecrire(dossier.filePath(QStringLiteral("simple.txt")), "x");
+    const QString chemins[] = {
+        dossier.filePath(QStringLiteral("dossier.dat")),      // a folder in place of the file
+        dossier.filePath(QStringLiteral("simple.txt/f.dat")), // a file in place of the folder
+        dossier.filePath(QStringLiteral("absent/f.dat")),     // a missing folder
+        QStringLiteral("/proc/sydicardo/f.dat"),              // a folder nobody can write to
+    };
+    for (const QString& chemin : chemins)
+        EXPECT_EQ(AccesFichiers::disque().remplacer(chemin, "x"), AccesFichiers::Ecriture::OuvertureImpossible)
+            << chemin.toStdString();
+    EXPECT_TRUE(QFileInfo(dossier.filePath(QStringLiteral("dossier.dat"))).isDir());
+    EXPECT_EQ(Contenu(dossier.filePath(QStringLiteral("simple.txt"))), QByteArray("x"));
+    EXPECT_FALSE(AccesFichiers::disque().ouvrirLecture(dossier.filePath(QStringLiteral("dossier.dat"))));
+    EXPECT_FALSE(AccesFichiers::disque().ouvrirLecture(dossier.filePath(QStringLiteral("absent.dat"))));
+}
+
+TEST(AccesFichiers, LireToutStopsAtTheLimitOrTheEnd)
+{
+    QBuffer tampon;
+    tampon.setData(Motif(300000));
+    tampon.open(QIODevice::ReadOnly);
+    QByteArray lus;
+    EXPECT_TRUE(LireTout(tampon, lus, 100000));
+    EXPECT_EQ(lus, Motif(100000));
+    EXPECT_TRUE(LireTout(tampon, lus));
+    EXPECT_EQ(lus, Motif(300000).mid(100000));
+    LectureInterrompue interrompue(Motif(300000), 150000);
+    interrompue.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(LireTout(interrompue, lus));
+}

@@ -1,0 +1,92 @@
+#include "platform/DialoguePeriode.h"
+#include "platform/DialoguesQt.h"
+#include "support/Environnement.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+TEST(DialoguePeriode, OffersTheWindowFirstThenARangeWhoseEndFollowsItsStart)
+{
+    const DemandePeriode proposee{false, QDate(2024, 2, 28), QDate(2024, 5, 30),
+                                  QStringLiteral("Les 186 lignes du graphe, de la ligne 116 à la ligne courante 301")};
+    DialoguePeriode d(proposee);
+    d.show();
+    Capturer(&d, QStringLiteral("rapport-periode"));
+    auto* fenetre = d.findChild<QRadioButton*>(QStringLiteral("RbFenetre"));
+    auto* dates = d.findChild<QRadioButton*>(QStringLiteral("RbDates"));
+    auto* du = d.findChild<QDateEdit*>(QStringLiteral("EdDu"));
+    auto* au = d.findChild<QDateEdit*>(QStringLiteral("EdAu"));
+    ASSERT_TRUE(fenetre && dates && du && au);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral(" Rapport pour le médecin"));
+    EXPECT_EQ(fenetre->text(), proposee.fenetre);
+    EXPECT_TRUE(fenetre->isChecked());
+    EXPECT_FALSE(du->isEnabled());
+    EXPECT_EQ(du->date(), QDate(2024, 2, 28));
+    EXPECT_EQ(au->date(), QDate(2024, 5, 30));
+    EXPECT_FALSE(d.periode().parDates);
+
+    QTest::mouseClick(dates, Qt::LeftButton, {}, QPoint(5, dates->height() / 2));
+    EXPECT_TRUE(dates->isChecked());
+    EXPECT_TRUE(du->isEnabled() && au->isEnabled());
+    // A start after the end carries the end along: the range never runs backwards.
+    du->setDate(QDate(2024, 6, 10));
+    EXPECT_EQ(au->date(), QDate(2024, 6, 10));
+
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("BtEcrire")), Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    const DemandePeriode choisie = d.periode();
+    EXPECT_TRUE(choisie.parDates);
+    EXPECT_EQ(choisie.du, QDate(2024, 6, 10));
+    EXPECT_EQ(choisie.au, QDate(2024, 6, 10));
+}
+
+TEST(DialoguePeriode, CancelRejects)
+{
+    DialoguePeriode d({true, QDate(2024, 1, 1), QDate(2024, 1, 31), QStringLiteral("Fenêtre")});
+    d.show();
+    EXPECT_TRUE(d.findChild<QRadioButton*>(QStringLiteral("RbDates"))->isChecked());
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("BtAnnuler")), Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
+// The real dialogs: the period dialog opened modally, answered from a timer.
+TEST(DialoguePeriode, ThroughTheRealDialogsAcceptGivesThePeriodAndCancelNothing)
+{
+    DialoguesQt dialogues;
+    const DemandePeriode proposee{false, QDate(2024, 1, 1), QDate(2024, 1, 31), QStringLiteral("Fenêtre")};
+    for (const char* bouton : {"BtEcrire", "BtAnnuler"}) {
+        bool repondu = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            repondu = true;
+            modal->findChild<QRadioButton*>(QStringLiteral("RbDates"))->setChecked(true);
+            QTest::mouseClick(modal->findChild<QPushButton*>(QString::fromLatin1(bouton)), Qt::LeftButton);
+        });
+        // A time-out closes whatever is left open so that the test cannot hang.
+        QTimer garde;
+        garde.setSingleShot(true);
+        QObject::connect(&garde, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        garde.start(5000);
+        const std::optional<DemandePeriode> choisie = dialogues.demanderPeriode(nullptr, proposee);
+        ASSERT_TRUE(repondu) << bouton;
+        if (QString::fromLatin1(bouton) == QStringLiteral("BtEcrire")) {
+            ASSERT_TRUE(choisie);
+            EXPECT_TRUE(choisie->parDates);
+            EXPECT_EQ(choisie->du, QDate(2024, 1, 1));
+            EXPECT_EQ(choisie->au, QDate(2024, 1, 31));
+        } else {
+            EXPECT_FALSE(choisie);
+        }
+    }
+}

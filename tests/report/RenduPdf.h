@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Poppler's command-line tools, to look at a written PDF as a reader would.
+// Each returns nothing (a null image, an empty text) when the tool is missing.
+bool OutilsPopplerPresents();
+// The first page as an image at `dpi` dots per inch (pdftoppm).
+QImage RendrePremierePage(const QString& pdf, int dpi);
+// The text of the document, laid out (pdftotext -layout).
+QString TextePdf(const QString& pdf);
+// The "Pages:" line of pdfinfo, e.g. 1.
+int NombrePages(const QString& pdf);
+// Share of the image's pixels that are not white.
+double PartNonBlanche(const QImage& image);

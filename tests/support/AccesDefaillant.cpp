@@ -1,0 +1,49 @@
+#include "AccesDefaillant.h"
+
+#include <QSaveFile>
+
+#include <algorithm>
+
+std::unique_ptr<QIODevice> AccesDefaillant::ouvrirLecture(const QString& chemin) const
+{
+    std::unique_ptr<QIODevice> fichier = AccesFichiers::ouvrirLecture(chemin);
+    if (!fichier || echecLectureA < 0)
+        return fichier;
+    auto interrompue = std::make_unique<LectureInterrompue>(fichier->readAll(), echecLectureA);
+    interrompue->open(QIODevice::ReadOnly);
+    return interrompue;
+}
+
+qint64 AccesDefaillant::ecrireBloc(QSaveFile& fichier, const char* octets, qint64 taille) const
+{
+    if (echecEcritureA < 0)
+        return AccesFichiers::ecrireBloc(fichier, octets, taille);
+    const qint64 reste = echecEcritureA - fichier.pos();
+    if (reste <= 0)
+        return -1;
+    // The bytes before the failure do reach the temporary file.
+    return AccesFichiers::ecrireBloc(fichier, octets, std::min(taille, reste));
+}
+
+bool AccesDefaillant::valider(QSaveFile& fichier) const
+{
+    if (echecValidation) {
+        fichier.cancelWriting();
+        return false;
+    }
+    return AccesFichiers::valider(fichier);
+}
+
+LectureInterrompue::LectureInterrompue(QByteArray octets, qint64 echecA) : m_octets(std::move(octets)), m_echecA(echecA)
+{
+}
+
+qint64 LectureInterrompue::readData(char* donnees, qint64 taille)
+{
+    if (m_position >= m_echecA)
+        return -1;
+    const qint64 n = std::min({taille, m_echecA - m_position, m_octets.size() - m_position});
+    std::copy_n(m_octets.constData() + m_position, n, donnees);
+    m_position += n;
+    return n;
+}

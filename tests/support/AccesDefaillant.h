@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/AccesFichiers.h"
+
+#include <QByteArray>
+#include <QIODevice>
+
+// A file layer that fails where a test says: a write that stops after a given
+// number of bytes, a rename that does not happen, a read that breaks off.
+class AccesDefaillant final : public AccesFichiers {
+  public:
+    qint64 echecEcritureA = -1;   // bytes of a file written before the write fails; -1: never
+    bool echecValidation = false; // the complete temporary file is not renamed
+    qint64 echecLectureA = -1;    // bytes of a file read before a read fails; -1: never
+
+    std::unique_ptr<QIODevice> ouvrirLecture(const QString& chemin) const override;
+
+  protected:
+    qint64 ecrireBloc(QSaveFile& fichier, const char* octets, qint64 taille) const override;
+    bool valider(QSaveFile& fichier) const override;
+};
+
+// A read-only device over some bytes whose reads fail from a given offset on.
+class LectureInterrompue final : public QIODevice {
+  public:
+    LectureInterrompue(QByteArray octets, qint64 echecA);
+    bool isSequential() const override { return true; }
+
+  protected:
+    qint64 readData(char* donnees, qint64 taille) override;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    QByteArray m_octets;
+    qint64 m_echecA;
+    qint64 m_position = 0;
+};
