@@ -1,7 +1,7 @@
 // Every action of the main window on a full journal, each with the frame it
 // causes, beside the least Qt itself does for such a frame: a bare table view over
-// the same 4000 rows moving its selection one row down. The clock tick and the
-// products validation have baselines of their own.
+// the same 4000 rows moving its selection one row down. The clock tick, the
+// products validation, the files and the report have baselines of their own.
 
 #include "support/Banc.h"
 
@@ -10,14 +10,18 @@
 #include "journal/core/FichierProduits.h"
 #include "products/TWdProduits.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -226,6 +230,78 @@ void Action_ValiderProduit(benchmark::State& etat)
     }
     produits->hide();
 }
+
+void Declencher(BancProgramme& banc, const char* action)
+{
+    auto* menu = banc.main().findChild<QAction*>(QString::fromLatin1(action));
+    if (!menu)
+        std::abort();
+    menu->trigger();
+}
+
+// The save button: the 4000 rows to the data file, replaced through a temporary file.
+void Action_Sauver(benchmark::State& etat)
+{
+    BancProgramme banc;
+    for (auto _ : etat) {
+        Cliquer(&banc.main(), QStringLiteral("SpSauve"));
+        Afficher();
+    }
+}
+
+// "Lire, fichier Data": the full journal chosen in the file dialog and read.
+void Action_LireData(benchmark::State& etat)
+{
+    BancProgramme banc;
+    banc.dialogues().fichier = banc.chemin(QStringLiteral("SyDiCardo.dat"));
+    for (auto _ : etat) {
+        Declencher(banc, "MenuItem4");
+        Afficher();
+    }
+}
+
+void Action_ExporterCsv(benchmark::State& etat)
+{
+    BancProgramme banc;
+    for (auto _ : etat) {
+        Declencher(banc, "MenuItem3");
+        Afficher();
+    }
+}
+
+// "Lire, fichier CSV": the question answered Oui, the full journal's CSV chosen.
+void Action_ImporterCsv(benchmark::State& etat)
+{
+    BancProgramme banc;
+    banc.dialogues().fichier = banc.chemin(QStringLiteral("Journal.csv"));
+    for (auto _ : etat) {
+        Declencher(banc, "MenuItem5");
+        Afficher();
+    }
+}
+
+void Base_PdfNu(benchmark::State& etat)
+{
+    AssurerApplication();
+    QTemporaryDir dossier;
+    for (auto _ : etat) {
+        QPdfWriter pdf(dossier.filePath(QStringLiteral("nu.pdf")));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        QPainter peintre(&pdf);
+        peintre.drawText(QPointF(100, 100), QStringLiteral("Rapport"));
+    }
+}
+
+// The report for the doctor on the proposed period, written as a PDF.
+void Action_Rapport(benchmark::State& etat)
+{
+    BancProgramme banc;
+    Placer(banc, 3000);
+    for (auto _ : etat) {
+        Declencher(banc, "MenuItem13");
+        Afficher();
+    }
+}
 } // namespace
 
 BENCHMARK(Base_GrilleNue)->Unit(benchmark::kMillisecond);
@@ -242,3 +318,9 @@ BENCHMARK(Base_HorlogeNue)->Unit(benchmark::kMillisecond);
 BENCHMARK(Action_Timer1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Base_EcrireProduitsBruts)->Unit(benchmark::kMillisecond);
 BENCHMARK(Action_ValiderProduit)->Unit(benchmark::kMillisecond);
+BENCHMARK(Action_Sauver)->Unit(benchmark::kMillisecond);
+BENCHMARK(Action_LireData)->Unit(benchmark::kMillisecond);
+BENCHMARK(Action_ExporterCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(Action_ImporterCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(Base_PdfNu)->Unit(benchmark::kMillisecond);
+BENCHMARK(Action_Rapport)->Unit(benchmark::kMillisecond);

@@ -143,4 +143,3 @@ BENCHMARK(Journal_ExporterCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(Base_LireOctetsBruts)->Unit(benchmark::kMillisecond);
 BENCHMARK(Journal_LireFichier)->Unit(benchmark::kMillisecond);
 BENCHMARK(Journal_ImporterCsv)->Unit(benchmark::kMillisecond);
-

@@ -7,6 +7,9 @@
 //   sydicardo_bench_processus graphes DOSSIER     the same, then each graph window opened
 //                                                 through its button and closed after its
 //                                                 first frame
+//   sydicardo_bench_processus preparer DOSSIER    writes a full journal's files there, the
+//                                                 ones the benchmarks use (to profile by hand:
+//                                                 valgrind --tool=callgrind ... programme DOSSIER)
 
 #include "app/Application.h"
 #include "app/Contexte.h"
@@ -16,6 +19,7 @@
 #include "graphs/TWdGraphe3.h"
 #include "platform/DialoguesQt.h"
 #include "platform/core/Horloge.h"
+#include "support/Banc.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -116,6 +120,10 @@ int main(int argc, char** argv)
         resultat = Programme(QString::fromLocal8Bit(argv[2]), false);
     else if (argc >= 3 && std::strcmp(argv[1], "graphes") == 0)
         resultat = Programme(QString::fromLocal8Bit(argv[2]), true);
+    else if (argc >= 3 && std::strcmp(argv[1], "preparer") == 0) {
+        EcrireFichiersProgramme(QString::fromLocal8Bit(argv[2]));
+        resultat = 0;
+    }
     std::printf("rss_ko %ld\n", PicMemoireKo());
     return resultat;
 }

@@ -1,6 +1,10 @@
 #include "Banc.h"
 
 #include "app/TWdMain.h"
+#include "journal/core/FichierConfig.h"
+#include "journal/core/FichierCsv.h"
+#include "journal/core/FichierData.h"
+#include "journal/core/FichierProduits.h"
 #include "support/JournalExemple.h"
 
 #include <QApplication>
@@ -61,10 +65,27 @@ std::vector<TableauMesures::Ligne> JournalPlein()
     return lignes;
 }
 
+namespace {
+void Ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate) || fichier.write(octets) != octets.size())
+        std::abort();
+}
+} // namespace
+
 void EcrireFichiersProgramme(const QString& dossier)
 {
-    QFile donnees(dossier + QStringLiteral("/SyDiCardo.dat"));
-    if (!donnees.open(QIODevice::WriteOnly))
+    const std::vector<TableauMesures::Ligne> journal = JournalPlein();
+    ImageFichier image;
+    image.copierLignes(journal);
+    const QString donnees = dossier + QStringLiteral("/SyDiCardo.dat");
+    Ecrire(donnees, image.octets());
+    Ecrire(dossier + QStringLiteral("/Journal.csv"), ExporterCsv(journal));
+    Ecrire(dossier + QLatin1Char('/') + NomFichierProduits,
+           ComposerProduits({QStringLiteral("Ramipril 5 mg"), QStringLiteral("Kardégic 75 mg")}));
+    if (SauverFichierConfig(dossier + QStringLiteral("/SyDiCardo.ini"), donnees, true) !=
+        AccesFichiers::Ecriture::Reussie)
         std::abort();
 }
 
@@ -74,11 +95,8 @@ BancProgramme::BancProgramme() : m_contexte{m_dossier.path(), m_dossierUtilisate
     EcrireFichiersProgramme(m_dossier.path());
     m_fenetres = std::make_unique<Fenetres>(m_contexte);
     main().show();
-    if (!QTest::qWaitForWindowExposed(&main()))
+    if (!QTest::qWaitForWindowExposed(&main()) || tableau().estLigneVide(TableauMesures::NbLignes))
         std::abort();
-    tableau().remplacerTout(JournalPlein());
-    main().AllerFinDonnees();
-    main().AfficherLigne();
     Afficher();
 }
 

@@ -11,6 +11,7 @@
 #include <qnamespace.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -39,6 +40,10 @@ public:
     void information(QWidget*, const QString&) override {}
     QString ouvrirFichier(QWidget*, const QString&, const QString&, const QString&) override { return fichier; }
     void montrerModal(QWidget* fenetre) override;
+    std::optional<DemandePeriode> demanderPeriode(QWidget*, const DemandePeriode& proposee) override
+    {
+        return proposee;
+    }
 };
 
 // Clicks the control of that object name inside `fenetre` (stops the run if there is none).
@@ -50,11 +55,14 @@ void Taper(QWidget* fenetre, const QString& nom, Qt::Key touche);
 // left out, at row 140): the heaviest journal the program holds.
 std::vector<TableauMesures::Ligne> JournalPlein();
 
-// Writes the program's files into `dossier` as a user of a full journal has them.
+// Writes the program's files into `dossier` as a user of a full journal has them:
+// the full journal in "SyDiCardo.dat", the settings naming it (help not shown at
+// start), three products; and the same journal exported to "Journal.csv".
 void EcrireFichiersProgramme(const QString& dossier);
 
-// The program as a user has it: the five windows over a program folder of its own,
-// started on a full journal, the main window shown and painted.
+// The program as a user has it: the five windows over a program folder of its own
+// holding a full journal, started (the journal read from its data file), the main
+// window shown and painted.
 class BancProgramme {
 public:
     BancProgramme();

@@ -37,6 +37,8 @@ const LigneTableau Lignes[] = {
      "writing the data file's 1,376,000 bytes as they are", Cible::Image},
     {"Importing a CSV file", "Action_ImporterCsv", "Base_LireOctetsBruts",
      "reading the data file's 1,376,000 bytes as they are", Cible::Image},
+    {"Report for the doctor (PDF)", "Action_Rapport", "Base_PdfNu", "QPdfWriter: one A4 page with one word",
+     Cible::Image},
     {"Clock tick", "Action_Timer1", "Base_HorlogeNue", "bare label: a new 300 x 300 picture shown", Cible::Image},
     {"Products: validating a name (Enter)", "Action_ValiderProduit", "Base_EcrireProduitsBruts",
      "writing the same ten lines with QFile", Cible::Image},
