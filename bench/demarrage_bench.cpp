@@ -11,13 +11,18 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
-#include <QProcess>
 #include <QTableView>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 // The program's folder for the processes: the full journal in its files.
@@ -33,42 +38,77 @@ const QString& DossierProcessus()
 
 struct Sortie {
     double secondes = 0;
+    double cpuMs = 0; // user and system time of the process, all its threads
     double rssMo = 0;
 };
 
-// Runs the measuring process to its end; a failure stops the benchmark.
+// Runs the measuring process to its end, timing it from launch to exit; a failure
+// stops the benchmark.
 Sortie Lancer(benchmark::State& etat, const QStringList& arguments)
 {
     AssurerApplication();
-    QProcess processus;
-    processus.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/sydicardo_bench_processus"));
-    processus.setArguments(arguments);
-    const auto debut = std::chrono::steady_clock::now();
-    processus.start();
-    const bool fini = processus.waitForFinished(60000);
-    const auto fin = std::chrono::steady_clock::now();
+    const QByteArray programme =
+        (QCoreApplication::applicationDirPath() + QStringLiteral("/sydicardo_bench_processus")).toLocal8Bit();
+    std::vector<QByteArray> textes{programme};
+    for (const QString& a : arguments)
+        textes.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& t : textes)
+        argv.push_back(t.data());
+    argv.push_back(nullptr);
+
     Sortie sortie;
+    int tube[2];
+    if (pipe(tube) != 0) {
+        etat.SkipWithError("pipe");
+        return sortie;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, tube[0]);
+    const auto debut = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int erreur = posix_spawn(&pid, programme.constData(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(tube[1]);
+    QByteArray texte;
+    char tampon[256];
+    for (ssize_t n; erreur == 0 && (n = read(tube[0], tampon, sizeof tampon)) > 0;)
+        texte.append(tampon, n);
+    close(tube[0]);
+    int statut = 0;
+    rusage usage{};
+    const bool fini = erreur == 0 && wait4(pid, &statut, 0, &usage) == pid;
+    const auto fin = std::chrono::steady_clock::now();
     sortie.secondes = std::chrono::duration<double>(fin - debut).count();
-    const QByteArray texte = processus.readAllStandardOutput();
-    if (!fini || processus.exitStatus() != QProcess::NormalExit || processus.exitCode() != 0 ||
-        !texte.startsWith("rss_ko ")) {
+    if (!fini || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0 || !texte.startsWith("rss_ko ")) {
         etat.SkipWithError("the measuring process failed");
         return sortie;
     }
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    sortie.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
     sortie.rssMo = texte.mid(7).trimmed().toDouble() / 1024.0;
     return sortie;
 }
 
-void Processus_FenetreNue(benchmark::State& etat)
+// Wall time per launch, and the processes' own CPU time beside it.
+void MesurerLancements(benchmark::State& etat, const QStringList& arguments)
 {
-    for (auto _ : etat)
-        etat.SetIterationTime(Lancer(etat, {QStringLiteral("nu")}).secondes);
+    double cpuMs = 0;
+    for (auto _ : etat) {
+        const Sortie sortie = Lancer(etat, arguments);
+        etat.SetIterationTime(sortie.secondes);
+        cpuMs += sortie.cpuMs;
+    }
+    etat.counters["cpu_ms"] = etat.iterations() > 0 ? cpuMs / static_cast<double>(etat.iterations()) : 0.0;
 }
+
+void Processus_FenetreNue(benchmark::State& etat) { MesurerLancements(etat, {QStringLiteral("nu")}); }
 
 void Processus_Programme(benchmark::State& etat)
 {
-    for (auto _ : etat)
-        etat.SetIterationTime(Lancer(etat, {QStringLiteral("programme"), DossierProcessus()}).secondes);
+    MesurerLancements(etat, {QStringLiteral("programme"), DossierProcessus()});
 }
 
 void Memoire_FenetreNue(benchmark::State& etat)

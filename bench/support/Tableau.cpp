@@ -97,7 +97,10 @@ void RapporteurTableau::ReportRuns(const std::vector<Run>& runs)
         if (r.median && !median)
             continue;
         r.median = median;
-        r.millisecondes = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1000.0;
+        const double enMs = 1000.0 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        r.millisecondes = run.GetAdjustedRealTime() * enMs;
+        const auto cpu = run.counters.find("cpu_ms");
+        r.cpuMs = cpu == run.counters.end() ? run.GetAdjustedCPUTime() * enMs : static_cast<double>(cpu->second);
         const auto rss = run.counters.find("rss_mo");
         r.rssMo = rss == run.counters.end() ? 0.0 : static_cast<double>(rss->second);
     }
@@ -105,7 +108,7 @@ void RapporteurTableau::ReportRuns(const std::vector<Run>& runs)
 
 std::string RapporteurTableau::tableau() const
 {
-    std::string texte = "| Action | Time | Baseline | Ratio | Target met |\n|---|--:|---|--:|---|\n";
+    std::string texte = "| Action | Time | CPU | Baseline | Ratio | Target met |\n|---|--:|--:|---|--:|---|\n";
     for (const LigneTableau& ligne : Lignes) {
         const auto mesure = m_resultats.find(ligne.mesure);
         const auto base = m_resultats.find(ligne.base);
@@ -128,8 +131,9 @@ std::string RapporteurTableau::tableau() const
             break;
         }
         const auto quantite = [memoire](double v) { return memoire ? Format("%.1f MB", v) : Duree(v); };
-        texte += "| " + std::string(ligne.action) + " | " + quantite(valeur) + " | " + quantite(reference) + ", " +
-                 ligne.nomBase + " | " + Format("%.2f", rapport) + " | " + cible + " |\n";
+        const std::string cpu = memoire ? std::string("–") : Duree(mesure->second.cpuMs);
+        texte += "| " + std::string(ligne.action) + " | " + quantite(valeur) + " | " + cpu + " | " +
+                 quantite(reference) + ", " + ligne.nomBase + " | " + Format("%.2f", rapport) + " | " + cible + " |\n";
     }
     return texte;
 }

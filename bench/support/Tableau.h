@@ -34,7 +34,8 @@ public:
 
 private:
     struct Resultat {
-        double millisecondes = 0;
+        double millisecondes = 0; // wall-clock time
+        double cpuMs = 0;         // CPU time: the measuring thread's, or the measured process's
         double rssMo = 0;
         bool median = false;
     };

@@ -5,15 +5,13 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 using namespace FichierData;
 
 namespace {
-bool EstSuite(char octet)
-{
-    return (static_cast<unsigned char>(octet) & 0xC0) == 0x80;
-}
+bool EstSuite(char octet) { return (static_cast<unsigned char>(octet) & 0xC0) == 0x80; }
 
 // Length of the text without a last character that lacks some of its bytes.
 int SansCaractereCoupe(const char* octets, int taille)
@@ -67,16 +65,35 @@ std::vector<TableauMesures::Ligne> ImageFichier::lignes(int* textesMalCodes) con
     std::vector<TableauMesures::Ligne> resultat(TableauMesures::NbLignes);
     int malCodes = 0;
     const char* octets = m_octets.constData();
+    // A field often holds the same bytes as in the row above (the products, the
+    // date): its text is then shared with that row rather than decoded again, which
+    // saves time at every start and memory for as long as the table holds it.
+    struct Precedent {
+        const char* octets = nullptr;
+        int taille = -1;
+        bool malCode = false;
+    };
+    std::array<Precedent, NbChamps> precedents{};
     for (int r = 0; r < TableauMesures::NbLignes; ++r) {
         const char* enregistrement = octets + r * TailleEnregistrement;
         for (int champ = 0; champ < NbChamps; ++champ) {
             const char* longueur = enregistrement + PositionChamp(champ);
             const int taille = std::min<int>(static_cast<unsigned char>(*longueur), TailleChamp(champ));
-            bool malCode = false;
-            if (taille > 0)
-                resultat[static_cast<size_t>(r)][static_cast<size_t>(champ)] =
-                    DecoderUtf8(longueur + 1, SansCaractereCoupe(longueur + 1, taille), malCode);
-            malCodes += malCode ? 1 : 0;
+            Precedent& precedent = precedents[static_cast<size_t>(champ)];
+            if (taille == 0) {
+                precedent = {};
+                continue;
+            }
+            const int utile = SansCaractereCoupe(longueur + 1, taille);
+            QString& texte = resultat[static_cast<size_t>(r)][static_cast<size_t>(champ)];
+            if (utile == precedent.taille &&
+                std::memcmp(longueur + 1, precedent.octets, static_cast<size_t>(utile)) == 0) {
+                texte = resultat[static_cast<size_t>(r - 1)][static_cast<size_t>(champ)];
+            } else {
+                precedent = {longueur + 1, utile, false};
+                texte = DecoderUtf8(longueur + 1, utile, precedent.malCode);
+            }
+            malCodes += precedent.malCode ? 1 : 0;
         }
     }
     if (textesMalCodes)
