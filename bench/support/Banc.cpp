@@ -38,8 +38,11 @@ void AssurerApplication()
     static int argc = 1;
     static char nom[] = "sydicardo_bench";
     static char* argv[] = {nom, nullptr};
-    static QApplication application(argc, argv);
+    // Deleted by FermerApplication: a static one would outlive Qt's own statics.
+    new QApplication(argc, argv);
 }
+
+void FermerApplication() { delete QCoreApplication::instance(); }
 
 void Afficher() { QCoreApplication::processEvents(); }
 

@@ -22,6 +22,8 @@ class TWdMain;
 
 // Widgets need one application object for the whole run; offscreen unless told otherwise.
 void AssurerApplication();
+// Ends the application object, if any, before the program's exit.
+void FermerApplication();
 
 // Delivers what is pending, the repaints among them: what the user sees of an
 // action lands in the frame after it, so every measured action ends with this.

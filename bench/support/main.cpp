@@ -1,6 +1,7 @@
 // The benchmarks' entry: Google Benchmark's own flags, plus --tableau=FILE, which
 // writes the README's table of medians there once every benchmark has run.
 
+#include "Banc.h"
 #include "Tableau.h"
 
 #include <benchmark/benchmark.h>
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     RapporteurTableau rapporteur;
     benchmark::RunSpecifiedBenchmarks(&rapporteur);
     benchmark::Shutdown();
+    FermerApplication();
     if (!tableau.empty()) {
         std::ofstream sortie(tableau);
         sortie << rapporteur.tableau();
