@@ -16,12 +16,17 @@ const char* const CleNom = "Nom";
 const char* const SectionAide = "Aide";
 const char* const CleDemarrage = "Demarrage";
 
-// The file's bytes when it is an INI text; nothing when it cannot be read or is not one.
-std::optional<QByteArray> LireTexte(const QString& chemin, const AccesFichiers& acces)
+bool EstTexteIni(const QByteArray& octets)
+{
+    return !octets.contains('\0') && EstUtf8(octets.constData(), octets.size());
+}
+
+// The file's bytes; nothing when it cannot be read.
+std::optional<QByteArray> LireOctets(const QString& chemin, const AccesFichiers& acces)
 {
     const std::unique_ptr<QIODevice> fichier = acces.ouvrirLecture(chemin);
     QByteArray octets;
-    if (!fichier || !LireTout(*fichier, octets) || octets.contains('\0') || !EstUtf8(octets.constData(), octets.size()))
+    if (!fichier || !LireTout(*fichier, octets))
         return std::nullopt;
     return octets;
 }
@@ -29,6 +34,10 @@ std::optional<QByteArray> LireTexte(const QString& chemin, const AccesFichiers& 
 struct Ini {
     CSimpleIniA ini{true, false, false}; // UTF-8, one value per key, no multi-line values
     Ini() { ini.SetSpaces(false); }
+    bool charger(const QByteArray& octets)
+    {
+        return EstTexteIni(octets) && ini.LoadData(octets.constData(), static_cast<size_t>(octets.size())) >= 0;
+    }
 };
 
 bool EstCommentaire(const QByteArray& ligne)
@@ -57,14 +66,11 @@ QByteArray CommentairesFinaux(const QByteArray& texte)
 }
 } // namespace
 
-LectureConfig LireFichierConfig(const QString& chemin, const AccesFichiers& acces)
+LectureConfig InterpreterConfig(const QByteArray& octets)
 {
     LectureConfig lecture;
-    if (!QFileInfo::exists(chemin))
-        return lecture;
-    const std::optional<QByteArray> texte = LireTexte(chemin, acces);
     Ini ini;
-    if (!texte || ini.ini.LoadData(texte->constData(), static_cast<size_t>(texte->size())) < 0) {
+    if (!ini.charger(octets)) {
         lecture.etat = LectureConfig::Etat::Illisible;
         return lecture;
     }
@@ -75,29 +81,51 @@ LectureConfig LireFichierConfig(const QString& chemin, const AccesFichiers& acce
     return lecture;
 }
 
-AccesFichiers::Ecriture SauverFichierConfig(const QString& chemin, const QString& nom, bool aideFermee,
-                                            const AccesFichiers& acces)
+QByteArray ComposerConfig(const QByteArray* existant, const QString& nom, bool aideFermee)
 {
     Ini ini;
     QByteArray finaux;
-    if (QFileInfo::exists(chemin)) {
-        if (const std::optional<QByteArray> texte = LireTexte(chemin, acces)) {
-            if (ini.ini.LoadData(texte->constData(), static_cast<size_t>(texte->size())) < 0)
-                ini.ini.Reset();
-            else
-                finaux = CommentairesFinaux(*texte);
-        }
+    if (existant) {
+        if (ini.charger(*existant))
+            finaux = CommentairesFinaux(*existant);
+        else
+            ini.ini.Reset();
     }
     ini.ini.SetValue(SectionData, CleNom, nom.toUtf8().constData());
     ini.ini.SetValue(SectionAide, CleDemarrage, aideFermee ? "1" : "0");
     std::string sortie;
     if (ini.ini.Save(sortie, false) < 0)
-        return AccesFichiers::Ecriture::EcritureImpossible;
+        return {};
     QByteArray contenu = QByteArray::fromStdString(sortie);
     if (!finaux.isEmpty() && !contenu.endsWith(finaux)) {
         if (!contenu.endsWith('\n'))
             contenu += '\n';
         contenu += finaux;
     }
+    return contenu;
+}
+
+LectureConfig LireFichierConfig(const QString& chemin, const AccesFichiers& acces)
+{
+    if (!QFileInfo::exists(chemin))
+        return {};
+    const std::optional<QByteArray> octets = LireOctets(chemin, acces);
+    if (!octets) {
+        LectureConfig lecture;
+        lecture.etat = LectureConfig::Etat::Illisible;
+        return lecture;
+    }
+    return InterpreterConfig(*octets);
+}
+
+AccesFichiers::Ecriture SauverFichierConfig(const QString& chemin, const QString& nom, bool aideFermee,
+                                            const AccesFichiers& acces)
+{
+    std::optional<QByteArray> existant;
+    if (QFileInfo::exists(chemin))
+        existant = LireOctets(chemin, acces);
+    const QByteArray contenu = ComposerConfig(existant ? &*existant : nullptr, nom, aideFermee);
+    if (contenu.isEmpty())
+        return AccesFichiers::Ecriture::EcritureImpossible;
     return acces.remplacer(chemin, contenu);
 }

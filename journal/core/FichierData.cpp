@@ -44,41 +44,50 @@ void ImageFichier::vider()
             octets[r * TailleEnregistrement + PositionChamp(champ)] = 0;
 }
 
-void ImageFichier::copierLignes(const std::vector<TableauMesures::Ligne>& lignes)
+void FichierData::EcrireEnregistrement(const TableauMesures::Ligne& ligne, char* enregistrement)
 {
-    char* octets = m_octets.data();
-    for (int r = 0; r < TableauMesures::NbLignes; ++r) {
-        char* enregistrement = octets + r * TailleEnregistrement;
-        const bool presente = r < static_cast<int>(lignes.size());
-        for (int champ = 0; champ < NbChamps; ++champ) {
-            char* longueur = enregistrement + PositionChamp(champ);
-            const int taille = TailleChamp(champ);
-            const int n =
-                presente ? EcrireUtf8(lignes[static_cast<size_t>(r)][static_cast<size_t>(champ)], longueur + 1, taille)
-                         : 0;
-            *longueur = static_cast<char>(n);
-            std::memset(longueur + 1 + n, 0, static_cast<size_t>(taille - n));
+    for (int champ = 0; champ < NbChamps; ++champ) {
+        char* longueur = enregistrement + PositionChamp(champ);
+        const int taille = TailleChamp(champ);
+        const int n = EcrireUtf8(ligne[static_cast<size_t>(champ)], longueur + 1, taille);
+        *longueur = static_cast<char>(n);
+        std::memset(longueur + 1 + n, 0, static_cast<size_t>(taille - n));
+    }
+}
+
+int FichierData::LireEnregistrement(const char* enregistrement, TableauMesures::Ligne& ligne)
+{
+    int malCodes = 0;
+    for (int champ = 0; champ < NbChamps; ++champ) {
+        const char* longueur = enregistrement + PositionChamp(champ);
+        const int taille = std::min<int>(static_cast<unsigned char>(*longueur), TailleChamp(champ));
+        QString& cellule = ligne[static_cast<size_t>(champ)];
+        cellule.clear();
+        if (taille > 0) {
+            bool malCode = false;
+            cellule = DecoderUtf8(longueur + 1, SansCaractereCoupe(longueur + 1, taille), malCode);
+            malCodes += malCode ? 1 : 0;
         }
     }
+    return malCodes;
+}
+
+void ImageFichier::copierLignes(const std::vector<TableauMesures::Ligne>& lignes)
+{
+    static const TableauMesures::Ligne vide;
+    char* octets = m_octets.data();
+    for (int r = 0; r < TableauMesures::NbLignes; ++r)
+        EcrireEnregistrement(r < static_cast<int>(lignes.size()) ? lignes[static_cast<size_t>(r)] : vide,
+                             octets + r * TailleEnregistrement);
 }
 
 std::vector<TableauMesures::Ligne> ImageFichier::lignes(int* textesMalCodes) const
 {
     std::vector<TableauMesures::Ligne> resultat(TableauMesures::NbLignes);
     int malCodes = 0;
-    const char* octets = m_octets.constData();
-    for (int r = 0; r < TableauMesures::NbLignes; ++r) {
-        const char* enregistrement = octets + r * TailleEnregistrement;
-        for (int champ = 0; champ < NbChamps; ++champ) {
-            const char* longueur = enregistrement + PositionChamp(champ);
-            const int taille = std::min<int>(static_cast<unsigned char>(*longueur), TailleChamp(champ));
-            bool malCode = false;
-            if (taille > 0)
-                resultat[static_cast<size_t>(r)][static_cast<size_t>(champ)] =
-                    DecoderUtf8(longueur + 1, SansCaractereCoupe(longueur + 1, taille), malCode);
-            malCodes += malCode ? 1 : 0;
-        }
-    }
+    for (int r = 0; r < TableauMesures::NbLignes; ++r)
+        malCodes +=
+            LireEnregistrement(m_octets.constData() + r * TailleEnregistrement, resultat[static_cast<size_t>(r)]);
     if (textesMalCodes)
         *textesMalCodes = malCodes;
     return resultat;

@@ -28,6 +28,13 @@ constexpr int PositionChamp(int champ)
     return champ < 2 ? 11 * champ : champ < 5 ? 22 + 4 * (champ - 2) : 34 + 31 * (champ - 5);
 }
 static_assert(PositionChamp(NbChamps - 1) + 1 + TailleChamp(NbChamps - 1) == TailleEnregistrement);
+
+// Stores a row into one record of TailleEnregistrement bytes, each text cut to its
+// field; the text bytes after each length are zeroed.
+void EcrireEnregistrement(const TableauMesures::Ligne& ligne, char* enregistrement);
+// The row one record holds (see ImageFichier::lignes); returns how many of its
+// fields were not UTF-8.
+int LireEnregistrement(const char* enregistrement, TableauMesures::Ligne& ligne);
 } // namespace FichierData
 
 // The leading bytes of `octets` that fit in `taille` bytes, cut before a UTF-8
