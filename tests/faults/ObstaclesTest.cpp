@@ -3,18 +3,20 @@
 // stays, no temporary file is left, and once the obstacle is gone the same command
 // saves.
 #include "Pannes.h"
+#include "report/core/PeriodeRapport.h"
+#include "report/core/RapportPdf.h"
 #include "support/Impression.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -76,31 +78,6 @@ bool PeutEcrireDansDossierProtege(const QString& dossier)
     QDir().rmdir(protege);
     return ecrit;
 }
-
-// A full disk for the whole process: writes beyond `octets` bytes in a file fail
-// with EFBIG (the signal that would end the process is ignored meanwhile).
-class DisquePlein {
-public:
-    explicit DisquePlein(rlim_t octets)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_limite);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit pleine = m_limite;
-        pleine.rlim_cur = octets;
-        ::setrlimit(RLIMIT_FSIZE, &pleine);
-    }
-    ~DisquePlein()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_limite);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    DisquePlein(const DisquePlein&) = delete;
-    DisquePlein& operator=(const DisquePlein&) = delete;
-
-private:
-    rlimit m_limite{};
-    void (*m_signal)(int) = nullptr;
-};
 
 enum class Obstacle { DossierProtege, FichierProtege, DossierALaPlace, DisquePlein };
 
@@ -187,5 +164,29 @@ TEST(Obstacles, EveryWriterSaysSoKeepsTheOldFileAndSavesOnceTheObstacleIsGone)
             EXPECT_TRUE(e.verifier(p, LireOctets(chemin)));
             EXPECT_FALSE(p.env.dialogues.informations.join('|').contains(QStringLiteral("impossible")));
         }
+    }
+}
+
+// The report for the doctor is written by its own path (QPdfWriter into a QSaveFile):
+// a full disk must not pass for a written report either, even when it strikes the
+// last bytes, which wait in the device's buffer until the end.
+TEST(Obstacles, AReportOnAFullDiskIsNotTakenForWritten)
+{
+    TableauMesures tableau;
+    tableau.remplacerTout(JournalPlein(0));
+    const ContenuRapport contenu =
+        PreparerRapport(tableau, PeriodeFenetre(186), QDateTime(QDate(2024, 7, 3), QTime(9, 30)), Dat);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("rapport.pdf"));
+    ASSERT_TRUE(EcrireRapportPdf(chemin, contenu));
+    const qint64 taille = QFileInfo(chemin).size();
+    ASSERT_GT(taille, 2000);
+    ASSERT_TRUE(QFile::remove(chemin));
+    for (const qint64 limite : {qint64(0), taille / 2, taille - 2000, taille - 100, taille - 1}) {
+        {
+            DisquePlein plein(static_cast<rlim_t>(limite));
+            EXPECT_FALSE(EcrireRapportPdf(chemin, contenu)) << "a disk full after " << limite << " bytes";
+        }
+        EXPECT_TRUE(Entrees(dossier.path()).isEmpty()) << limite;
     }
 }

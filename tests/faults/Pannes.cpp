@@ -65,6 +65,21 @@ QByteArray OctetsJournal(const std::vector<Ligne>& lignes)
     return image.octets();
 }
 
+DisquePlein::DisquePlein(rlim_t octets)
+{
+    ::getrlimit(RLIMIT_FSIZE, &m_limite);
+    m_signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit pleine = m_limite;
+    pleine.rlim_cur = octets;
+    ::setrlimit(RLIMIT_FSIZE, &pleine);
+}
+
+DisquePlein::~DisquePlein()
+{
+    ::setrlimit(RLIMIT_FSIZE, &m_limite);
+    std::signal(SIGXFSZ, m_signal);
+}
+
 QByteArray Ancien(const Programme& p, const QString& fichier)
 {
     if (fichier == Dat)

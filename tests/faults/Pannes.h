@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <vector>
+
+#include <sys/resource.h>
 
 // Helpers shared by the tests that make saving fail.
 namespace pannes {
@@ -57,4 +60,18 @@ struct Ecrivain {
     std::function<testing::AssertionResult(const Programme&, const QByteArray&)> verifier;
 };
 const std::vector<Ecrivain>& Ecrivains();
+
+// A full disk for the whole process: writes beyond `octets` bytes in a file fail
+// with EFBIG (the signal that would end the process is ignored meanwhile).
+class DisquePlein {
+public:
+    explicit DisquePlein(rlim_t octets);
+    ~DisquePlein();
+    DisquePlein(const DisquePlein&) = delete;
+    DisquePlein& operator=(const DisquePlein&) = delete;
+
+private:
+    rlimit m_limite{};
+    void (*m_signal)(int) = nullptr;
+};
 } // namespace pannes
