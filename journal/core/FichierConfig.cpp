@@ -31,37 +31,84 @@ std::optional<QByteArray> LireOctets(const QString& chemin, const AccesFichiers&
     return octets;
 }
 
+bool EstFinLigne(char c) { return c == '\n' || c == '\r'; }
+
+// A section line without its closing bracket: the INI library takes the lines after
+// it into the section's name, and the file would grow by a line at every save. Such
+// a line is kept as a comment.
+QByteArray SansSectionOuverte(const QByteArray& texte)
+{
+    QByteArray resultat;
+    resultat.reserve(texte.size() + 16);
+    qsizetype debut = 0;
+    while (debut < texte.size()) {
+        qsizetype fin = debut;
+        while (fin < texte.size() && !EstFinLigne(texte[fin]))
+            ++fin;
+        qsizetype premier = debut;
+        while (premier < fin && (texte[premier] == ' ' || texte[premier] == '\t'))
+            ++premier;
+        const QByteArrayView ligne(texte.constData() + debut, fin - debut);
+        if (premier < fin && texte[premier] == '[' && !ligne.contains(']'))
+            resultat += ';';
+        resultat += ligne;
+        for (debut = fin; debut < texte.size() && EstFinLigne(texte[debut]); ++debut)
+            resultat += texte[debut];
+    }
+    return resultat;
+}
+
 struct Ini {
     CSimpleIniA ini{true, false, false}; // UTF-8, one value per key, no multi-line values
     Ini() { ini.SetSpaces(false); }
-    bool charger(const QByteArray& octets)
+    // `texte` is the file's text once SansSectionOuverte has been through it.
+    bool charger(const QByteArray& texte)
     {
-        return EstTexteIni(octets) && ini.LoadData(octets.constData(), static_cast<size_t>(octets.size())) >= 0;
+        return EstTexteIni(texte) && ini.LoadData(texte.constData(), static_cast<size_t>(texte.size())) >= 0;
     }
 };
 
-bool EstCommentaire(const QByteArray& ligne)
+// The text of a line after its leading blanks, as the INI library sees it.
+QByteArrayView SansBlancsInitiaux(QByteArrayView ligne)
 {
-    const QByteArray t = ligne.trimmed();
+    while (!ligne.isEmpty() && (ligne.front() == ' ' || ligne.front() == '\t'))
+        ligne = ligne.sliced(1);
+    return ligne;
+}
+
+bool EstCommentaire(QByteArrayView ligne)
+{
+    const QByteArrayView t = SansBlancsInitiaux(ligne);
     return t.startsWith(';') || t.startsWith('#');
+}
+
+// The lines of the text, cut at CR and at LF as the INI library cuts them.
+QList<QByteArrayView> Lignes(const QByteArray& texte)
+{
+    QList<QByteArrayView> lignes;
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i <= texte.size(); ++i)
+        if (i == texte.size() || EstFinLigne(texte[i])) {
+            lignes.append(QByteArrayView(texte.constData() + debut, i - debut));
+            debut = i + 1;
+        }
+    return lignes;
 }
 
 // The comment lines that close the file: the INI library keeps a comment only with
 // the entry that follows it, so these would be lost on saving.
 QByteArray CommentairesFinaux(const QByteArray& texte)
 {
-    const QList<QByteArray> lignes = texte.split('\n');
+    const QList<QByteArrayView> lignes = Lignes(texte);
     qsizetype debut = lignes.size();
-    while (debut > 0 && (lignes[debut - 1].trimmed().isEmpty() || EstCommentaire(lignes[debut - 1])))
+    while (debut > 0 && (SansBlancsInitiaux(lignes[debut - 1]).isEmpty() || EstCommentaire(lignes[debut - 1])))
         --debut;
     QByteArray resultat;
-    for (qsizetype i = debut; i < lignes.size(); ++i) {
-        QByteArray ligne = lignes[i];
-        if (ligne.endsWith('\r'))
-            ligne.chop(1);
-        if (EstCommentaire(ligne))
-            resultat += ligne + '\n';
-    }
+    for (qsizetype i = debut; i < lignes.size(); ++i)
+        if (EstCommentaire(lignes[i])) {
+            resultat += lignes[i];
+            resultat += '\n';
+        }
     return resultat;
 }
 } // namespace
@@ -70,7 +117,7 @@ LectureConfig InterpreterConfig(const QByteArray& octets)
 {
     LectureConfig lecture;
     Ini ini;
-    if (!ini.charger(octets)) {
+    if (!ini.charger(SansSectionOuverte(octets))) {
         lecture.etat = LectureConfig::Etat::Illisible;
         return lecture;
     }
@@ -86,8 +133,9 @@ QByteArray ComposerConfig(const QByteArray* existant, const QString& nom, bool a
     Ini ini;
     QByteArray finaux;
     if (existant) {
-        if (ini.charger(*existant))
-            finaux = CommentairesFinaux(*existant);
+        const QByteArray texte = SansSectionOuverte(*existant);
+        if (ini.charger(texte))
+            finaux = CommentairesFinaux(texte);
         else
             ini.ini.Reset();
     }
