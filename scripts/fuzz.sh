@@ -9,7 +9,8 @@
 # before, in fuzz/corpus-run/<target>/ (not versioned); a crash or a broken promise
 # leaves its input in fuzz/corpus-run/crash/ and makes the script fail. Turn such an
 # input into a case of the ordinary tests before mending the reader.
-# FUZZ_JOBS sets how many targets run at once (default 2).
+# FUZZ_JOBS sets how many targets run at once (default 2); FUZZ_EXECUTIONS=N runs each
+# target for N inputs instead of a time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 secondes=${1:-60}
@@ -31,26 +32,33 @@ lancer() {
   local cible=$1
   local dictionnaire=()
   [ -f "$root/fuzz/$cible.dict" ] && dictionnaire=("-dict=$root/fuzz/$cible.dict")
+  local limite=(-max_total_time="$secondes")
+  if [ -n "${FUZZ_EXECUTIONS:-}" ]; then limite=(-runs="$FUZZ_EXECUTIONS"); fi
   mkdir -p "$travail/$cible"
-  "$build/fuzz/fuzz_$cible" -max_total_time="$secondes" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+  "$build/fuzz/fuzz_$cible" "${limite[@]}" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix="$travail/crash/$cible-" "${dictionnaire[@]}" "$travail/$cible" "$root/fuzz/seeds/$cible" \
     >"$travail/$cible.log" 2>&1
 }
 
-echo "== ${#cibles[@]} cible(s), $secondes s chacune, ${FUZZ_JOBS:-2} à la fois"
+mesure="$secondes s"
+if [ -n "${FUZZ_EXECUTIONS:-}" ]; then mesure="$FUZZ_EXECUTIONS exécutions"; fi
+echo "== ${#cibles[@]} cible(s), $mesure chacune, ${FUZZ_JOBS:-2} à la fois"
 echec=0
-en_cours=()
-for cible in "${cibles[@]}"; do
-  lancer "$cible" &
-  en_cours+=("$!:$cible")
-  if [ ${#en_cours[@]} -ge "${FUZZ_JOBS:-2}" ]; then
-    if ! wait "${en_cours[0]%%:*}"; then echec=1; echo "!! ${en_cours[0]#*:} : voir $travail/${en_cours[0]#*:}.log"; fi
-    en_cours=("${en_cours[@]:1}")
+declare -A noms=()
+attendre_une() {
+  local fini=""
+  if ! wait -n -p fini; then
+    echec=1
+    echo "!! ${noms[$fini]} : voir $travail/${noms[$fini]}.log"
   fi
+  unset "noms[$fini]"
+}
+for cible in "${cibles[@]}"; do
+  while [ ${#noms[@]} -ge "${FUZZ_JOBS:-2}" ]; do attendre_une; done
+  lancer "$cible" &
+  noms[$!]=$cible
 done
-for tache in "${en_cours[@]}"; do
-  if ! wait "${tache%%:*}"; then echec=1; echo "!! ${tache#*:} : voir $travail/${tache#*:}.log"; fi
-done
+while [ ${#noms[@]} -gt 0 ]; do attendre_une; done
 
 for cible in "${cibles[@]}"; do
   executions=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$travail/$cible.log" | grep -o '[0-9]*$' || echo "?")

@@ -33,6 +33,14 @@ std::optional<QByteArray> LireOctets(const QString& chemin, const AccesFichiers&
 
 bool EstFinLigne(char c) { return c == '\n' || c == '\r'; }
 
+// The text of a line after its leading blanks, as the INI library sees it.
+QByteArrayView SansBlancsInitiaux(QByteArrayView ligne)
+{
+    while (!ligne.isEmpty() && (ligne.front() == ' ' || ligne.front() == '\t'))
+        ligne = ligne.sliced(1);
+    return ligne;
+}
+
 // A section line without its closing bracket: the INI library takes the lines after
 // it into the section's name, and the file would grow by a line at every save. Such
 // a line is kept as a comment.
@@ -45,11 +53,8 @@ QByteArray SansSectionOuverte(const QByteArray& texte)
         qsizetype fin = debut;
         while (fin < texte.size() && !EstFinLigne(texte[fin]))
             ++fin;
-        qsizetype premier = debut;
-        while (premier < fin && (texte[premier] == ' ' || texte[premier] == '\t'))
-            ++premier;
         const QByteArrayView ligne(texte.constData() + debut, fin - debut);
-        if (premier < fin && texte[premier] == '[' && !ligne.contains(']'))
+        if (SansBlancsInitiaux(ligne).startsWith('[') && !ligne.contains(']'))
             resultat += ';';
         resultat += ligne;
         for (debut = fin; debut < texte.size() && EstFinLigne(texte[debut]); ++debut)
@@ -67,14 +72,6 @@ struct Ini {
         return EstTexteIni(texte) && ini.LoadData(texte.constData(), static_cast<size_t>(texte.size())) >= 0;
     }
 };
-
-// The text of a line after its leading blanks, as the INI library sees it.
-QByteArrayView SansBlancsInitiaux(QByteArrayView ligne)
-{
-    while (!ligne.isEmpty() && (ligne.front() == ' ' || ligne.front() == '\t'))
-        ligne = ligne.sliced(1);
-    return ligne;
-}
 
 bool EstCommentaire(QByteArrayView ligne)
 {
