@@ -32,6 +32,9 @@ public:
         return true;
     }
 
+    // A read error: the line it cut short takes no entry.
+    void abandonnerLigne() { m_ligne.clear(); }
+
     QStringList terminer()
     {
         if (!m_fini)
@@ -88,6 +91,8 @@ QStringList LireFichierProduits(const QString& chemin, const AccesFichiers& acce
         QByteArray bloc(TailleBloc, Qt::Uninitialized);
         for (;;) {
             const qint64 n = fichier->read(bloc.data(), TailleBloc);
+            if (n < 0)
+                decoupeur.abandonnerLigne();
             if (n <= 0 || !decoupeur.ajouter(QByteArrayView(bloc.constData(), n)))
                 break;
         }

@@ -23,7 +23,7 @@ QStringList DecouperProduits(const QByteArray& contenu);
 QByteArray ComposerProduits(const QStringList& produits);
 
 // Ten entries read from the file; ten empty ones when it cannot be opened. A read
-// error ends the file where it happened.
+// error ends the file where it happened; the line it cut short takes no entry.
 QStringList LireFichierProduits(const QString& chemin, const AccesFichiers& acces = AccesFichiers::disque());
 
 // Replaces the file through a temporary file in the same folder, so a failed
