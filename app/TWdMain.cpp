@@ -675,7 +675,7 @@ void TWdMain::LireProduits()
         return;
     const QString chemin = m_repertoire + NomFichierProduits;
     m_wdProduits->setCheminFichier(chemin);
-    m_wdProduits->RemplacerProduits(LireFichierProduits(chemin));
+    m_wdProduits->RemplacerProduits(LireFichierProduits(chemin, fichiers()));
     m_wdProduits->SelectionnerLigne(0);
     m_wdProduits->AfficherCompteur();
     AfficherProduits();
@@ -690,7 +690,7 @@ void TWdMain::ReinitProduits()
     const QString chemin = m_repertoire + NomFichierProduits;
     m_wdProduits->setCheminFichier(chemin);
     m_wdProduits->RemplacerProduits(QStringList(NbProduits, QString()));
-    if (!EcrireFichierProduits(chemin, m_wdProduits->produits()))
+    if (!EcrireFichierProduits(chemin, m_wdProduits->produits(), fichiers()))
         m_contexte.dialogues.information(this, MessageProduitsImpossible);
 }
 

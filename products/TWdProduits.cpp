@@ -211,7 +211,8 @@ bool TWdProduits::SauverProduits()
     m_timerSauve->stop();
     ColorerFond(m_laSauve, RougeSauve);
     m_pa3->repaint();
-    if (!EcrireFichierProduits(m_cheminFichier, produits())) {
+    const AccesFichiers& acces = m_contexte.fichiers ? *m_contexte.fichiers : AccesFichiers::disque();
+    if (!EcrireFichierProduits(m_cheminFichier, produits(), acces)) {
         m_contexte.dialogues.information(this, MessageSauvegardeImpossible);
         return false;
     }

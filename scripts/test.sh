@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test (widgets offscreen): first the
 # normal build, then the whole suite again built with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer (skip that second run with SYDICARDO_SANS_SANITISEURS=1).
+# UndefinedBehaviorSanitizer, leaks looked for, with a short run of each libFuzzer
+# target (label "fuzz") (skip that second run with SYDICARDO_SANS_SANITISEURS=1).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
@@ -15,6 +16,6 @@ if [ -z "${SYDICARDO_SANS_SANITISEURS:-}" ]; then
   echo "== Suite sous AddressSanitizer et UndefinedBehaviorSanitizer (clang)"
   asan=${BUILD_DIR_ASAN:-$root/build-asan}
   CC=clang CXX=clang++ BUILD_DIR=$asan BUILD_TYPE=Debug bash "$root/scripts/build.sh" \
-    -DSYDICARDO_TESTS=ON -DSYDICARDO_SANITIZE=ON "$@"
+    -DSYDICARDO_TESTS=ON -DSYDICARDO_SANITIZE=ON -DSYDICARDO_FUZZ=ON "$@"
   (cd "$asan" && ctest --output-on-failure -j "$(nproc)" --timeout 900)
 fi

@@ -16,55 +16,105 @@ const char* const CleNom = "Nom";
 const char* const SectionAide = "Aide";
 const char* const CleDemarrage = "Demarrage";
 
-// The file's bytes when it is an INI text; nothing when it cannot be read or is not one.
-std::optional<QByteArray> LireTexte(const QString& chemin, const AccesFichiers& acces)
+bool EstTexteIni(const QByteArray& octets)
+{
+    return !octets.contains('\0') && EstUtf8(octets.constData(), octets.size());
+}
+
+// The file's bytes; nothing when it cannot be read.
+std::optional<QByteArray> LireOctets(const QString& chemin, const AccesFichiers& acces)
 {
     const std::unique_ptr<QIODevice> fichier = acces.ouvrirLecture(chemin);
     QByteArray octets;
-    if (!fichier || !LireTout(*fichier, octets) || octets.contains('\0') || !EstUtf8(octets.constData(), octets.size()))
+    if (!fichier || !LireTout(*fichier, octets))
         return std::nullopt;
     return octets;
+}
+
+bool EstFinLigne(char c) { return c == '\n' || c == '\r'; }
+
+// The text of a line after its leading blanks, as the INI library sees it.
+QByteArrayView SansBlancsInitiaux(QByteArrayView ligne)
+{
+    while (!ligne.isEmpty() && (ligne.front() == ' ' || ligne.front() == '\t'))
+        ligne = ligne.sliced(1);
+    return ligne;
+}
+
+// A section line without its closing bracket: the INI library takes the lines after
+// it into the section's name, and the file would grow by a line at every save. Such
+// a line is kept as a comment.
+QByteArray SansSectionOuverte(const QByteArray& texte)
+{
+    QByteArray resultat;
+    resultat.reserve(texte.size() + 16);
+    qsizetype debut = 0;
+    while (debut < texte.size()) {
+        qsizetype fin = debut;
+        while (fin < texte.size() && !EstFinLigne(texte[fin]))
+            ++fin;
+        const QByteArrayView ligne(texte.constData() + debut, fin - debut);
+        if (SansBlancsInitiaux(ligne).startsWith('[') && !ligne.contains(']'))
+            resultat += ';';
+        resultat += ligne;
+        for (debut = fin; debut < texte.size() && EstFinLigne(texte[debut]); ++debut)
+            resultat += texte[debut];
+    }
+    return resultat;
 }
 
 struct Ini {
     CSimpleIniA ini{true, false, false}; // UTF-8, one value per key, no multi-line values
     Ini() { ini.SetSpaces(false); }
+    // `texte` is the file's text once SansSectionOuverte has been through it.
+    bool charger(const QByteArray& texte)
+    {
+        return EstTexteIni(texte) && ini.LoadData(texte.constData(), static_cast<size_t>(texte.size())) >= 0;
+    }
 };
 
-bool EstCommentaire(const QByteArray& ligne)
+bool EstCommentaire(QByteArrayView ligne)
 {
-    const QByteArray t = ligne.trimmed();
+    const QByteArrayView t = SansBlancsInitiaux(ligne);
     return t.startsWith(';') || t.startsWith('#');
+}
+
+// The lines of the text, cut at CR and at LF as the INI library cuts them.
+QList<QByteArrayView> Lignes(const QByteArray& texte)
+{
+    QList<QByteArrayView> lignes;
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i <= texte.size(); ++i)
+        if (i == texte.size() || EstFinLigne(texte[i])) {
+            lignes.append(QByteArrayView(texte.constData() + debut, i - debut));
+            debut = i + 1;
+        }
+    return lignes;
 }
 
 // The comment lines that close the file: the INI library keeps a comment only with
 // the entry that follows it, so these would be lost on saving.
 QByteArray CommentairesFinaux(const QByteArray& texte)
 {
-    const QList<QByteArray> lignes = texte.split('\n');
+    const QList<QByteArrayView> lignes = Lignes(texte);
     qsizetype debut = lignes.size();
-    while (debut > 0 && (lignes[debut - 1].trimmed().isEmpty() || EstCommentaire(lignes[debut - 1])))
+    while (debut > 0 && (SansBlancsInitiaux(lignes[debut - 1]).isEmpty() || EstCommentaire(lignes[debut - 1])))
         --debut;
     QByteArray resultat;
-    for (qsizetype i = debut; i < lignes.size(); ++i) {
-        QByteArray ligne = lignes[i];
-        if (ligne.endsWith('\r'))
-            ligne.chop(1);
-        if (EstCommentaire(ligne))
-            resultat += ligne + '\n';
-    }
+    for (qsizetype i = debut; i < lignes.size(); ++i)
+        if (EstCommentaire(lignes[i])) {
+            resultat += lignes[i];
+            resultat += '\n';
+        }
     return resultat;
 }
 } // namespace
 
-LectureConfig LireFichierConfig(const QString& chemin, const AccesFichiers& acces)
+LectureConfig InterpreterConfig(const QByteArray& octets)
 {
     LectureConfig lecture;
-    if (!QFileInfo::exists(chemin))
-        return lecture;
-    const std::optional<QByteArray> texte = LireTexte(chemin, acces);
     Ini ini;
-    if (!texte || ini.ini.LoadData(texte->constData(), static_cast<size_t>(texte->size())) < 0) {
+    if (!ini.charger(SansSectionOuverte(octets))) {
         lecture.etat = LectureConfig::Etat::Illisible;
         return lecture;
     }
@@ -75,29 +125,52 @@ LectureConfig LireFichierConfig(const QString& chemin, const AccesFichiers& acce
     return lecture;
 }
 
-AccesFichiers::Ecriture SauverFichierConfig(const QString& chemin, const QString& nom, bool aideFermee,
-                                            const AccesFichiers& acces)
+QByteArray ComposerConfig(const QByteArray* existant, const QString& nom, bool aideFermee)
 {
     Ini ini;
     QByteArray finaux;
-    if (QFileInfo::exists(chemin)) {
-        if (const std::optional<QByteArray> texte = LireTexte(chemin, acces)) {
-            if (ini.ini.LoadData(texte->constData(), static_cast<size_t>(texte->size())) < 0)
-                ini.ini.Reset();
-            else
-                finaux = CommentairesFinaux(*texte);
-        }
+    if (existant) {
+        const QByteArray texte = SansSectionOuverte(*existant);
+        if (ini.charger(texte))
+            finaux = CommentairesFinaux(texte);
+        else
+            ini.ini.Reset();
     }
     ini.ini.SetValue(SectionData, CleNom, nom.toUtf8().constData());
     ini.ini.SetValue(SectionAide, CleDemarrage, aideFermee ? "1" : "0");
     std::string sortie;
     if (ini.ini.Save(sortie, false) < 0)
-        return AccesFichiers::Ecriture::EcritureImpossible;
+        return {};
     QByteArray contenu = QByteArray::fromStdString(sortie);
     if (!finaux.isEmpty() && !contenu.endsWith(finaux)) {
         if (!contenu.endsWith('\n'))
             contenu += '\n';
         contenu += finaux;
     }
+    return contenu;
+}
+
+LectureConfig LireFichierConfig(const QString& chemin, const AccesFichiers& acces)
+{
+    if (!QFileInfo::exists(chemin))
+        return {};
+    const std::optional<QByteArray> octets = LireOctets(chemin, acces);
+    if (!octets) {
+        LectureConfig lecture;
+        lecture.etat = LectureConfig::Etat::Illisible;
+        return lecture;
+    }
+    return InterpreterConfig(*octets);
+}
+
+AccesFichiers::Ecriture SauverFichierConfig(const QString& chemin, const QString& nom, bool aideFermee,
+                                            const AccesFichiers& acces)
+{
+    std::optional<QByteArray> existant;
+    if (QFileInfo::exists(chemin))
+        existant = LireOctets(chemin, acces);
+    const QByteArray contenu = ComposerConfig(existant ? &*existant : nullptr, nom, aideFermee);
+    if (contenu.isEmpty())
+        return AccesFichiers::Ecriture::EcritureImpossible;
     return acces.remplacer(chemin, contenu);
 }

@@ -15,6 +15,14 @@ struct LectureConfig {
     bool aideFermee = true; // "Demarrage": its first character is "1", or it is absent or empty
 };
 
+// What the bytes of a settings file say: Lu, or Illisible when they are not an INI
+// text (NUL bytes or bytes that are not UTF-8).
+LectureConfig InterpreterConfig(const QByteArray& octets);
+
+// The bytes of the settings file holding the two keys and, when `existant` is an
+// INI text, everything else it holds; empty when they cannot be composed.
+QByteArray ComposerConfig(const QByteArray* existant, const QString& nom, bool aideFermee);
+
 // Absent when there is no such file; Illisible when it cannot be read or is not an
 // INI text (NUL bytes or bytes that are not UTF-8).
 LectureConfig LireFichierConfig(const QString& chemin, const AccesFichiers& acces = AccesFichiers::disque());

@@ -42,59 +42,85 @@ void ImageFichier::vider()
             octets[r * TailleEnregistrement + PositionChamp(champ)] = 0;
 }
 
+void FichierData::EcrireEnregistrement(const TableauMesures::Ligne& ligne, char* enregistrement)
+{
+    for (int champ = 0; champ < NbChamps; ++champ) {
+        char* longueur = enregistrement + PositionChamp(champ);
+        const int taille = TailleChamp(champ);
+        const int n = EcrireUtf8(ligne[static_cast<size_t>(champ)], longueur + 1, taille);
+        *longueur = static_cast<char>(n);
+        std::memset(longueur + 1 + n, 0, static_cast<size_t>(taille - n));
+    }
+}
+
+namespace {
+// The stored bytes of one field: its length limited to the field, without a last
+// character that lacks some of its bytes.
+struct Champ {
+    const char* octets;
+    int taille;
+};
+
+Champ LireChamp(const char* enregistrement, int champ)
+{
+    const char* longueur = enregistrement + PositionChamp(champ);
+    const int taille = std::min<int>(static_cast<unsigned char>(*longueur), TailleChamp(champ));
+    return {longueur + 1, taille > 0 ? SansCaractereCoupe(longueur + 1, taille) : 0};
+}
+} // namespace
+
+int FichierData::LireEnregistrement(const char* enregistrement, TableauMesures::Ligne& ligne,
+                                    const char* precedent, const TableauMesures::Ligne* lignePrecedente)
+{
+    int malCodes = 0;
+    for (int champ = 0; champ < NbChamps; ++champ) {
+        const Champ c = LireChamp(enregistrement, champ);
+        QString& cellule = ligne[static_cast<size_t>(champ)];
+        if (c.taille == 0) {
+            cellule.clear();
+            continue;
+        }
+        // A field often holds the same bytes as in the record above (the products,
+        // the date): its text is then shared rather than decoded again, which saves
+        // time at every start and memory for as long as the table holds it. A text
+        // with a replacement character is decoded again so that it is counted.
+        if (precedent && lignePrecedente) {
+            const Champ p = LireChamp(precedent, champ);
+            const QString& texte = (*lignePrecedente)[static_cast<size_t>(champ)];
+            if (p.taille == c.taille && std::memcmp(p.octets, c.octets, static_cast<size_t>(c.taille)) == 0 &&
+                !texte.contains(QChar::ReplacementCharacter)) {
+                cellule = texte;
+                continue;
+            }
+        }
+        bool malCode = false;
+        cellule = DecoderUtf8(c.octets, c.taille, malCode);
+        malCodes += malCode ? 1 : 0;
+    }
+    return malCodes;
+}
+
 void ImageFichier::copierLignes(const std::vector<TableauMesures::Ligne>& lignes)
 {
+    static const TableauMesures::Ligne vide;
     char* octets = m_octets.data();
-    for (int r = 0; r < TableauMesures::NbLignes; ++r) {
-        char* enregistrement = octets + r * TailleEnregistrement;
-        const bool presente = r < static_cast<int>(lignes.size());
-        for (int champ = 0; champ < NbChamps; ++champ) {
-            char* longueur = enregistrement + PositionChamp(champ);
-            const int taille = TailleChamp(champ);
-            const int n =
-                presente ? EcrireUtf8(lignes[static_cast<size_t>(r)][static_cast<size_t>(champ)], longueur + 1, taille)
-                         : 0;
-            *longueur = static_cast<char>(n);
-            std::memset(longueur + 1 + n, 0, static_cast<size_t>(taille - n));
-        }
-    }
+    for (int r = 0; r < TableauMesures::NbLignes; ++r)
+        EcrireEnregistrement(r < static_cast<int>(lignes.size()) ? lignes[static_cast<size_t>(r)] : vide,
+                             octets + r * TailleEnregistrement);
 }
 
 std::vector<TableauMesures::Ligne> ImageFichier::lignes(int* textesMalCodes) const
 {
     std::vector<TableauMesures::Ligne> resultat(TableauMesures::NbLignes);
     int malCodes = 0;
-    const char* octets = m_octets.constData();
-    // A field often holds the same bytes as in the row above (the products, the
-    // date): its text is then shared with that row rather than decoded again, which
-    // saves time at every start and memory for as long as the table holds it.
-    struct Precedent {
-        const char* octets = nullptr;
-        int taille = -1;
-        bool malCode = false;
-    };
-    std::array<Precedent, NbChamps> precedents{};
     for (int r = 0; r < TableauMesures::NbLignes; ++r) {
-        const char* enregistrement = octets + r * TailleEnregistrement;
-        for (int champ = 0; champ < NbChamps; ++champ) {
-            const char* longueur = enregistrement + PositionChamp(champ);
-            const int taille = std::min<int>(static_cast<unsigned char>(*longueur), TailleChamp(champ));
-            Precedent& precedent = precedents[static_cast<size_t>(champ)];
-            if (taille == 0) {
-                precedent = {};
-                continue;
-            }
-            const int utile = SansCaractereCoupe(longueur + 1, taille);
-            QString& texte = resultat[static_cast<size_t>(r)][static_cast<size_t>(champ)];
-            if (utile == precedent.taille &&
-                std::memcmp(longueur + 1, precedent.octets, static_cast<size_t>(utile)) == 0) {
-                texte = resultat[static_cast<size_t>(r - 1)][static_cast<size_t>(champ)];
-            } else {
-                precedent = {longueur + 1, utile, false};
-                texte = DecoderUtf8(longueur + 1, utile, precedent.malCode);
-            }
-            malCodes += precedent.malCode ? 1 : 0;
-        }
+        const char* enregistrement = m_octets.constData() + r * TailleEnregistrement;
+        auto& ligne = resultat[static_cast<size_t>(r)];
+        if (r == 0)
+            malCodes += LireEnregistrement(enregistrement, ligne);
+        else
+            malCodes += LireEnregistrement(enregistrement, ligne, enregistrement - TailleEnregistrement,
+                                           &resultat[static_cast<size_t>(r - 1)]);
     }
     if (textesMalCodes)
         *textesMalCodes = malCodes;

@@ -28,6 +28,15 @@ constexpr int PositionChamp(int champ)
     return champ < 2 ? 11 * champ : champ < 5 ? 22 + 4 * (champ - 2) : 34 + 31 * (champ - 5);
 }
 static_assert(PositionChamp(NbChamps - 1) + 1 + TailleChamp(NbChamps - 1) == TailleEnregistrement);
+
+// Stores a row into one record of TailleEnregistrement bytes, each text cut to its
+// field; the text bytes after each length are zeroed.
+void EcrireEnregistrement(const TableauMesures::Ligne& ligne, char* enregistrement);
+// The row one record holds (see ImageFichier::lignes); returns how many of its
+// fields were not UTF-8. Given the record above and its row, fields with the same
+// bytes share that row's text.
+int LireEnregistrement(const char* enregistrement, TableauMesures::Ligne& ligne, const char* precedent = nullptr,
+                       const TableauMesures::Ligne* lignePrecedente = nullptr);
 } // namespace FichierData
 
 // The leading bytes of `octets` that fit in `taille` bytes, cut before a UTF-8

@@ -1,7 +1,6 @@
 #include "journal/core/FichierProduits.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QIODevice>
 #include <QStringDecoder>
 
 namespace {
@@ -13,7 +12,7 @@ constexpr qint64 TailleBloc = 64 * 1024;
 class DecoupeurLignes {
 public:
     // False once nothing more is to be read.
-    bool ajouter(const QByteArray& bloc)
+    bool ajouter(QByteArrayView bloc)
     {
         for (const char octet : bloc) {
             if (octet == FinFichier) {
@@ -32,6 +31,9 @@ public:
         }
         return true;
     }
+
+    // A read error: the line it cut short takes no entry.
+    void abandonnerLigne() { m_ligne.clear(); }
 
     QStringList terminer()
     {
@@ -81,30 +83,24 @@ QByteArray ComposerProduits(const QStringList& produits)
     return contenu;
 }
 
-QStringList LireFichierProduits(const QString& chemin)
+QStringList LireFichierProduits(const QString& chemin, const AccesFichiers& acces)
 {
     DecoupeurLignes decoupeur;
-    QFile fichier(chemin);
-    if (fichier.open(QIODevice::ReadOnly)) {
+    if (const std::unique_ptr<QIODevice> fichier = acces.ouvrirLecture(chemin)) {
         // Read by blocks: only the first ten names matter, however large the file.
+        QByteArray bloc(TailleBloc, Qt::Uninitialized);
         for (;;) {
-            const QByteArray bloc = fichier.read(TailleBloc);
-            if (bloc.isEmpty() || !decoupeur.ajouter(bloc))
+            const qint64 n = fichier->read(bloc.data(), TailleBloc);
+            if (n < 0)
+                decoupeur.abandonnerLigne();
+            if (n <= 0 || !decoupeur.ajouter(QByteArrayView(bloc.constData(), n)))
                 break;
         }
     }
     return decoupeur.terminer();
 }
 
-bool EcrireFichierProduits(const QString& chemin, const QStringList& produits)
+bool EcrireFichierProduits(const QString& chemin, const QStringList& produits, const AccesFichiers& acces)
 {
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray contenu = ComposerProduits(produits);
-    if (fichier.write(contenu) != contenu.size()) {
-        fichier.cancelWriting();
-        return false;
-    }
-    return fichier.commit();
+    return acces.remplacer(chemin, ComposerProduits(produits)) == AccesFichiers::Ecriture::Reussie;
 }

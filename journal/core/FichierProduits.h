@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/AccesFichiers.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -20,9 +22,11 @@ QStringList DecouperProduits(const QByteArray& contenu);
 // always reads back as the same ten lines.
 QByteArray ComposerProduits(const QStringList& produits);
 
-// Ten entries read from the file; ten empty ones when it cannot be opened.
-QStringList LireFichierProduits(const QString& chemin);
+// Ten entries read from the file; ten empty ones when it cannot be opened. A read
+// error ends the file where it happened; the line it cut short takes no entry.
+QStringList LireFichierProduits(const QString& chemin, const AccesFichiers& acces = AccesFichiers::disque());
 
 // Replaces the file through a temporary file in the same folder, so a failed
 // write leaves the former file whole. False when the file could not be written.
-bool EcrireFichierProduits(const QString& chemin, const QStringList& produits);
+bool EcrireFichierProduits(const QString& chemin, const QStringList& produits,
+                           const AccesFichiers& acces = AccesFichiers::disque());

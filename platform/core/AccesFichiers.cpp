@@ -38,6 +38,12 @@ AccesFichiers::Ecriture AccesFichiers::remplacer(const QString& chemin, const QB
         }
         ecrits += n;
     }
+    // The last bytes may still wait in the device's buffer. Writing them can fail (a
+    // full disk), and QSaveFile::commit would rename the short file all the same.
+    if (!fichier.flush()) {
+        fichier.cancelWriting();
+        return Ecriture::EcritureImpossible;
+    }
     return valider(fichier) ? Ecriture::Reussie : Ecriture::EcritureImpossible;
 }
 

@@ -1,13 +1,14 @@
 #include "report/core/RapportPdf.h"
 
 #include "journal/core/TableauMesures.h"
+#include "platform/core/AccesFichiers.h"
 #include "report/core/GrapheRapport.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 // Fine enough for the 800-pixel graph to keep its single-pixel lines.
@@ -52,25 +53,22 @@ QString NomFichierRapport(const QDateTime& instant)
 
 bool EcrireRapportPdf(const QString& chemin, const ContenuRapport& contenu)
 {
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return false;
+    // Drawn in memory, then written by the program's file layer: a disk that fills
+    // up on the way is then seen, even on the last bytes.
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&fichier);
+        QPdfWriter pdf(&tampon);
         pdf.setResolution(ResolutionPdf);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         pdf.setTitle(QStringLiteral("SyDiCardo : rapport pour le médecin"));
         pdf.setCreator(QStringLiteral("SyDiCardo"));
         QPainter peintre;
-        if (!peintre.begin(&pdf)) {
-            fichier.cancelWriting();
+        if (!peintre.begin(&pdf))
             return false;
-        }
         DessinerPageRapport(peintre, contenu);
-        if (!peintre.end()) {
-            fichier.cancelWriting();
+        if (!peintre.end())
             return false;
-        }
     }
-    return fichier.commit();
+    return AccesFichiers::disque().remplacer(chemin, tampon.data()) == AccesFichiers::Ecriture::Reussie;
 }

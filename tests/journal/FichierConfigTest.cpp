@@ -162,3 +162,39 @@ TEST(FichierConfig, AFailedSaveLeavesTheOldFile)
         EXPECT_EQ(d.lire(), ancien);
     }
 }
+
+// Files the fuzzer found: hand-edited or damaged lines that the INI library reads in
+// its own way. Closing the program over them writes the two keys so that they read
+// back, and the file does not grow from one close to the next.
+TEST(FichierConfig, DamagedLinesNeitherHideTheKeysNorMakeTheFileGrow)
+{
+    const struct {
+        const char* cas;
+        QByteArray octets;
+    } cas[] = {
+        // A section line without its "]": the library took the next lines into the
+        // section's name, and each save added a line.
+        {"section left open", "Nom=sans section\n[Data\nNom\n=valeur\n[Aide]\nDemarrage=\n[Data]\n"
+                              "Nom = /deux/fois.dat \n[d\n]Demaom=minuscules\n"},
+        {"a lone [", "[Data]\nNom=/a.dat\n[\n]x=1\n"},
+        // A closing comment holding lone CRs: copied to the end of the file, the
+        // library then read "Nom=a;N" there as a key of the last section.
+        {"CR inside the closing comment", "[Data]\nNom=/a.dat\n[Aide]\nDemarrage=0\n; fin\rNom=a;N\rmo=sa"},
+        {"CR before a section", "; titre\r[Data]\rNom=/a.dat\r; fin"},
+    };
+    for (const auto& c : cas) {
+        Dossier d;
+        d.ecrire(c.octets);
+        EXPECT_EQ(LireFichierConfig(d.ini).etat, LectureConfig::Etat::Lu) << c.cas;
+        QList<QByteArray> ecrits;
+        for (int fermeture = 0; fermeture < 4; ++fermeture) {
+            ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/home/moi/j.dat"), fermeture % 2 == 0),
+                      AccesFichiers::Ecriture::Reussie);
+            const LectureConfig lu = LireFichierConfig(d.ini);
+            EXPECT_EQ(lu.nom, QStringLiteral("/home/moi/j.dat")) << c.cas << "\n" << d.lire().toStdString();
+            EXPECT_EQ(lu.aideFermee, fermeture % 2 == 0) << c.cas;
+            ecrits.append(d.lire());
+        }
+        EXPECT_EQ(ecrits[3].size(), ecrits[1].size()) << c.cas << ": the file grows at every close";
+    }
+}

@@ -1,5 +1,6 @@
 // The products file, byte by byte.
 #include "journal/core/FichierProduits.h"
+#include "support/AccesDefaillant.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,4 +149,28 @@ TEST(FichierProduits, AFailedWriteSaysSoAndLeavesWhatWasThere)
     EXPECT_FALSE(EcrireFichierProduits(chemin, Dix({"A"})));
     EXPECT_TRUE(QFileInfo(chemin).isDir());
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{});
+}
+
+TEST(FichierProduits, ReadAndWrittenThroughTheProgramsFileLayer)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("Sydicardo.prd"));
+    ASSERT_TRUE(EcrireFichierProduits(chemin, Dix({"A", "B", "C"})));
+    // A read that breaks off ends the file there: the whole lines before it count,
+    // not the one it cuts.
+    AccesDefaillant acces;
+    acces.echecLectureA = 4;
+    EXPECT_EQ(LireFichierProduits(chemin, acces), Dix({"A"}));
+    acces.echecLectureA = 6;
+    EXPECT_EQ(LireFichierProduits(chemin, acces), Dix({"A", "B"}));
+    acces.echecLectureA = 0;
+    EXPECT_EQ(LireFichierProduits(chemin, acces), Dix({}));
+    // A write that fails leaves the former file whole and no temporary file.
+    acces.echecLectureA = -1;
+    for (qint64 a : {0, 1, 5, 20}) {
+        acces.echecEcritureA = a;
+        EXPECT_FALSE(EcrireFichierProduits(chemin, Dix({"Z"}), acces)) << a;
+        EXPECT_EQ(LireOctets(chemin), QByteArray("A\r\nB\r\nC\r\n") + QByteArray("\r\n").repeated(7)) << a;
+    }
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Sydicardo.prd"});
 }

@@ -1,0 +1,114 @@
+// A process killed outright while it saves the data file: whatever the moment, the
+// file is the old version or the new one, whole.
+#include "Pannes.h"
+#include "platform/core/AccesFichiers.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace pannes;
+
+namespace {
+// The disk, telling a pipe each time a save is about to write a piece or to rename
+// its temporary file, so that the parent knows where the saving child stands.
+class AccesSignale final : public AccesFichiers {
+public:
+    explicit AccesSignale(int tube) : m_tube(tube) {}
+
+protected:
+    qint64 ecrireBloc(QSaveFile& fichier, const char* octets, qint64 taille) const override
+    {
+        signaler('e');
+        return AccesFichiers::ecrireBloc(fichier, octets, taille);
+    }
+    bool valider(QSaveFile& fichier) const override
+    {
+        signaler('v');
+        return AccesFichiers::valider(fichier);
+    }
+
+private:
+    void signaler(char etape) const
+    {
+        if (::write(m_tube, &etape, 1) != 1)
+            ::_exit(3);
+    }
+    int m_tube;
+};
+
+// Child: saves the two versions in turn, starting with the one the file does not hold,
+// until it is killed.
+[[noreturn]] void SauverSansFin(int tube, const QString& chemin, const QByteArray (&versions)[2], int premiere)
+{
+    const AccesSignale acces(tube);
+    for (int i = premiere;; i = 1 - i)
+        if (acces.remplacer(chemin, versions[i]) != AccesFichiers::Ecriture::Reussie)
+            ::_exit(2);
+}
+} // namespace
+
+TEST(ArretBrutal, AKilledSaveLeavesTheOldOrTheNewVersionWhole)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("SyDiCardo.dat"));
+    const QByteArray versions[2] = {OctetsJournal(JournalPlein(0)), OctetsJournal(JournalPlein(1))};
+    EcrireOctets(chemin, versions[0]);
+    int tenue = 0;     // the version the file holds
+    int anciennes = 0; // kills that left the version the file held before the child started
+    int nouvelles = 0;
+    constexpr int Essais = 150;
+    // Each save announces 22 pieces and one rename: waiting for up to 70 signals
+    // reaches into the third save of the child.
+    QRandomGenerator aleatoire(11);
+    for (int essai = 0; essai < Essais; ++essai) {
+        int tube[2];
+        ASSERT_EQ(::pipe(tube), 0);
+        std::fflush(nullptr);
+        const pid_t enfant = ::fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            ::close(tube[0]);
+            SauverSansFin(tube[1], chemin, versions, 1 - tenue);
+        }
+        ::close(tube[1]);
+        const int avant = tenue;
+        const int attente = essai < 46 ? essai : static_cast<int>(aleatoire.bounded(70));
+        char etape = 0;
+        for (int i = 0; i <= attente; ++i)
+            ASSERT_EQ(::read(tube[0], &etape, 1), 1) << "the child stopped saving";
+        ASSERT_EQ(::kill(enfant, SIGKILL), 0);
+        int statut = 0;
+        ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+        ::close(tube[0]);
+        ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << "the child ended otherwise: " << statut;
+
+        const QByteArray sur = LireOctets(chemin);
+        ASSERT_EQ(sur.size(), 1376000) << "killed after " << attente << " signals";
+        if (sur == versions[0])
+            tenue = 0;
+        else if (sur == versions[1])
+            tenue = 1;
+        else
+            FAIL() << "a mix of both versions, killed after " << attente << " signals";
+        ++(tenue == avant ? anciennes : nouvelles);
+    }
+    // Both outcomes were met: the kills fell before and after renames.
+    EXPECT_GT(anciennes, 0);
+    EXPECT_GT(nouvelles, 0);
+    std::printf("[  pannes  ] %d saves killed: %d left the old version, %d a new one, never a mix\n", Essais, anciennes,
+                nouvelles);
+
+    // A killed save leaves its temporary file (nothing runs to remove it); the next
+    // save is not hindered by them.
+    EXPECT_EQ(AccesFichiers::disque().remplacer(chemin, versions[1 - tenue]), AccesFichiers::Ecriture::Reussie);
+    EXPECT_EQ(LireOctets(chemin), versions[1 - tenue]);
+}
