@@ -12,5 +12,5 @@ struct Contexte {
     QString dossierUtilisateur;  // where files go when that folder is not writable
     const Horloge& horloge;
     Dialogues& dialogues;
-    const AccesFichiers* fichiers = nullptr; // the program's own files; null: the disk itself
+    const AccesFichiers& fichiers; // every file of the program goes through it
 };

@@ -20,7 +20,7 @@ Fenetres::Fenetres(const Contexte& contexte)
     m_ordre << m_graphe3->objectName();
     m_aide = new TWdAide(m_main.get());
     m_ordre << m_aide->objectName();
-    m_main->setFenetres(m_graphe, m_produits, m_graphe3, m_aide);
+    m_main->setFenetres(*m_graphe, *m_produits, *m_graphe3, *m_aide);
 }
 
 Fenetres::~Fenetres() = default;

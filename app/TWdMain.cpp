@@ -7,17 +7,12 @@
 #include "graphs/TWdGraphe3.h"
 #include "help/CopieEcran.h"
 #include "help/TWdAide.h"
-#include "journal/core/FichierProduits.h"
-#include "journal/core/FichierConfig.h"
-#include "journal/core/FichierCsv.h"
-#include "journal/core/FichierData.h"
 #include "journal/core/TableauMesures.h"
 #include "platform/Dialogues.h"
 #include "platform/EnteteFixe.h"
 #include "platform/FenetreFixe.h"
 #include "platform/Icones.h"
 #include "platform/Panneau.h"
-#include "platform/core/AccesFichiers.h"
 #include "platform/core/Horloge.h"
 #include "platform/core/RepertoireProgramme.h"
 #include "products/TWdProduits.h"
@@ -69,9 +64,6 @@ private:
     TWdMain* m_fenetre;
     int m_reste = 0;
 };
-const QString NomDataDefaut = QStringLiteral("SyDiCardo.dat");
-const QString NomConfig = QStringLiteral("SyDiCardo.ini");
-const QString NomCsv = QStringLiteral("Sydicardo.csv");
 const QString FiltreData = QStringLiteral("Fichiers Data (*.dat);;Tous les fichiers (*.*)");
 const QString QuestionNonSauvegarde =
     QStringLiteral("Le tableau contient des mesures non sauvegardées. Les sauvegarder ?");
@@ -97,21 +89,11 @@ QString MessageTextesMalCodes(const QString& chemin, int nombre)
            QString::number(nombre) +
            QStringLiteral(" texte(s) mal codé(s) : leurs caractères illisibles sont remplacés par \"\uFFFD\".");
 }
-
-// The digits of a text, in their order.
-QString Chiffres(const QString& texte)
-{
-    QString chiffres;
-    for (QChar c : texte)
-        if (EstNombre(QString(c)))
-            chiffres += c;
-    return chiffres;
-}
 }
 
 TWdMain::TWdMain(const Contexte& contexte, QWidget* parent)
     : QMainWindow(parent), m_contexte(contexte), m_tableau(new TableauMesures(this)),
-      m_image(std::make_unique<ImageFichier>()),
+      m_document(std::make_unique<DocumentJournal>(*m_tableau, contexte.fichiers, contexte.horloge)),
       m_imageHorloge(std::make_unique<ImageHorloge>())
 {
     setObjectName(QStringLiteral("WdMain"));
@@ -151,14 +133,13 @@ TWdMain::TWdMain(const Contexte& contexte, QWidget* parent)
 
 TWdMain::~TWdMain() = default;
 
-void TWdMain::setFenetres(TWdGraphe* graphe, TWdProduits* produits, TWdGraphe3* graphe3, TWdAide* aide)
+void TWdMain::setFenetres(TWdGraphe& graphe, TWdProduits& produits, TWdGraphe3& graphe3, TWdAide& aide)
 {
-    m_wdGraphe = graphe;
-    m_wdProduits = produits;
-    m_wdGraphe3 = graphe3;
-    m_wdAide = aide;
-    if (m_wdProduits)
-        connect(m_wdProduits, &TWdProduits::sortie, this, &TWdMain::AfficherProduits);
+    m_wdGraphe = &graphe;
+    m_wdProduits = &produits;
+    m_wdGraphe3 = &graphe3;
+    m_wdAide = &aide;
+    connect(m_wdProduits, &TWdProduits::sortie, this, &TWdMain::AfficherProduits);
 }
 
 void TWdMain::relierSaisie()
@@ -349,16 +330,15 @@ void TWdMain::closeEvent(QCloseEvent* evenement)
 
 void TWdMain::FormShow()
 {
-    m_repertoire = RepertoireProgramme(m_contexte.dossierExecutable, m_contexte.dossierUtilisateur);
+    m_document->setRepertoire(RepertoireProgramme(m_contexte.dossierExecutable, m_contexte.dossierUtilisateur));
     ConstruireCadran();
     InitTableau();
-    if (m_wdProduits)
-        m_wdProduits->InitProduits();
+    m_wdProduits->InitProduits();
     ViderImage();
     ViderSaisie();
     LireConfig();
     LireProduits();
-    if (QFileInfo::exists(m_nomFichier)) {
+    if (m_document->fichierCourantExiste()) {
         LireFichier();
         AfficherTitre();
     } else if (m_contexte.dialogues.question(this, QuestionNouveauFichier) == Dialogues::Reponse::Oui) {
@@ -366,9 +346,17 @@ void TWdMain::FormShow()
         NouveauFichier();
     } else {
         // The default file is read rather than left to be replaced by the next save.
-        m_nomFichier = m_repertoire + NomDataDefaut;
-        if (!QFileInfo::exists(m_nomFichier) || !LireFichier())
+        const DocumentJournal::ResultatLecture lecture = m_document->adopterFichierDefaut();
+        if (lecture.lue()) {
+            afficherLecture(lecture);
+        } else {
+            if (lecture.etat == DocumentJournal::Lecture::Illisible) {
+                m_tableau->setLigneCourante(1);
+                AfficherNumLigne();
+                m_contexte.dialogues.information(this, MessageLectureImpossible(NomFichier()));
+            }
             setCouleurGrille(RougeClair);
+        }
         AfficherTitre();
     }
     InitialiserAiguilles();
@@ -382,7 +370,7 @@ void TWdMain::FormClose() { SauverConfig(); }
 
 void TWdMain::AfficherTitre()
 {
-    setWindowTitle(TitreProgramme + QStringLiteral("    -    ") + QFileInfo(m_nomFichier).fileName());
+    setWindowTitle(TitreProgramme + QStringLiteral("    -    ") + NomSeul(NomFichier()));
 }
 
 // Measurement table
@@ -464,8 +452,7 @@ void TWdMain::EnregistrerMesure()
     ligne[TableauMesures::ColPulse - 1] = m_saisie->pulse();
     // Product i goes to column 5 + i, that is index 4 + i of the row.
     for (int i = 1; i <= TableauMesures::NbProduits; ++i) {
-        const QString nom = m_wdProduits ? m_wdProduits->produit(i) : QString();
-        ligne[static_cast<size_t>(TableauMesures::ColProduit1 - 2 + i)] = nom;
+        ligne[static_cast<size_t>(TableauMesures::ColProduit1 - 2 + i)] = m_wdProduits->produit(i);
     }
     m_tableau->setLigne(r, ligne);
     ViderSaisie();
@@ -509,76 +496,54 @@ void TWdMain::StringGrid1MouseWheel(int crans)
 
 // Files
 
-const AccesFichiers& TWdMain::fichiers() const
-{
-    return m_contexte.fichiers ? *m_contexte.fichiers : AccesFichiers::disque();
-}
+void TWdMain::ViderImage() { m_document->viderImage(); }
 
-void TWdMain::ViderImage()
-{
-    m_image->vider();
-}
-
-void TWdMain::TableauVersImage()
-{
-    m_image->copierLignes(m_tableau->lignes());
-}
+void TWdMain::TableauVersImage() { m_document->tableauVersImage(); }
 
 bool TWdMain::SauverFichier(const QString& chemin)
 {
-    TableauVersImage();
-    if (fichiers().remplacer(chemin, m_image->octets()) != AccesFichiers::Ecriture::Reussie) {
+    if (m_document->sauver(chemin) != AccesFichiers::Ecriture::Reussie) {
         m_contexte.dialogues.information(this, MessageSauvegardeImpossible(chemin));
         return false;
     }
-    m_tableau->marquerSauve();
     return true;
 }
 
 bool TWdMain::LireFichier()
 {
-    LectureData lecture = LireFichierData(m_nomFichier, fichiers());
-    if (lecture.etat != LectureData::Etat::Reussie) {
+    const DocumentJournal::ResultatLecture lecture = m_document->lire(m_document->nomFichier());
+    if (!lecture.lue()) {
         m_tableau->setLigneCourante(1);
         AfficherNumLigne();
-        m_contexte.dialogues.information(this, MessageLectureImpossible(m_nomFichier));
+        m_contexte.dialogues.information(this, MessageLectureImpossible(m_document->nomFichier()));
         return false;
     }
-    *m_image = std::move(lecture.image);
-    afficherImage(m_nomFichier);
+    afficherLecture(lecture);
     return true;
 }
 
-void TWdMain::afficherImage(const QString& chemin)
+void TWdMain::afficherLecture(const DocumentJournal::ResultatLecture& lecture)
 {
-    int malCodes = 0;
-    m_tableau->remplacerTout(m_image->lignes(&malCodes));
-    m_tableau->marquerSauve();
-    m_tableau->setLigneCourante(1);
     AllerFinDonnees();
     AfficherNumLigne();
-    if (malCodes > 0)
-        m_contexte.dialogues.information(this, MessageTextesMalCodes(chemin, malCodes));
+    if (lecture.textesMalCodes > 0)
+        m_contexte.dialogues.information(this, MessageTextesMalCodes(m_document->nomFichier(), lecture.textesMalCodes));
 }
 
 void TWdMain::NouveauFichier()
 {
-    const QString date = TexteDate(m_contexte.horloge.maintenant().date());
-    const QString heure = TexteHeure(m_contexte.horloge.maintenant().time());
-    const QString nom =
-        QStringLiteral("SyDiCardo-") + Chiffres(date) + QLatin1Char('-') + Chiffres(heure) + QStringLiteral(".dat");
-    const QString chemin = m_repertoire + nom;
+    const DocumentJournal::NouveauFichier nouveau = m_document->nommerNouveauFichier();
     const QString finLigne = QStringLiteral("\t\n");
-    m_contexte.dialogues.information(this, QStringLiteral("Date   : ") + date + finLigne + QStringLiteral("Heure : ") +
-                                               heure + finLigne + finLigne +
-                                               QStringLiteral("Nouveau fichier de données : ") + nom);
-    // The table is already emptied: were the previous file kept as the current one,
-    // the next save would replace that journal with the empty table. So the new name
-    // stays the current file even when it could not be created, and the light-red
-    // grid says the table is kept in no file yet.
-    if (!SauverFichier(chemin))
+    m_contexte.dialogues.information(this, QStringLiteral("Date   : ") + nouveau.date + finLigne +
+                                               QStringLiteral("Heure : ") + nouveau.heure + finLigne + finLigne +
+                                               QStringLiteral("Nouveau fichier de données : ") + nouveau.nom);
+    // The new name becomes the current file even when it could not be created, so the
+    // emptied table never replaces the previous journal; the light-red grid says the
+    // table is kept in no file yet.
+    if (m_document->creer(nouveau) != AccesFichiers::Ecriture::Reussie) {
+        m_contexte.dialogues.information(this, MessageSauvegardeImpossible(nouveau.chemin));
         setCouleurGrille(RougeClair);
-    m_nomFichier = chemin;
+    }
     AfficherTitre();
     if (m_contexte.dialogues.question(this, QStringLiteral("Ré-initialiser le fichier des produits ?")) ==
         Dialogues::Reponse::Oui)
@@ -588,13 +553,13 @@ void TWdMain::NouveauFichier()
 void TWdMain::SauverCSV()
 {
     const QString debut = QStringLiteral("          ");
-    switch (fichiers().remplacer(m_repertoire + NomCsv, ExporterCsv(m_tableau->lignes()))) {
+    switch (m_document->exporterCsv()) {
     case AccesFichiers::Ecriture::OuvertureImpossible:
         m_contexte.dialogues.information(this,
                                          debut + QStringLiteral("Ouverture du fichier Sydicardo.csv impossible."));
         break;
     case AccesFichiers::Ecriture::EcritureImpossible:
-        m_contexte.dialogues.information(this, debut + MessageSauvegardeImpossible(NomCsv));
+        m_contexte.dialogues.information(this, debut + MessageSauvegardeImpossible(DocumentJournal::NomCsv));
         break;
     case AccesFichiers::Ecriture::Reussie:
         m_contexte.dialogues.information(this, debut + QStringLiteral("Sauvegarde en format CSV terminé."));
@@ -607,18 +572,14 @@ void TWdMain::LireCSV()
     if (m_contexte.dialogues.question(this, QStringLiteral("Charger un fichier de données CSV ?")) !=
         Dialogues::Reponse::Oui)
         return;
-    const QString chemin = m_contexte.dialogues.ouvrirFichier(this, m_repertoire, QStringLiteral("*.csv"), FiltreData);
+    const QString chemin = m_contexte.dialogues.ouvrirFichier(this, Repertoire(), QStringLiteral("*.csv"), FiltreData);
     if (chemin.isEmpty())
         return;
-    const std::unique_ptr<QIODevice> fichier = fichiers().ouvrirLecture(chemin);
-    ImportCsv import;
-    if (fichier)
-        import = ImporterCsv(*fichier, m_tableau->lignes());
+    const DocumentJournal::ResultatImport import = m_document->importerCsv(chemin);
     if (!import.reussi) {
         m_contexte.dialogues.information(this, MessageLectureImpossible(chemin));
         return;
     }
-    m_tableau->remplacerTout(import.lignes);
     const QString finLigne = QStringLiteral("\t\n");
     m_contexte.dialogues.information(this, QStringLiteral("    Lecture du fichier CSV terminé.") + finLigne + finLigne +
                                                QStringLiteral("    Les données ne seront sauvées que lorsque vous ") +
@@ -630,8 +591,7 @@ void TWdMain::LireCSV()
 
 void TWdMain::LireConfig()
 {
-    m_nomFichier = m_repertoire + NomDataDefaut;
-    const LectureConfig config = LireFichierConfig(m_repertoire + NomConfig, fichiers());
+    const LectureConfig config = m_document->lireConfig();
     if (config.etat == LectureConfig::Etat::Absent)
         return;
     if (config.etat == LectureConfig::Etat::Illisible) {
@@ -640,19 +600,14 @@ void TWdMain::LireConfig()
             QStringLiteral("Lecture du fichier SyDiCardo.ini impossible : les réglages par défaut sont utilisés."));
         return;
     }
-    if (!config.nom.isEmpty())
-        m_nomFichier = config.nom;
-    if (m_wdAide)
-        m_wdAide->CkAide()->setChecked(config.aideFermee);
+    m_wdAide->CkAide()->setChecked(config.aideFermee);
     AfficherTitre();
 }
 
 void TWdMain::SauverConfig()
 {
-    const bool aideFermee = m_wdAide && m_wdAide->CkAide()->isChecked();
-    if (SauverFichierConfig(m_repertoire + NomConfig, m_nomFichier, aideFermee, fichiers()) !=
-        AccesFichiers::Ecriture::Reussie)
-        m_contexte.dialogues.information(this, MessageSauvegardeImpossible(NomConfig));
+    if (m_document->sauverConfig(m_wdAide->CkAide()->isChecked()) != AccesFichiers::Ecriture::Reussie)
+        m_contexte.dialogues.information(this, MessageSauvegardeImpossible(DocumentJournal::NomConfig));
 }
 
 bool TWdMain::ProposerSauvegarde()
@@ -661,7 +616,7 @@ bool TWdMain::ProposerSauvegarde()
         return true;
     switch (m_contexte.dialogues.questionAnnulable(this, QuestionNonSauvegarde)) {
     case Dialogues::Reponse::Oui:
-        return SauverFichier(m_nomFichier);
+        return SauverFichier(NomFichier());
     case Dialogues::Reponse::Non:
         return true;
     default:
@@ -671,11 +626,8 @@ bool TWdMain::ProposerSauvegarde()
 
 void TWdMain::LireProduits()
 {
-    if (!m_wdProduits)
-        return;
-    const QString chemin = m_repertoire + NomFichierProduits;
-    m_wdProduits->setCheminFichier(chemin);
-    m_wdProduits->RemplacerProduits(LireFichierProduits(chemin, fichiers()));
+    m_wdProduits->setCheminFichier(m_document->cheminProduits());
+    m_wdProduits->RemplacerProduits(m_document->lireProduits());
     m_wdProduits->SelectionnerLigne(0);
     m_wdProduits->AfficherCompteur();
     AfficherProduits();
@@ -683,22 +635,15 @@ void TWdMain::LireProduits()
 
 void TWdMain::ReinitProduits()
 {
-    if (!m_wdProduits)
-        return;
     // The counter and the product fields keep their texts until the products
     // window is left with "Sortie".
-    const QString chemin = m_repertoire + NomFichierProduits;
-    m_wdProduits->setCheminFichier(chemin);
-    m_wdProduits->RemplacerProduits(QStringList(NbProduits, QString()));
-    if (!EcrireFichierProduits(chemin, m_wdProduits->produits(), fichiers()))
+    m_wdProduits->setCheminFichier(m_document->cheminProduits());
+    m_wdProduits->RemplacerProduits(QStringList(TableauMesures::NbProduits, QString()));
+    if (!m_document->ecrireProduits(m_wdProduits->produits()))
         m_contexte.dialogues.information(this, MessageProduitsImpossible);
 }
 
-void TWdMain::AfficherProduits()
-{
-    if (m_wdProduits)
-        m_saisie->afficherProduits(m_wdProduits->produit(1), m_wdProduits->produit(2));
-}
+void TWdMain::AfficherProduits() { m_saisie->afficherProduits(m_wdProduits->produit(1), m_wdProduits->produit(2)); }
 
 // Clock
 
@@ -732,7 +677,7 @@ void TWdMain::Timer2Timer()
 {
     m_timer2->stop();
     // Already open from the menu: the start-up opening is dropped, not queued.
-    if (m_wdAide && !m_wdAide->CkAide()->isChecked() && !m_wdAide->isVisible())
+    if (!m_wdAide->CkAide()->isChecked() && !m_wdAide->isVisible())
         m_contexte.dialogues.montrerModal(m_wdAide);
 }
 
@@ -740,7 +685,7 @@ void TWdMain::Timer2Timer()
 
 void TWdMain::MenuItem2Click()
 {
-    SauverFichier(m_nomFichier);
+    SauverFichier(NomFichier());
 }
 
 void TWdMain::MenuItem3Click()
@@ -750,22 +695,21 @@ void TWdMain::MenuItem3Click()
 
 void TWdMain::MenuItem4Click()
 {
-    const QString chemin = m_contexte.dialogues.ouvrirFichier(this, m_repertoire, QStringLiteral("*.dat"), FiltreData);
+    const QString chemin = m_contexte.dialogues.ouvrirFichier(this, Repertoire(), QStringLiteral("*.dat"), FiltreData);
     if (chemin.isEmpty() || QFileInfo(chemin).suffix().toLower() != QStringLiteral("dat"))
         return;
     if (!ProposerSauvegarde())
         return;
-    // Read first: a file that cannot be read leaves the table and the current file as they were.
-    LectureData lecture = LireFichierData(chemin, fichiers());
-    if (lecture.etat != LectureData::Etat::Reussie) {
+    // A file that cannot be read leaves the table and the current file as they were.
+    const DocumentJournal::ResultatLecture lecture = m_document->lire(chemin);
+    if (!lecture.lue()) {
         m_contexte.dialogues.information(this, MessageLectureImpossible(chemin));
         return;
     }
-    m_nomFichier = chemin;
-    *m_image = std::move(lecture.image);
     ViderSaisie();
-    ViderTableau();
-    afficherImage(chemin);
+    setCouleurGrille(Creme);
+    m_grille->selectRow(0);
+    afficherLecture(lecture);
     InitSaisie();
     AfficherNumLigne();
     AfficherTitre();
@@ -784,8 +728,7 @@ void TWdMain::MenuItem9Click() { SpeedButton4Click(); }
 
 void TWdMain::MenuItem10Click()
 {
-    if (m_wdProduits)
-        m_contexte.dialogues.montrerModal(m_wdProduits);
+    m_contexte.dialogues.montrerModal(m_wdProduits);
 }
 
 void TWdMain::MenuItem11Click()
@@ -804,12 +747,11 @@ void TWdMain::MenuItem11Click()
     InitSaisie();
 }
 
-void TWdMain::MenuItem13Click() { EcrireRapportMedecin(this, *m_tableau, m_contexte, m_repertoire, m_nomFichier); }
+void TWdMain::MenuItem13Click() { EcrireRapportMedecin(this, *m_tableau, m_contexte, Repertoire(), NomFichier()); }
 
 void TWdMain::MenuItem12Click()
 {
-    if (m_wdAide)
-        m_contexte.dialogues.montrerModal(m_wdAide);
+    m_contexte.dialogues.montrerModal(m_wdAide);
 }
 
 void TWdMain::SpeedButton1Click()
@@ -819,8 +761,7 @@ void TWdMain::SpeedButton1Click()
 
 void TWdMain::SpeedButton2Click()
 {
-    if (m_wdGraphe)
-        m_contexte.dialogues.montrerModal(m_wdGraphe);
+    m_contexte.dialogues.montrerModal(m_wdGraphe);
 }
 
 void TWdMain::SpeedButton3Click()
@@ -831,8 +772,7 @@ void TWdMain::SpeedButton3Click()
 
 void TWdMain::SpeedButton4Click()
 {
-    if (m_wdGraphe3)
-        m_contexte.dialogues.montrerModal(m_wdGraphe3);
+    m_contexte.dialogues.montrerModal(m_wdGraphe3);
 }
 
 void TWdMain::SpdEffLigneClick()
@@ -873,7 +813,7 @@ void TWdMain::SpFinClick()
 
 void TWdMain::SpSauveClick()
 {
-    SauverFichier(m_nomFichier);
+    SauverFichier(NomFichier());
     // A short light-red flash says the table went to the file.
     setCouleurGrille(RougeClair);
     m_grille->repaint();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "journal/core/DocumentJournal.h"
+
 #include <QMainWindow>
 #include <QString>
 
 #include <memory>
 
-class AccesFichiers;
-class ImageFichier;
 class QFrame;
 class QLabel;
 class QTableView;
@@ -34,12 +34,13 @@ public:
     explicit TWdMain(const Contexte& contexte, QWidget* parent = nullptr);
     ~TWdMain() override;
 
-    // The other windows, created after this one.
-    void setFenetres(TWdGraphe* graphe, TWdProduits* produits, TWdGraphe3* graphe3, TWdAide* aide);
+    // The other windows, created after this one; all of them exist as long as this one.
+    void setFenetres(TWdGraphe& graphe, TWdProduits& produits, TWdGraphe3& graphe3, TWdAide& aide);
 
     TableauMesures& tableau() { return *m_tableau; }
-    const QString& Repertoire() const { return m_repertoire; }
-    const QString& NomFichier() const { return m_nomFichier; }
+    DocumentJournal& document() { return *m_document; }
+    const QString& Repertoire() const { return m_document->repertoire(); }
+    const QString& NomFichier() const { return m_document->nomFichier(); }
 
     // Start-up sequence, run when the window is first shown.
     void FormShow();
@@ -152,15 +153,13 @@ private:
     void suivreSelectionGrille();
     void relierSaisie();
     QToolButton* bouton(const QString& nom, const QString& texte, const QString& bulle, QRect place);
-    const AccesFichiers& fichiers() const;
-    // Fills the table from the image just read; the current row goes after the data.
-    void afficherImage(const QString& chemin);
+    // Shows the journal just read: the current row goes after the data, and texts
+    // that were not UTF-8 are reported.
+    void afficherLecture(const DocumentJournal::ResultatLecture& lecture);
 
     const Contexte& m_contexte;
     TableauMesures* m_tableau;
-    QString m_repertoire;
-    QString m_nomFichier;
-    std::unique_ptr<ImageFichier> m_image;
+    std::unique_ptr<DocumentJournal> m_document;
     bool m_montree = false;
     PanneauSaisie* m_saisie = nullptr;
 

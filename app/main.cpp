@@ -2,6 +2,7 @@
 #include "app/Contexte.h"
 #include "app/Fenetres.h"
 #include "app/TWdMain.h"
+#include "platform/core/AccesFichiers.h"
 #include "platform/DialoguesQt.h"
 #include "platform/core/Horloge.h"
 #include "platform/core/RepertoireProgramme.h"
@@ -33,7 +34,8 @@ int main(int argc, char** argv)
 
     const HorlogeSysteme horloge;
     DialoguesQt dialogues;
-    const Contexte contexte{QCoreApplication::applicationDirPath(), DossierUtilisateur(), horloge, dialogues};
+    const Contexte contexte{QCoreApplication::applicationDirPath(), DossierUtilisateur(), horloge, dialogues,
+                           AccesFichiers::disque()};
     Fenetres fenetres(contexte);
     fenetres.WdMain()->show();
     return application.exec();

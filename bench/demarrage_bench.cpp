@@ -8,6 +8,7 @@
 
 #include "app/Fenetres.h"
 #include "app/TWdMain.h"
+#include "platform/core/AccesFichiers.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -152,7 +153,7 @@ void Demarrage_Programme(benchmark::State& etat)
     AssurerApplication();
     HorlogeFixe horloge;
     DialoguesMuets dialogues;
-    const Contexte contexte{DossierProcessus(), DossierProcessus(), horloge, dialogues};
+    const Contexte contexte{DossierProcessus(), DossierProcessus(), horloge, dialogues, AccesFichiers::disque()};
     for (auto _ : etat) {
         auto fenetres = std::make_unique<Fenetres>(contexte);
         fenetres->WdMain()->show();

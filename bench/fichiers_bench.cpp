@@ -102,7 +102,7 @@ void Journal_LireFichier(benchmark::State& etat)
     TableauMesures tableau;
     for (auto _ : etat) {
         tableau.vider();
-        LectureData lecture = LireFichierData(d.chemin("j.dat"));
+        LectureData lecture = LireFichierData(d.chemin("j.dat"), AccesFichiers::disque());
         if (lecture.etat != LectureData::Etat::Reussie)
             std::abort();
         tableau.remplacerTout(lecture.image.lignes());

@@ -13,6 +13,7 @@
 #include "journal/core/TableauMesures.h"
 #include "platform/Dialogues.h"
 #include "platform/core/Horloge.h"
+#include "platform/core/AccesFichiers.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -30,7 +31,7 @@ namespace {
 struct Banc {
     HorlogeSysteme horloge;
     DialoguesMuets dialogues;
-    Contexte contexte{QString(), QString(), horloge, dialogues};
+    Contexte contexte{QString(), QString(), horloge, dialogues, AccesFichiers::disque()};
     TableauMesures tableau;
 
     Banc()

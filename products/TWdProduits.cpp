@@ -211,8 +211,7 @@ bool TWdProduits::SauverProduits()
     m_timerSauve->stop();
     ColorerFond(m_laSauve, RougeSauve);
     m_pa3->repaint();
-    const AccesFichiers& acces = m_contexte.fichiers ? *m_contexte.fichiers : AccesFichiers::disque();
-    if (!EcrireFichierProduits(m_cheminFichier, produits(), acces)) {
+    if (!EcrireFichierProduits(m_cheminFichier, produits(), m_contexte.fichiers)) {
         m_contexte.dialogues.information(this, MessageSauvegardeImpossible);
         return false;
     }

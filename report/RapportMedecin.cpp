@@ -41,7 +41,7 @@ void EcrireRapportMedecin(QWidget* parent, const TableauMesures& tableau, const 
     }
     const QString chemin = repertoire + NomFichierRapport(maintenant);
     const QString montre = QDir::toNativeSeparators(chemin);
-    if (EcrireRapportPdf(chemin, contenu))
+    if (EcrireRapportPdf(chemin, contenu, contexte.fichiers))
         contexte.dialogues.information(parent, QString::fromUtf8(MessageRapportEcrit) + montre);
     else
         contexte.dialogues.information(parent, QString::fromUtf8(MessageRapportEchec) + montre +

@@ -20,6 +20,7 @@
 #include "platform/DialoguesQt.h"
 #include "platform/core/Horloge.h"
 #include "support/Banc.h"
+#include "platform/core/AccesFichiers.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -90,7 +91,7 @@ int Programme(const QString& dossier, bool graphes)
     PreparerApplication(traduction);
     const HorlogeSysteme horloge;
     DialoguesQt dialogues;
-    const Contexte contexte{dossier, dossier, horloge, dialogues};
+    const Contexte contexte{dossier, dossier, horloge, dialogues, AccesFichiers::disque()};
     Fenetres fenetres(contexte);
     TWdMain* main = fenetres.WdMain();
     new PremiereImage(main, [&fenetres, main, graphes] {

@@ -6,6 +6,7 @@
 #include "journal/core/FichierData.h"
 #include "journal/core/FichierProduits.h"
 #include "support/JournalExemple.h"
+#include "platform/core/AccesFichiers.h"
 
 #include <QApplication>
 #include <QFile>
@@ -87,12 +88,12 @@ void EcrireFichiersProgramme(const QString& dossier)
     Ecrire(dossier + QStringLiteral("/Journal.csv"), ExporterCsv(journal));
     Ecrire(dossier + QLatin1Char('/') + NomFichierProduits,
            ComposerProduits({QStringLiteral("Ramipril 5 mg"), QStringLiteral("Kardégic 75 mg")}));
-    if (SauverFichierConfig(dossier + QStringLiteral("/SyDiCardo.ini"), donnees, true) !=
+    if (SauverFichierConfig(dossier + QStringLiteral("/SyDiCardo.ini"), donnees, true, AccesFichiers::disque()) !=
         AccesFichiers::Ecriture::Reussie)
         std::abort();
 }
 
-BancProgramme::BancProgramme() : m_contexte{m_dossier.path(), m_dossierUtilisateur.path(), m_horloge, m_dialogues}
+BancProgramme::BancProgramme() : m_contexte{m_dossier.path(), m_dossierUtilisateur.path(), m_horloge, m_dialogues, AccesFichiers::disque()}
 {
     AssurerApplication();
     EcrireFichiersProgramme(m_dossier.path());

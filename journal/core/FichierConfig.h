@@ -25,9 +25,9 @@ QByteArray ComposerConfig(const QByteArray* existant, const QString& nom, bool a
 
 // Absent when there is no such file; Illisible when it cannot be read or is not an
 // INI text (NUL bytes or bytes that are not UTF-8).
-LectureConfig LireFichierConfig(const QString& chemin, const AccesFichiers& acces = AccesFichiers::disque());
+LectureConfig LireFichierConfig(const QString& chemin, const AccesFichiers& acces);
 
 // Writes the two keys into the file, keeping what else it holds; an unreadable
 // file is replaced by one holding the two keys.
 AccesFichiers::Ecriture SauverFichierConfig(const QString& chemin, const QString& nom, bool aideFermee,
-                                            const AccesFichiers& acces = AccesFichiers::disque());
+                                            const AccesFichiers& acces);

@@ -5,7 +5,6 @@
 #include <QIODevice>
 
 namespace {
-constexpr char FinFichier = 26; // Ctrl-Z
 constexpr int DerniereColonne = TableauMesures::NbColonnes - 1;
 // A longer line is not a CSV line of a journal (a binary file, a device that never ends).
 constexpr qsizetype LongueurMaxLigne = 16 * 1024 * 1024;

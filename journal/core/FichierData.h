@@ -75,4 +75,4 @@ struct LectureData {
     Etat etat = Etat::OuvertureImpossible;
     ImageFichier image; // the file's first 1,376,000 bytes when Reussie
 };
-LectureData LireFichierData(const QString& chemin, const AccesFichiers& acces = AccesFichiers::disque());
+LectureData LireFichierData(const QString& chemin, const AccesFichiers& acces);

@@ -1,10 +1,11 @@
 #include "journal/core/FichierProduits.h"
 
+#include "journal/core/TexteUtf8.h"
+
 #include <QIODevice>
 #include <QStringDecoder>
 
 namespace {
-constexpr char FinFichier = 26; // Ctrl-Z
 constexpr qint64 TailleBloc = 64 * 1024;
 
 // Cuts bytes into lines as they come, keeping the non-empty ones, until ten are

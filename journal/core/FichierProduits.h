@@ -24,9 +24,9 @@ QByteArray ComposerProduits(const QStringList& produits);
 
 // Ten entries read from the file; ten empty ones when it cannot be opened. A read
 // error ends the file where it happened; the line it cut short takes no entry.
-QStringList LireFichierProduits(const QString& chemin, const AccesFichiers& acces = AccesFichiers::disque());
+QStringList LireFichierProduits(const QString& chemin, const AccesFichiers& acces);
 
 // Replaces the file through a temporary file in the same folder, so a failed
 // write leaves the former file whole. False when the file could not be written.
 bool EcrireFichierProduits(const QString& chemin, const QStringList& produits,
-                           const AccesFichiers& acces = AccesFichiers::disque());
+                           const AccesFichiers& acces);

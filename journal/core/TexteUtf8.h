@@ -4,6 +4,9 @@
 
 // UTF-8 bytes as the journal's files hold them.
 
+// Ctrl-Z: in the text files of old systems, the end of the file.
+inline constexpr char FinFichier = 26;
+
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates,
 // nothing beyond U+10FFFF).
 bool EstUtf8(const char* octets, qsizetype taille);

@@ -51,7 +51,7 @@ QString NomFichierRapport(const QDateTime& instant)
            QStringLiteral(".pdf");
 }
 
-bool EcrireRapportPdf(const QString& chemin, const ContenuRapport& contenu)
+bool EcrireRapportPdf(const QString& chemin, const ContenuRapport& contenu, const AccesFichiers& acces)
 {
     // Drawn in memory, then written by the program's file layer: a disk that fills
     // up on the way is then seen, even on the last bytes.
@@ -70,5 +70,5 @@ bool EcrireRapportPdf(const QString& chemin, const ContenuRapport& contenu)
         if (!peintre.end())
             return false;
     }
-    return AccesFichiers::disque().remplacer(chemin, tampon.data()) == AccesFichiers::Ecriture::Reussie;
+    return acces.remplacer(chemin, tampon.data()) == AccesFichiers::Ecriture::Reussie;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/AccesFichiers.h"
 #include "report/core/StatistiquesRapport.h"
 
 #include <QDateTime>
@@ -32,4 +33,4 @@ QString NomFichierRapport(const QDateTime& instant);
 
 // Writes the report as a one-page A4 PDF; the file is replaced only when the
 // whole of it was written. False when it could not be.
-bool EcrireRapportPdf(const QString& chemin, const ContenuRapport& contenu);
+bool EcrireRapportPdf(const QString& chemin, const ContenuRapport& contenu, const AccesFichiers& acces);

@@ -196,7 +196,7 @@ TEST(Grille, GeometryTitlesAndRowNumbers)
     EXPECT_EQ(grille->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(grille->viewport()->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(m->couleurGrille(), QColor(0xFF, 0x7D, 0x7D));
-    Capturer(m, QStringLiteral("fenetre-principale"));
+    Capturer(m, QStringLiteral("fenetre-principale-vide"));
 }
 
 TEST(Grille, CurrentRowFollowsClicksAndIsShownInPaY)

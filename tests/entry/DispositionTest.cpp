@@ -137,6 +137,17 @@ TEST(Disposition, Capture)
     s.m->SpBasClick();
     s.pad(QStringLiteral("135V82"));
     s.m->RafraichirDateHeure();
+    // What the picture shows: the second row being typed under the first reading,
+    // the difference computed, the products of the list in their fields.
+    EXPECT_EQ(s.paY(), QStringLiteral("2"));
+    EXPECT_EQ(s.champ("EdMaxi")->text(), QStringLiteral("135"));
+    EXPECT_EQ(s.champ("EdMini")->text(), QStringLiteral("82"));
+    EXPECT_EQ(s.champ("EdDelta")->text(), QStringLiteral("53"));
+    EXPECT_EQ(s.champ("EdPulse")->text(), QString());
+    EXPECT_EQ(s.champ("EdProduit1")->text(), QStringLiteral("Lisinopril 10 mg"));
+    EXPECT_EQ(s.champ("EdProduit2")->text(), QStringLiteral("Amlodipine 5 mg"));
+    EXPECT_EQ(s.champ("EdDate")->text(), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(s.controle("Pa1")->grab().size(), QSize(464, 268));
     Capturer(s.m, QStringLiteral("fenetre-saisie"));
     Capturer(s.controle("Pa1"), QStringLiteral("panneau-saisie"));
 }

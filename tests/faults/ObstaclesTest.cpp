@@ -6,6 +6,7 @@
 #include "report/core/PeriodeRapport.h"
 #include "report/core/RapportPdf.h"
 #include "support/Impression.h"
+#include "platform/core/AccesFichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,14 +179,14 @@ TEST(Obstacles, AReportOnAFullDiskIsNotTakenForWritten)
         PreparerRapport(tableau, PeriodeFenetre(186), QDateTime(QDate(2024, 7, 3), QTime(9, 30)), Dat);
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("rapport.pdf"));
-    ASSERT_TRUE(EcrireRapportPdf(chemin, contenu));
+    ASSERT_TRUE(EcrireRapportPdf(chemin, contenu, AccesFichiers::disque()));
     const qint64 taille = QFileInfo(chemin).size();
     ASSERT_GT(taille, 2000);
     ASSERT_TRUE(QFile::remove(chemin));
     for (const qint64 limite : {qint64(0), taille / 2, taille - 2000, taille - 100, taille - 1}) {
         {
             DisquePlein plein(static_cast<rlim_t>(limite));
-            EXPECT_FALSE(EcrireRapportPdf(chemin, contenu)) << "a disk full after " << limite << " bytes";
+            EXPECT_FALSE(EcrireRapportPdf(chemin, contenu, AccesFichiers::disque())) << "a disk full after " << limite << " bytes";
         }
         EXPECT_TRUE(Entrees(dossier.path()).isEmpty()) << limite;
     }

@@ -125,8 +125,7 @@ TEST(PannesEcriture, EveryWriterThroughItsWindowKeepsTheOldFileAndSaysSo)
         Programme p;
         DemarrerAvecAnciensFichiers(p);
         e.preparer(p);
-        AccesDefaillant acces;
-        p.env.contexte.fichiers = &acces;
+        AccesDefaillant& acces = p.env.acces;
         const QByteArray ancien = Ancien(p, e.fichier);
         const QStringList entrees = Entrees(p.env.repertoire());
 

@@ -76,9 +76,8 @@ TEST(ConfigFenetre, ASettingsFileThatCannotBeWrittenIsReportedAndTheProgramStill
     p.env.dialogues.reponses = {Reponse::Non};
     p.demarrer();
     TWdMain* m = p.fenetres->WdMain();
-    AccesDefaillant acces;
+    AccesDefaillant& acces = p.env.acces;
     acces.echecValidation = true;
-    p.env.contexte.fichiers = &acces;
     m->close();
     EXPECT_EQ(p.env.dialogues.informations,
               QStringList{QStringLiteral("Sauvegarde du fichier SyDiCardo.ini impossible.")});

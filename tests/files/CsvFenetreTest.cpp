@@ -55,9 +55,8 @@ TEST(ExportCsv, FailuresAreReportedAndTheOldExportStays)
     }
     Demarre d;
     d.p.env.ecrire(QStringLiteral("Sydicardo.csv"), "ancien");
-    AccesDefaillant acces;
+    AccesDefaillant& acces = d.p.env.acces;
     acces.echecEcritureA = 20000;
-    d.p.env.contexte.fichiers = &acces;
     d.declencher("MenuItem3");
     EXPECT_EQ(d.p.env.dialogues.informations,
               QStringList{QStringLiteral("          Sauvegarde du fichier Sydicardo.csv impossible.")});
@@ -127,9 +126,8 @@ TEST(ImportCsv, AFileThatCannotBeReadIsReportedAndChangesNothing)
     Demarre d;
     QDir(d.p.env.repertoire()).mkdir(QStringLiteral("dossier.csv"));
     d.p.env.ecrire(QStringLiteral("coupe.csv"), QByteArray(200000, ';'));
-    AccesDefaillant acces;
+    AccesDefaillant& acces = d.p.env.acces;
     acces.echecLectureA = 100000;
-    d.p.env.contexte.fichiers = &acces;
     for (const QString& nom :
          {QStringLiteral("dossier.csv"), QStringLiteral("absent.csv"), QStringLiteral("coupe.csv")}) {
         d.p.env.dialogues.informations.clear();

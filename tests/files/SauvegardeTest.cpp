@@ -68,8 +68,7 @@ TEST(Sauvegarde, AFailedSaveSaysSoAndLeavesThePreviousFileByteForByte)
     const QByteArray ancien = OctetsData(Journal(7));
     d.p.env.ecrire(QStringLiteral("SyDiCardo.dat"), ancien);
     d.remplir(2);
-    AccesDefaillant acces;
-    d.p.env.contexte.fichiers = &acces;
+    AccesDefaillant& acces = d.p.env.acces;
     const QString message = QStringLiteral("Sauvegarde du fichier SyDiCardo.dat impossible.");
     for (qint64 a : {qint64(0), qint64(1), qint64(344), qint64(700000), qint64(1375999)}) {
         acces.echecEcritureA = a;
@@ -226,9 +225,8 @@ TEST(NouveauFichierMenu, ANewFileThatCannotBeCreatedNeverLetsTheEmptyTableReplac
     p.env.ecrire(QStringLiteral("SyDiCardo.dat"), OctetsData(Journal(2)));
     p.demarrer();
     TWdMain* m = p.fenetres->WdMain();
-    AccesDefaillant acces;
+    AccesDefaillant& acces = p.env.acces;
     acces.echecValidation = true;
-    p.env.contexte.fichiers = &acces;
     p.env.dialogues.reponses = {Reponse::Oui, Reponse::Non};
     m->findChild<QAction*>(QStringLiteral("MenuItem11"))->trigger();
     const QString nom = QStringLiteral("SyDiCardo-05032024-070409.dat");
@@ -241,7 +239,7 @@ TEST(NouveauFichierMenu, ANewFileThatCannotBeCreatedNeverLetsTheEmptyTableReplac
     EXPECT_EQ(m->couleurGrille(), RougeClair) << "the table is kept in no file";
 
     // A reading saved later goes to the new name, never over the previous journal.
-    p.env.contexte.fichiers = nullptr;
+    acces = AccesDefaillant();
     m->tableau().setLigne(1, Mesure(1));
     m->MenuItem2Click();
     EXPECT_EQ(p.env.lire(QStringLiteral("SyDiCardo.dat")), OctetsData(Journal(2)));
@@ -313,9 +311,8 @@ TEST(NonSauvegarde, AskedBeforeTheTableIsDiscarded)
         const QByteArray ancien = OctetsData(Journal(1));
         d.p.env.ecrire(QStringLiteral("SyDiCardo.dat"), ancien);
         d.remplir(3);
-        AccesDefaillant acces;
+        AccesDefaillant& acces = d.p.env.acces;
         acces.echecValidation = c.sauvegardeEchoue;
-        d.p.env.contexte.fichiers = &acces;
         const bool continue_ = Executer(d, c.action, {c.reponse});
         EXPECT_TRUE(d.p.env.dialogues.questions.contains(QuestionNonSauvegarde)) << nom;
         EXPECT_EQ(continue_, c.issue == Issue::Continue) << nom;

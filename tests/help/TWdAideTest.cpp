@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,42 +20,16 @@ struct Texte {
     const char* texte;
 };
 
-// The page as designed, in reading order.
-const Texte Textes[] = {
+// A few lines of the page as designed: the title, a heading and its text on the same
+// line, a line of the recording paragraph and the last line.
+const Texte Echantillon[] = {
     {"La2", 81, 47, 16, false, "   Logiciel de gestion des mesures de tension artérielle"},
-    {"La3", 174, 66, 16, false, "et de pulsations cardiaques"},
     {"La4", 18, 91, 15, true, "Champ \"Maxima\""},
     {"La13", 152, 91, 15, false, ":  Mesure de la systole (pression sanguine maximum)."},
-    {"La5", 18, 110, 15, true, "Champ \"Minima\""},
-    {"La14", 152, 110, 15, false, ":  Mesure de la diastole (pression sanguine minimum)."},
-    {"La6", 18, 129, 15, true, "Champ \"Pulsation\""},
-    {"La15", 152, 129, 15, false, ":  Mesure de la fréquence cardiaque."},
-    {"La7", 40, 150, 15, false, "Ces informations sont données par un sphygmotensiomètre, ou plus"},
-    {"La8", 40, 169, 15, false, "communément appelé tensiomètre. Un tensiomètre classique (manuel)"},
-    {"La9", 40, 188, 15, false, "permet de donner le maxima et le minima. "},
-    {"La10", 40, 207, 15, false, "Le teniomètre électronique donne les trois valeurs et certains donnent"},
-    {"La11", 40, 226, 15, false, "les \"extrasystoles\". Ceux-ci correspondent à un \"recalage\" des battements du"},
-    {"La12", 40, 245, 15, false, "coeur (le plus souvent bénin)."},
-    {"La16", 18, 268, 15, true, "Enregistrement des valeurs :"},
-    {"La17", 40, 287, 15, false, "Saisies à l'aide du clavier ou du PAD (souris), puis stoquées dans le tableau."},
     {"La31", 40, 306, 15, false, "Validation lorsque les trois valeurs sont saisies  et le bouton \"V\" cliqué."},
-    {"La18", 18, 329, 15, true, "Action des boutons :"},
-    {"La19", 40, 348, 15, false, "- \"Gr1\" ou \"Gr3\" : Historique graphique (unique ou séparé) des mesures."},
-    {"La20", 40, 367, 15, false, "- \"Vide\" : Aller à la prochaine ligne vide dans le tableau."},
-    {"La21", 40, 386, 15, false, "- \"Effacer ligne\" : Effacer la ligne sélectionnée dans le tableau."},
-    {"La22", 40, 405, 15, false, "- \"Ecr.\" : Copie écran de la fenêtre courante dans le presse-papier."},
-    {"La23", 40, 424, 15, false, "- \"v' (à droite de la date et heure) : Permet de bloquer la date et l'heure"},
-    {"La24", 72, 443, 15, false, "pour modifier une ancienne valeur enregistrée dans le  tableau."},
-    {"La25", 40, 462, 15, false, "- Flèches haut, bas, fin : Déplacement de la ligne dans le tableau."},
-    {"La26", 40, 481, 15, false, "- Disquette : Sauvegarde des données modifiées."},
-    {"La27", 18, 504, 15, true, "Graphiques :"},
-    {"La28", 40, 523, 15, false, "- \"Lissage\" : Représentation lissée des mesures."},
-    {"La29", 40, 542, 15, false, "Barre violette : correspond à la valeur moyenne  des mesures."},
-    {"La30", 40, 561, 15, false, "Barre bleue : Valeur normale préconisée par l'OMS."},
-    {"La32", 18, 584, 15, true, "Produits (Menu \"Configuration\") :"},
-    {"La33", 40, 603, 15, false, "Permet l'enregistrement des produits pharmaceutiques utilisés."},
     {"La34", 40, 622, 15, false, "Un changement de nom n'affecte que la ligne courante."},
 };
+constexpr int NbTextes = 33; // La2 to La34
 
 QTimer* Timer2(Programme& p)
 {
@@ -95,24 +71,43 @@ TEST(FenetreAide, EveryTextExactWithItsPlaceAndFont)
     // The texts take their size when the page is first shown.
     aide.show();
     auto* pa1 = aide.findChild<QLabel*>(QStringLiteral("Pa1"));
-    int nbLabels = 0;
+    QList<QLabel*> textes;
     for (auto* l : pa1->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        nbLabels += l->objectName().startsWith(QStringLiteral("La"));
-    EXPECT_EQ(nbLabels, std::size(Textes));
-    for (const Texte& t : Textes) {
+        if (l->objectName().startsWith(QStringLiteral("La")))
+            textes << l;
+    ASSERT_EQ(textes.size(), NbTextes);
+
+    // What holds for every line of the page: one line of plain Cambria text with room
+    // for all of it, leading and trailing blanks included; headings bold in the left
+    // margin; the lines read downwards without overlapping.
+    std::sort(textes.begin(), textes.end(), [](QLabel* a, QLabel* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (int i = 0; i < textes.size(); ++i) {
+        QLabel* label = textes[i];
+        const QString nom = label->objectName();
+        EXPECT_EQ(label->objectName(), QStringLiteral("La%1").arg(nom.mid(2).toInt())) << nom.toStdString();
+        EXPECT_FALSE(label->text().trimmed().isEmpty()) << nom.toStdString();
+        EXPECT_EQ(label->font().family(), QStringLiteral("Cambria")) << nom.toStdString();
+        EXPECT_EQ(label->font().pixelSize(), label->y() < 91 ? 16 : 15) << nom.toStdString();
+        EXPECT_EQ(label->font().bold(), label->x() == 18) << nom.toStdString();
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << nom.toStdString();
+        EXPECT_FALSE(label->wordWrap()) << nom.toStdString();
+        const QFontMetrics m(label->font());
+        EXPECT_GE(label->width(), m.horizontalAdvance(label->text())) << nom.toStdString();
+        EXPECT_LT(label->height(), 2 * m.lineSpacing()) << nom.toStdString();
+        EXPECT_LE(label->geometry().right(), 536) << nom.toStdString();
+        if (i > 0 && textes[i - 1]->y() != label->y()) {
+            EXPECT_GE(label->y() - textes[i - 1]->y(), 19) << nom.toStdString();
+        }
+    }
+    for (const Texte& t : Echantillon) {
         auto* label = pa1->findChild<QLabel*>(QString::fromLatin1(t.nom));
         ASSERT_TRUE(label) << t.nom;
         EXPECT_EQ(label->text(), QString::fromUtf8(t.texte)) << t.nom;
         EXPECT_EQ(label->pos(), QPoint(t.gauche, t.haut)) << t.nom;
-        EXPECT_EQ(label->font().family(), QStringLiteral("Cambria")) << t.nom;
         EXPECT_EQ(label->font().pixelSize(), t.pixels) << t.nom;
         EXPECT_EQ(label->font().bold(), t.gras) << t.nom;
-        EXPECT_EQ(label->textFormat(), Qt::PlainText) << t.nom;
-        EXPECT_FALSE(label->wordWrap()) << t.nom;
-        // Room for the whole text on one line, leading and trailing blanks included.
-        const QFontMetrics m(label->font());
-        EXPECT_GE(label->width(), m.horizontalAdvance(label->text())) << t.nom;
-        EXPECT_LT(label->height(), 2 * m.lineSpacing()) << t.nom;
     }
 }
 

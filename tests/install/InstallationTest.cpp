@@ -6,6 +6,7 @@
 #include "platform/core/Horloge.h"
 #include "platform/core/RepertoireProgramme.h"
 #include "support/DialoguesScriptes.h"
+#include "platform/core/AccesFichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,7 @@ TEST(Installation, StartedFromThePrefixItKeepsItsFilesInTheUserFolder)
     DialoguesScriptes dialogues;
     // No data file yet: a new one is created, and the products file with it.
     dialogues.reponses = {Dialogues::Reponse::Oui, Dialogues::Reponse::Oui};
-    const Contexte contexte{bin, utilisateur, horloge, dialogues};
+    const Contexte contexte{bin, utilisateur, horloge, dialogues, AccesFichiers::disque()};
     {
         Fenetres fenetres(contexte);
         TWdMain* main = fenetres.WdMain();

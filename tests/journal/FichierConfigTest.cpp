@@ -1,6 +1,7 @@
 #include "journal/core/FichierConfig.h"
 #include "support/AccesDefaillant.h"
 #include "support/Impression.h"
+#include "platform/core/AccesFichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ struct Dossier {
 TEST(FichierConfig, NoFileIsAbsent)
 {
     Dossier d;
-    const LectureConfig lecture = LireFichierConfig(d.ini);
+    const LectureConfig lecture = LireFichierConfig(d.ini, AccesFichiers::disque());
     EXPECT_EQ(lecture.etat, LectureConfig::Etat::Absent);
     EXPECT_EQ(lecture.nom, QString());
 }
@@ -56,7 +57,7 @@ TEST(FichierConfig, ReadsTheDataFileWholeWhateverItHolds)
     for (const auto& c : cas) {
         Dossier d;
         d.ecrire(c.texte);
-        const LectureConfig lecture = LireFichierConfig(d.ini);
+        const LectureConfig lecture = LireFichierConfig(d.ini, AccesFichiers::disque());
         EXPECT_EQ(lecture.etat, LectureConfig::Etat::Lu) << c.texte.toStdString();
         EXPECT_EQ(lecture.nom, c.nom) << c.texte.toStdString();
     }
@@ -75,18 +76,18 @@ TEST(FichierConfig, DemarrageIsCheckedWhenItBeginsWith1OrIsAbsentOrEmpty)
     for (const auto& c : cas) {
         Dossier d;
         d.ecrire(c.texte);
-        EXPECT_EQ(LireFichierConfig(d.ini).aideFermee, c.aideFermee) << c.texte;
+        EXPECT_EQ(LireFichierConfig(d.ini, AccesFichiers::disque()).aideFermee, c.aideFermee) << c.texte;
     }
 }
 
 TEST(FichierConfig, WritesTheTwoKeysWithoutBlanksOrByteOrderMark)
 {
     Dossier d;
-    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/a,b\\c/été.dat"), true), AccesFichiers::Ecriture::Reussie);
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/a,b\\c/été.dat"), true, AccesFichiers::disque()), AccesFichiers::Ecriture::Reussie);
     EXPECT_EQ(d.lire(), QByteArray("[Data]\nNom=/a,b\\c/\xC3\xA9t\xC3\xA9.dat\n\n\n[Aide]\nDemarrage=1\n"));
-    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/x.dat"), false), AccesFichiers::Ecriture::Reussie);
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/x.dat"), false, AccesFichiers::disque()), AccesFichiers::Ecriture::Reussie);
     EXPECT_EQ(d.lire(), QByteArray("[Data]\nNom=/x.dat\n\n\n[Aide]\nDemarrage=0\n"));
-    const LectureConfig lecture = LireFichierConfig(d.ini);
+    const LectureConfig lecture = LireFichierConfig(d.ini, AccesFichiers::disque());
     EXPECT_EQ(lecture.nom, QStringLiteral("/x.dat"));
     EXPECT_FALSE(lecture.aideFermee);
 }
@@ -105,7 +106,7 @@ TEST(FichierConfig, KeepsWhatItDoesNotKnow)
              "[Aide]\r\n"
              "Demarrage=0\r\n"
              "; fin du fichier\r\n");
-    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/nouveau.dat"), true), AccesFichiers::Ecriture::Reussie);
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/nouveau.dat"), true, AccesFichiers::disque()), AccesFichiers::Ecriture::Reussie);
     const QByteArray texte = d.lire();
     const QByteArray attendus[] = {"; r\xC3\xA9glages de SyDiCardo\n",
                                    "[Fenetre]\nGauche=12\nChemin=C:\\a,b\\c;d\n",
@@ -122,7 +123,7 @@ TEST(FichierConfig, KeepsWhatItDoesNotKnow)
     EXPECT_FALSE(texte.contains("/ancien.dat"));
     EXPECT_FALSE(texte.contains(" = "));
     // Saving again changes nothing.
-    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/nouveau.dat"), true), AccesFichiers::Ecriture::Reussie);
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/nouveau.dat"), true, AccesFichiers::disque()), AccesFichiers::Ecriture::Reussie);
     EXPECT_EQ(d.lire(), texte);
 }
 
@@ -135,16 +136,16 @@ TEST(FichierConfig, GarbageIsUnreadableAndReplacedOnSaving)
     for (const QByteArray& octets : cas) {
         Dossier d;
         d.ecrire(octets);
-        EXPECT_EQ(LireFichierConfig(d.ini).etat, LectureConfig::Etat::Illisible)
+        EXPECT_EQ(LireFichierConfig(d.ini, AccesFichiers::disque()).etat, LectureConfig::Etat::Illisible)
             << octets.left(30).toHex().toStdString();
-        ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), false), AccesFichiers::Ecriture::Reussie);
+        ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), false, AccesFichiers::disque()), AccesFichiers::Ecriture::Reussie);
         EXPECT_EQ(d.lire(), QByteArray("[Data]\nNom=/j.dat\n\n\n[Aide]\nDemarrage=0\n"));
     }
     // A folder in the file's place cannot be read, nor replaced.
     Dossier d;
     QDir().mkpath(d.ini);
-    EXPECT_EQ(LireFichierConfig(d.ini).etat, LectureConfig::Etat::Illisible);
-    EXPECT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), false),
+    EXPECT_EQ(LireFichierConfig(d.ini, AccesFichiers::disque()).etat, LectureConfig::Etat::Illisible);
+    EXPECT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), false, AccesFichiers::disque()),
               AccesFichiers::Ecriture::OuvertureImpossible);
     EXPECT_TRUE(QFileInfo(d.ini).isDir());
 }
@@ -185,12 +186,12 @@ TEST(FichierConfig, DamagedLinesNeitherHideTheKeysNorMakeTheFileGrow)
     for (const auto& c : cas) {
         Dossier d;
         d.ecrire(c.octets);
-        EXPECT_EQ(LireFichierConfig(d.ini).etat, LectureConfig::Etat::Lu) << c.cas;
+        EXPECT_EQ(LireFichierConfig(d.ini, AccesFichiers::disque()).etat, LectureConfig::Etat::Lu) << c.cas;
         QList<QByteArray> ecrits;
         for (int fermeture = 0; fermeture < 4; ++fermeture) {
-            ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/home/moi/j.dat"), fermeture % 2 == 0),
+            ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/home/moi/j.dat"), fermeture % 2 == 0, AccesFichiers::disque()),
                       AccesFichiers::Ecriture::Reussie);
-            const LectureConfig lu = LireFichierConfig(d.ini);
+            const LectureConfig lu = LireFichierConfig(d.ini, AccesFichiers::disque());
             EXPECT_EQ(lu.nom, QStringLiteral("/home/moi/j.dat")) << c.cas << "\n" << d.lire().toStdString();
             EXPECT_EQ(lu.aideFermee, fermeture % 2 == 0) << c.cas;
             ecrits.append(d.lire());

@@ -1,6 +1,7 @@
 #include "journal/core/FichierData.h"
 #include "support/AccesDefaillant.h"
 #include "support/Impression.h"
+#include "platform/core/AccesFichiers.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -237,7 +238,7 @@ TEST(FichierData, ReadsFilesOfTheRightSizeOrLongerAndRefusesShorterOnes)
         if (c.taille > plein.size())
             octets += QByteArray(c.taille - plein.size(), '\x07');
         EcrireFichierBrut(chemin, octets);
-        const LectureData lecture = LireFichierData(chemin);
+        const LectureData lecture = LireFichierData(chemin, AccesFichiers::disque());
         EXPECT_EQ(lecture.etat, c.etat) << c.taille;
         if (lecture.etat == LectureData::Etat::Reussie) {
             EXPECT_EQ(lecture.image.octets(), plein) << c.taille;
@@ -249,10 +250,10 @@ TEST(FichierData, ReadsFilesOfTheRightSizeOrLongerAndRefusesShorterOnes)
 TEST(FichierData, MissingFileOrFolderInItsPlaceCannotBeOpened)
 {
     QTemporaryDir dossier;
-    EXPECT_EQ(LireFichierData(dossier.filePath(QStringLiteral("absent.dat"))).etat,
+    EXPECT_EQ(LireFichierData(dossier.filePath(QStringLiteral("absent.dat")), AccesFichiers::disque()).etat,
               LectureData::Etat::OuvertureImpossible);
     QDir(dossier.path()).mkdir(QStringLiteral("dossier.dat"));
-    EXPECT_EQ(LireFichierData(dossier.filePath(QStringLiteral("dossier.dat"))).etat,
+    EXPECT_EQ(LireFichierData(dossier.filePath(QStringLiteral("dossier.dat")), AccesFichiers::disque()).etat,
               LectureData::Etat::OuvertureImpossible);
 }
 
@@ -307,7 +308,7 @@ TEST(FichierData, SaveThenReadRestoresTheTable)
     lignes[3999] = LigneComplete();
     const ImageFichier image = ImageDe(lignes);
     ASSERT_EQ(AccesFichiers::disque().remplacer(chemin, image.octets()), AccesFichiers::Ecriture::Reussie);
-    const LectureData lecture = LireFichierData(chemin);
+    const LectureData lecture = LireFichierData(chemin, AccesFichiers::disque());
     ASSERT_EQ(lecture.etat, LectureData::Etat::Reussie);
     EXPECT_TRUE(MemesLignes(lecture.image.lignes(), lignes));
     EXPECT_EQ(LireFichierBrut(chemin), image.octets());

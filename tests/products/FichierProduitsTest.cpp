@@ -1,6 +1,7 @@
 // The products file, byte by byte.
 #include "journal/core/FichierProduits.h"
 #include "support/AccesDefaillant.h"
+#include "platform/core/AccesFichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,8 +121,8 @@ TEST(FichierProduits, LineBreaksInsideANameCannotAddLines)
 TEST(FichierProduits, ReadingAMissingFileGivesTenEmptyNames)
 {
     QTemporaryDir dossier;
-    EXPECT_EQ(LireFichierProduits(dossier.filePath(QStringLiteral("Sydicardo.prd"))), Dix({}));
-    EXPECT_EQ(LireFichierProduits(dossier.path()), Dix({})); // a folder
+    EXPECT_EQ(LireFichierProduits(dossier.filePath(QStringLiteral("Sydicardo.prd")), AccesFichiers::disque()), Dix({}));
+    EXPECT_EQ(LireFichierProduits(dossier.path(), AccesFichiers::disque()), Dix({})); // a folder
 }
 
 TEST(FichierProduits, WriteThenReadBack)
@@ -129,12 +130,12 @@ TEST(FichierProduits, WriteThenReadBack)
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Sydicardo.prd"));
     const QStringList noms = Dix({"A", "B", QString(), "D"});
-    ASSERT_TRUE(EcrireFichierProduits(chemin, noms));
+    ASSERT_TRUE(EcrireFichierProduits(chemin, noms, AccesFichiers::disque()));
     EXPECT_EQ(LireOctets(chemin), QByteArray("A\r\nB\r\n\r\nD\r\n") + QByteArray("\r\n").repeated(6));
     // The empty third entry takes no line on reading: D moves up.
-    EXPECT_EQ(LireFichierProduits(chemin), Dix({"A", "B", "D"}));
+    EXPECT_EQ(LireFichierProduits(chemin, AccesFichiers::disque()), Dix({"A", "B", "D"}));
     // A second write replaces the content whole, and leaves no temporary file.
-    ASSERT_TRUE(EcrireFichierProduits(chemin, Dix({"Z"})));
+    ASSERT_TRUE(EcrireFichierProduits(chemin, Dix({"Z"}), AccesFichiers::disque()));
     EXPECT_EQ(LireOctets(chemin), QByteArray("Z\r\n") + QByteArray("\r\n").repeated(9));
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"Sydicardo.prd"});
 }
@@ -142,11 +143,11 @@ TEST(FichierProduits, WriteThenReadBack)
 TEST(FichierProduits, AFailedWriteSaysSoAndLeavesWhatWasThere)
 {
     QTemporaryDir dossier;
-    EXPECT_FALSE(EcrireFichierProduits(dossier.filePath(QStringLiteral("absent/Sydicardo.prd")), Dix({"A"})));
+    EXPECT_FALSE(EcrireFichierProduits(dossier.filePath(QStringLiteral("absent/Sydicardo.prd")), Dix({"A"}), AccesFichiers::disque()));
     // The name taken by a folder: the final replacement fails, the folder stays.
     const QString chemin = dossier.filePath(QStringLiteral("Sydicardo.prd"));
     ASSERT_TRUE(QDir().mkdir(chemin));
-    EXPECT_FALSE(EcrireFichierProduits(chemin, Dix({"A"})));
+    EXPECT_FALSE(EcrireFichierProduits(chemin, Dix({"A"}), AccesFichiers::disque()));
     EXPECT_TRUE(QFileInfo(chemin).isDir());
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{});
 }
@@ -155,7 +156,7 @@ TEST(FichierProduits, ReadAndWrittenThroughTheProgramsFileLayer)
 {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Sydicardo.prd"));
-    ASSERT_TRUE(EcrireFichierProduits(chemin, Dix({"A", "B", "C"})));
+    ASSERT_TRUE(EcrireFichierProduits(chemin, Dix({"A", "B", "C"}), AccesFichiers::disque()));
     // A read that breaks off ends the file there: the whole lines before it count,
     // not the one it cuts.
     AccesDefaillant acces;

@@ -1,5 +1,6 @@
 #include "JournalPatient.h"
 #include "report/core/RapportPdf.h"
+#include "platform/core/AccesFichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,7 @@ TEST(ApercuRapport, ReportOfA300ReadingJournal)
     const QByteArray captures = qgetenv("SYDICARDO_CAPTURES");
     const QString dossier = captures.isEmpty() ? temporaire.path() : QString::fromLocal8Bit(captures);
     const QString pdf = QDir(dossier).filePath(QStringLiteral("rapport.pdf"));
-    ASSERT_TRUE(EcrireRapportPdf(pdf, contenu));
+    ASSERT_TRUE(EcrireRapportPdf(pdf, contenu, AccesFichiers::disque()));
 
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty())

@@ -3,6 +3,7 @@
 #include "RenduPdf.h"
 #include "graphs/core/DessinGraphe.h"
 #include "report/core/GrapheRapport.h"
+#include "platform/core/AccesFichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,7 @@ TEST(RapportPdf, OneA4PageThatIsNotBlankAndPrintsTheFigures)
     const ContenuRapport contenu = PreparerRapport(t, PeriodeFenetre(301), Etabli, QStringLiteral("SyDiCardo.dat"));
     QTemporaryDir dossier;
     const QString pdf = QDir(dossier.path()).filePath(QStringLiteral("rapport.pdf"));
-    ASSERT_TRUE(EcrireRapportPdf(pdf, contenu));
+    ASSERT_TRUE(EcrireRapportPdf(pdf, contenu, AccesFichiers::disque()));
     QFile fichier(pdf);
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fichier.read(5) == "%PDF-");
@@ -72,7 +73,7 @@ TEST(RapportPdf, ASingleReadingStillMakesAReadablePage)
     const QString pdf = QDir(dossier.path()).filePath(QStringLiteral("un.pdf"));
     const ContenuRapport contenu = PreparerRapport(t, PeriodeFenetre(2), Etabli, QString());
     EXPECT_EQ(contenu.statistiques.nbMesures, 1);
-    ASSERT_TRUE(EcrireRapportPdf(pdf, contenu));
+    ASSERT_TRUE(EcrireRapportPdf(pdf, contenu, AccesFichiers::disque()));
     EXIGER_POPPLER();
     EXPECT_EQ(NombrePages(pdf), 1);
     const QString texte = TextePdf(pdf);
@@ -89,12 +90,12 @@ TEST(RapportPdf, AFolderThatCannotTakeTheFileGivesFalseAndLeavesNothing)
     const ContenuRapport contenu = PreparerRapport(t, PeriodeFenetre(1), Etabli, QString());
     QTemporaryDir dossier;
     const QString absent = QDir(dossier.path()).filePath(QStringLiteral("absent/rapport.pdf"));
-    EXPECT_FALSE(EcrireRapportPdf(absent, contenu));
+    EXPECT_FALSE(EcrireRapportPdf(absent, contenu, AccesFichiers::disque()));
     EXPECT_FALSE(QFile::exists(absent));
     // A folder standing where the file should go.
     const QString occupe = QDir(dossier.path()).filePath(QStringLiteral("rapport.pdf"));
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("rapport.pdf")));
-    EXPECT_FALSE(EcrireRapportPdf(occupe, contenu));
+    EXPECT_FALSE(EcrireRapportPdf(occupe, contenu, AccesFichiers::disque()));
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList());
 }
 
@@ -157,7 +158,7 @@ TEST(RapportPdf, ManyProductChangesStayOnTheOnePage)
         ASSERT_EQ(contenu.statistiques.changements.size(), 37);
         QTemporaryDir dossier;
         const QString pdf = QDir(dossier.path()).filePath(QStringLiteral("rapport.pdf"));
-        ASSERT_TRUE(EcrireRapportPdf(pdf, contenu));
+        ASSERT_TRUE(EcrireRapportPdf(pdf, contenu, AccesFichiers::disque()));
         EXIGER_POPPLER();
         EXPECT_EQ(NombrePages(pdf), 1) << c.nom;
         const QString texte = TextePdf(pdf);

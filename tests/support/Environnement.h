@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccesDefaillant.h"
 #include "DialoguesScriptes.h"
 #include "app/Contexte.h"
 #include "app/Fenetres.h"
@@ -17,7 +18,9 @@ struct Environnement {
     QTemporaryDir dossierUtilisateur;
     HorlogeFixe horloge{QDateTime(QDate(2024, 3, 5), QTime(7, 4, 9))};
     DialoguesScriptes dialogues;
-    Contexte contexte{dossier.path(), dossierUtilisateur.path(), horloge, dialogues};
+    // The real files, until a test makes a read or a write fail.
+    AccesDefaillant acces;
+    Contexte contexte{dossier.path(), dossierUtilisateur.path(), horloge, dialogues, acces};
 
     // The program folder, ending with "/".
     QString repertoire() const { return dossier.path() + QLatin1Char('/'); }

@@ -1,0 +1,226 @@
+#include "journal/core/DocumentJournal.h"
+#include "platform/core/Horloge.h"
+#include "support/AccesDefaillant.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using Ligne = TableauMesures::Ligne;
+using Lecture = DocumentJournal::Lecture;
+using Ecriture = AccesFichiers::Ecriture;
+
+namespace {
+Ligne Mesure(const QString& maxi)
+{
+    Ligne l;
+    l[0] = QStringLiteral("05/03/2024");
+    l[1] = QStringLiteral("07:04:09");
+    l[2] = maxi;
+    l[3] = QStringLiteral("80");
+    l[4] = QStringLiteral("64");
+    return l;
+}
+
+QByteArray Octets(const std::vector<Ligne>& debut)
+{
+    std::vector<Ligne> lignes(TableauMesures::NbLignes);
+    std::copy(debut.begin(), debut.end(), lignes.begin());
+    ImageFichier image;
+    image.copierLignes(lignes);
+    return image.octets();
+}
+
+// A clock that moves on by one second each time it is read.
+class HorlogeQuiAvance final : public Horloge {
+  public:
+    explicit HorlogeQuiAvance(QDateTime debut) : m_instant(std::move(debut)) {}
+    QDateTime maintenant() const override
+    {
+        const QDateTime lu = m_instant;
+        m_instant = m_instant.addSecs(1);
+        return lu;
+    }
+
+  private:
+    mutable QDateTime m_instant;
+};
+
+// A journal over a fresh program folder, without any window.
+struct Document {
+    QTemporaryDir dossier;
+    TableauMesures tableau;
+    AccesDefaillant acces;
+    HorlogeFixe horloge{QDateTime(QDate(2024, 3, 5), QTime(7, 4, 9))};
+    DocumentJournal journal{tableau, acces, horloge};
+
+    Document() { journal.setRepertoire(dossier.path() + QLatin1Char('/')); }
+    QString chemin(const QString& nom) const { return journal.chemin(nom); }
+    void ecrire(const QString& nom, const QByteArray& octets) const
+    {
+        QFile f(chemin(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(octets), octets.size());
+    }
+    QByteArray lire(const QString& nom) const
+    {
+        QFile f(chemin(nom));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+} // namespace
+
+// The three ways a start can go: the settings name a file that is read; no file and
+// a new one; no file, the new one declined, and the default file read when it exists.
+TEST(DocumentJournal, StartReadsTheFileTheSettingsName)
+{
+    Document d;
+    d.ecrire(QStringLiteral("journal.dat"), Octets({Mesure(QStringLiteral("131")), Mesure(QStringLiteral("132"))}));
+    d.ecrire(DocumentJournal::NomConfig, "[Data]\nNom=" + d.chemin(QStringLiteral("journal.dat")).toUtf8() + "\n");
+
+    EXPECT_EQ(d.journal.lireConfig().etat, LectureConfig::Etat::Lu);
+    ASSERT_TRUE(d.journal.fichierCourantExiste());
+    const DocumentJournal::ResultatLecture lecture = d.journal.lire(d.journal.nomFichier());
+    EXPECT_TRUE(lecture.lue());
+    EXPECT_EQ(lecture.textesMalCodes, 0);
+    EXPECT_EQ(d.tableau.cellule(TableauMesures::ColMaxi, 2), QStringLiteral("132"));
+    EXPECT_FALSE(d.tableau.estModifie());
+    EXPECT_EQ(d.journal.image().octets(), d.lire(QStringLiteral("journal.dat")));
+}
+
+TEST(DocumentJournal, StartWithoutAFileCreatesADatedOneHoldingTheEmptyTable)
+{
+    Document d;
+    EXPECT_EQ(d.journal.lireConfig().etat, LectureConfig::Etat::Absent);
+    EXPECT_EQ(d.journal.nomFichier(), d.chemin(QStringLiteral("SyDiCardo.dat")));
+    EXPECT_FALSE(d.journal.fichierCourantExiste());
+
+    const DocumentJournal::NouveauFichier nouveau = d.journal.nommerNouveauFichier();
+    EXPECT_EQ(nouveau.date, QStringLiteral("05/03/2024"));
+    EXPECT_EQ(nouveau.heure, QStringLiteral("07:04:09"));
+    EXPECT_EQ(nouveau.nom, QStringLiteral("SyDiCardo-05032024-070409.dat"));
+    EXPECT_EQ(d.journal.creer(nouveau), Ecriture::Reussie);
+    EXPECT_EQ(d.journal.nomFichier(), nouveau.chemin);
+    EXPECT_EQ(d.lire(nouveau.nom), Octets({}));
+}
+
+TEST(DocumentJournal, StartDeclinedAdoptsTheDefaultFileAndReadsItOnlyWhenItExists)
+{
+    {
+        Document d;
+        d.journal.lireConfig();
+        d.journal.setNomFichier(d.chemin(QStringLiteral("parti.dat")));
+        EXPECT_EQ(d.journal.adopterFichierDefaut().etat, Lecture::Absente);
+        EXPECT_EQ(d.journal.nomFichier(), d.chemin(QStringLiteral("SyDiCardo.dat")));
+        EXPECT_FALSE(QFile::exists(d.journal.nomFichier())) << "nothing is written before the user saves";
+    }
+    {
+        Document d;
+        d.ecrire(QStringLiteral("SyDiCardo.dat"), Octets({Mesure(QStringLiteral("140"))}));
+        EXPECT_TRUE(d.journal.adopterFichierDefaut().lue());
+        EXPECT_EQ(d.tableau.cellule(TableauMesures::ColMaxi, 1), QStringLiteral("140"));
+    }
+}
+
+// Only a file read whole replaces anything: a short file, a file that breaks off
+// while it is read, a folder or a missing file leave the table, the image and the
+// current file as they were.
+TEST(DocumentJournal, AFailedReadChangesNothing)
+{
+    Document d;
+    d.tableau.setLigne(1, Mesure(QStringLiteral("121")));
+    d.journal.setNomFichier(d.chemin(QStringLiteral("courant.dat")));
+    d.journal.tableauVersImage();
+    const QByteArray image = d.journal.image().octets();
+    d.ecrire(QStringLiteral("court.dat"), Octets({Mesure(QStringLiteral("150"))}).left(1000000));
+    d.ecrire(QStringLiteral("coupe.dat"), Octets({Mesure(QStringLiteral("150"))}));
+    QDir(d.dossier.path()).mkdir(QStringLiteral("dossier.dat"));
+
+    struct Cas {
+        const char* nom;
+        Lecture attendu;
+        qint64 echecLectureA;
+    };
+    for (const Cas& c : {Cas{"court.dat", Lecture::Illisible, -1}, Cas{"coupe.dat", Lecture::Illisible, 5000},
+                         Cas{"dossier.dat", Lecture::Illisible, -1}, Cas{"absent.dat", Lecture::Absente, -1}}) {
+        SCOPED_TRACE(c.nom);
+        d.acces.echecLectureA = c.echecLectureA;
+        EXPECT_EQ(d.journal.lire(d.chemin(QString::fromLatin1(c.nom))).etat, c.attendu);
+        EXPECT_EQ(d.tableau.cellule(TableauMesures::ColMaxi, 1), QStringLiteral("121"));
+        EXPECT_TRUE(d.tableau.estModifie());
+        EXPECT_EQ(d.journal.nomFichier(), d.chemin(QStringLiteral("courant.dat")));
+        EXPECT_EQ(d.journal.image().octets(), image);
+    }
+}
+
+// The name, the date and the time of a new file come from one reading of the clock:
+// a second before midnight, a second reading would give the next day's time.
+TEST(DocumentJournal, ANewFileNameReadsTheClockOnce)
+{
+    TableauMesures tableau;
+    HorlogeQuiAvance horloge(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)));
+    DocumentJournal journal(tableau, AccesFichiers::disque(), horloge);
+    journal.setRepertoire(QStringLiteral("/dossier/"));
+    const DocumentJournal::NouveauFichier nouveau = journal.nommerNouveauFichier();
+    EXPECT_EQ(nouveau.date, QStringLiteral("31/12/2024"));
+    EXPECT_EQ(nouveau.heure, QStringLiteral("23:59:59"));
+    EXPECT_EQ(nouveau.nom, QStringLiteral("SyDiCardo-31122024-235959.dat"));
+    EXPECT_EQ(nouveau.chemin, QStringLiteral("/dossier/SyDiCardo-31122024-235959.dat"));
+}
+
+// A new file that cannot be written still becomes the current file, so the emptied
+// table is never saved over the previous journal; the table stays unsaved.
+TEST(DocumentJournal, ANewFileThatCannotBeWrittenStillBecomesCurrent)
+{
+    Document d;
+    d.ecrire(QStringLiteral("ancien.dat"), Octets({Mesure(QStringLiteral("150"))}));
+    d.journal.setNomFichier(d.chemin(QStringLiteral("ancien.dat")));
+    d.tableau.setLigne(1, Mesure(QStringLiteral("150")));
+    d.tableau.vider();
+    d.acces.echecValidation = true;
+    const DocumentJournal::NouveauFichier nouveau = d.journal.nommerNouveauFichier();
+    EXPECT_EQ(d.journal.creer(nouveau), Ecriture::EcritureImpossible);
+    EXPECT_EQ(d.journal.nomFichier(), nouveau.chemin);
+    EXPECT_FALSE(QFile::exists(nouveau.chemin));
+    EXPECT_EQ(d.lire(QStringLiteral("ancien.dat")), Octets({Mesure(QStringLiteral("150"))}));
+}
+
+// Every file goes through the injected file layer: a save, the export, the
+// settings and the products all fail when it fails, and the table stays unsaved.
+TEST(DocumentJournal, EveryFileGoesThroughTheInjectedLayer)
+{
+    Document d;
+    d.journal.lireConfig();
+    d.tableau.setLigne(1, Mesure(QStringLiteral("133")));
+    d.acces.echecValidation = true;
+    EXPECT_EQ(d.journal.sauver(d.journal.nomFichier()), Ecriture::EcritureImpossible);
+    EXPECT_TRUE(d.tableau.estModifie());
+    EXPECT_EQ(d.journal.exporterCsv(), Ecriture::EcritureImpossible);
+    EXPECT_EQ(d.journal.sauverConfig(true), Ecriture::EcritureImpossible);
+    EXPECT_FALSE(d.journal.ecrireProduits(QStringList(10, QStringLiteral("A"))));
+    EXPECT_TRUE(QDir(d.dossier.path()).isEmpty());
+
+    d.acces.echecValidation = false;
+    EXPECT_EQ(d.journal.sauver(d.journal.nomFichier()), Ecriture::Reussie);
+    EXPECT_FALSE(d.tableau.estModifie());
+    EXPECT_EQ(d.lire(QStringLiteral("SyDiCardo.dat")), Octets({Mesure(QStringLiteral("133"))}));
+}
+
+// A CSV file read whole is written over the table and leaves it unsaved; one that
+// cannot be read changes nothing.
+TEST(DocumentJournal, ACsvImportReplacesTheTableOnlyWhenReadWhole)
+{
+    Document d;
+    d.ecrire(QStringLiteral("a.csv"), "titre\r\n01/02/2024;08:00:00;141;91;70;;\r\n");
+    const DocumentJournal::ResultatImport import = d.journal.importerCsv(d.chemin(QStringLiteral("a.csv")));
+    EXPECT_TRUE(import.reussi);
+    EXPECT_EQ(d.tableau.cellule(TableauMesures::ColMaxi, 1), QStringLiteral("141"));
+    EXPECT_TRUE(d.tableau.estModifie());
+
+    d.acces.echecLectureA = 10;
+    EXPECT_FALSE(d.journal.importerCsv(d.chemin(QStringLiteral("a.csv"))).reussi);
+    EXPECT_FALSE(d.journal.importerCsv(d.chemin(QStringLiteral("absent.csv"))).reussi);
+    EXPECT_EQ(d.tableau.cellule(TableauMesures::ColMaxi, 1), QStringLiteral("141"));
+}
