@@ -103,3 +103,17 @@ TEST_F(Rapport, AFailedWriteIsSaidAndNeverReportedAsWritten)
               QStringList{QString::fromUtf8(MessageRapportEchec) + chemin + QString::fromUtf8(ConseilRapportEchec)});
     EXPECT_TRUE(QFileInfo(p.env.chemin(NomRapport)).isDir());
 }
+
+// The report goes through the program's file layer like every other file: a disk
+// that fails on the way (here, the last step of the write) is seen.
+TEST_F(Rapport, WrittenThroughTheProgramsFileLayer)
+{
+    RemplirJournalPatient(m->tableau(), 30);
+    p.env.acces.echecValidation = true;
+    p.env.dialogues.periodes << DemandePeriode{};
+    demander();
+    const QString chemin = QDir::toNativeSeparators(p.env.chemin(NomRapport));
+    EXPECT_EQ(p.env.dialogues.informations,
+              QStringList{QString::fromUtf8(MessageRapportEchec) + chemin + QString::fromUtf8(ConseilRapportEchec)});
+    EXPECT_TRUE(rapports().isEmpty());
+}
