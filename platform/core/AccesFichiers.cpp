@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 const AccesFichiers& AccesFichiers::disque()
 {
     static const AccesFichiers instance;
@@ -26,8 +28,15 @@ std::unique_ptr<QIODevice> AccesFichiers::ouvrirLecture(const QString& chemin) c
 AccesFichiers::Ecriture AccesFichiers::remplacer(const QString& chemin, const QByteArray& contenu) const
 {
     QSaveFile fichier(chemin);
+    const bool nouveau = !QFileInfo::exists(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return Ecriture::OuvertureImpossible;
+    // QSaveFile gives an existing file's mode to its replacement, and a new file the
+    // usual mode, readable by everyone.
+    if (nouveau && !fichier.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        fichier.cancelWriting();
+        return Ecriture::OuvertureImpossible;
+    }
     qint64 ecrits = 0;
     while (ecrits < contenu.size()) {
         const qint64 taille = std::min(TailleBloc, contenu.size() - ecrits);
@@ -44,6 +53,12 @@ AccesFichiers::Ecriture AccesFichiers::remplacer(const QString& chemin, const QB
         fichier.cancelWriting();
         return Ecriture::EcritureImpossible;
     }
+    // QSaveFile::commit asks the device for the bytes too, but does not look at
+    // the answer: a disk that fails only then would pass for a successful save.
+    if (!synchroniser(fichier)) {
+        fichier.cancelWriting();
+        return Ecriture::EcritureImpossible;
+    }
     return valider(fichier) ? Ecriture::Reussie : Ecriture::EcritureImpossible;
 }
 
@@ -51,6 +66,8 @@ qint64 AccesFichiers::ecrireBloc(QSaveFile& fichier, const char* octets, qint64 
 {
     return fichier.write(octets, taille);
 }
+
+bool AccesFichiers::synchroniser(QSaveFile& fichier) const { return ::fsync(fichier.handle()) == 0; }
 
 bool AccesFichiers::valider(QSaveFile& fichier) const
 {

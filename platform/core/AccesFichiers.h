@@ -10,8 +10,10 @@ class QSaveFile;
 
 // How the program's own files reach the disk. Every save replaces a whole file at
 // once: the bytes go to a temporary file in the same folder, renamed over the old
-// file only when all of them were written, so a failure leaves the old file byte for
-// byte. Tests derive from it to make a read or a write fail at a chosen byte.
+// file only when all of them were written and the device has them, so a failure
+// leaves the old file byte for byte. A new file is readable and writable by its
+// owner only (the journal is a medical record); a file replaced keeps the mode its
+// owner gave it. Tests derive from it to make a read or a write fail at a chosen byte.
 class AccesFichiers {
   public:
     enum class Ecriture { Reussie, OuvertureImpossible, EcritureImpossible };
@@ -34,6 +36,8 @@ class AccesFichiers {
   protected:
     // Writes one piece into the temporary file; returns the bytes written, -1 on error.
     virtual qint64 ecrireBloc(QSaveFile& fichier, const char* octets, qint64 taille) const;
+    // Asks the device to hold the temporary file's bytes; false when it reports trouble.
+    virtual bool synchroniser(QSaveFile& fichier) const;
     // Renames the complete temporary file over the old one.
     virtual bool valider(QSaveFile& fichier) const;
 };

@@ -69,6 +69,41 @@ TEST(AccesFichiers, AWriteFailingAtAnyByteLeavesTheOldFileByteForByte)
     EXPECT_EQ(Contenu(chemin), nouveau);
 }
 
+// A device that reports trouble only when asked to hold the bytes: the save fails,
+// the old file stays whole and no temporary file is left.
+TEST(AccesFichiers, TroubleReportedWhenTheBytesAreFlushedToTheDeviceIsAFailure)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("f.dat"));
+    Ecrire(chemin, "ancien");
+    AccesDefaillant acces;
+    acces.echecSynchronisation = true;
+    EXPECT_EQ(acces.remplacer(chemin, Motif(5000)), AccesFichiers::Ecriture::EcritureImpossible);
+    EXPECT_EQ(Contenu(chemin), QByteArray("ancien"));
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("f.dat")});
+}
+
+// Health data: a file the program creates is its owner's alone, whatever the umask;
+// a file that already exists keeps the mode its owner gave it, save after save.
+TEST(AccesFichiers, NewFilesAreTheOwnersAloneAndExistingOnesKeepTheirMode)
+{
+    QTemporaryDir dossier;
+    // The "user" bits repeat those of whoever runs the test: left out.
+    const QFileDevice::Permissions proprietaire = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QString nouveau = dossier.filePath(QStringLiteral("nouveau.dat"));
+    ASSERT_EQ(AccesFichiers::disque().remplacer(nouveau, "x"), AccesFichiers::Ecriture::Reussie);
+    EXPECT_EQ(QFile::permissions(nouveau) & 0xF0FF, proprietaire);
+
+    const QString partage = dossier.filePath(QStringLiteral("partage.dat"));
+    Ecrire(partage, "x");
+    const QFileDevice::Permissions choisi = proprietaire | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(partage, choisi));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(AccesFichiers::disque().remplacer(partage, Motif(100 + i)), AccesFichiers::Ecriture::Reussie);
+        EXPECT_EQ(QFile::permissions(partage) & 0xF0FF, choisi) << i;
+    }
+}
+
 TEST(AccesFichiers, PlacesThatCannotHoldTheFile)
 {
     QTemporaryDir dossier;

@@ -25,6 +25,11 @@ qint64 AccesDefaillant::ecrireBloc(QSaveFile& fichier, const char* octets, qint6
     return AccesFichiers::ecrireBloc(fichier, octets, std::min(taille, reste));
 }
 
+bool AccesDefaillant::synchroniser(QSaveFile& fichier) const
+{
+    return !echecSynchronisation && AccesFichiers::synchroniser(fichier);
+}
+
 bool AccesDefaillant::valider(QSaveFile& fichier) const
 {
     if (echecValidation) {

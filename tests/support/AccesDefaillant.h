@@ -10,6 +10,7 @@
 class AccesDefaillant final : public AccesFichiers {
   public:
     qint64 echecEcritureA = -1;   // bytes of a file written before the write fails; -1: never
+    bool echecSynchronisation = false; // the device reports trouble when asked to hold the bytes
     bool echecValidation = false; // the complete temporary file is not renamed
     qint64 echecLectureA = -1;    // bytes of a file read before a read fails; -1: never
 
@@ -17,6 +18,7 @@ class AccesDefaillant final : public AccesFichiers {
 
   protected:
     qint64 ecrireBloc(QSaveFile& fichier, const char* octets, qint64 taille) const override;
+    bool synchroniser(QSaveFile& fichier) const override;
     bool valider(QSaveFile& fichier) const override;
 };
 
