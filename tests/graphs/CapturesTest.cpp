@@ -79,10 +79,9 @@ TEST(Captures, TestPicturesNeverTakeTheNameOfAReadmePicture)
         CapturerLesDeux();
     }
     const QStringList faites = QDir(dossier.path()).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(faites, (QStringList{QStringLiteral("essai-graphe1-journal-lissage.png"),
-                                   QStringLiteral("essai-graphe1-journal.png"),
-                                   QStringLiteral("essai-graphe3-journal-lissage.png"),
-                                   QStringLiteral("essai-graphe3-journal.png")}));
+    EXPECT_EQ(faites.join(QStringLiteral(", ")).toStdString(),
+              "essai-graphe1-journal-lissage.png, essai-graphe1-journal.png, "
+              "essai-graphe3-journal-lissage.png, essai-graphe3-journal.png");
     for (const char* readme : {"graphe1.png", "graphe3.png", "fenetre-principale.png"})
         EXPECT_FALSE(faites.contains(QString::fromLatin1(readme))) << readme;
 }
