@@ -115,6 +115,8 @@ void FenetreGraphe::construireEntete(QWidget* parent)
     m_paXY = CreerPanneau(parent, nom(e.paXY), rect(e.paXY), CouleurFaceBouton, Biseau::Enfonce);
     CreerEtiquette(parent, nom(e.zeros), QStringLiteral("Valeurs à 0"), rect(e.zeros).topLeft());
     m_paZ = CreerPanneau(parent, nom(e.paZ), rect(e.paZ), CouleurZerosAucun, Biseau::Releve, QStringLiteral("0"));
+    // The windows' own font, which the combined graph's design also names for PaZ:
+    // set here for both, the same pixels either way.
     m_paZ->setFont(Cambria(13));
     m_paZ->setFocusPolicy(Qt::ClickFocus);
 
