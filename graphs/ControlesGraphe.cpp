@@ -11,41 +11,41 @@
 #include <QToolButton>
 
 namespace {
+// The picture of a navigation button: one or two triangles pointing back (left)
+// or forward (right), their left edges at the given abscissas, and for the first
+// and the last window a bar at `barre` (none when negative). Bars and triangles
+// never overlap, so the order they are painted in changes nothing.
+struct ImageBouton {
+    bool avant;
+    int nombre;
+    std::array<int, 2> x;
+    int barre;
+};
+constexpr std::array<ImageBouton, 6> ImagesBoutons{{
+    {false, 2, {5, 10}, 2}, // Premiere
+    {false, 2, {2, 8}, -1}, // Recul20
+    {false, 1, {5, 0}, -1}, // Recul1
+    {true, 1, {5, 0}, -1},  // Avance1
+    {true, 2, {2, 8}, -1},  // Avance20
+    {true, 2, {0, 5}, 12},  // Retour
+}};
+
 QIcon IconeNavigation(Navigation sens)
 {
+    const ImageBouton& dessin = ImagesBoutons[static_cast<size_t>(sens)];
     QPixmap image(16, 16);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x20, 0x40, 0xC0));
-    const auto gauche = [&p](int x) { p.drawPolygon(QPolygon({QPoint(x, 8), QPoint(x + 6, 2), QPoint(x + 6, 14)})); };
-    const auto droite = [&p](int x) { p.drawPolygon(QPolygon({QPoint(x + 6, 8), QPoint(x, 2), QPoint(x, 14)})); };
-    switch (sens) {
-    case Navigation::Premiere:
-        p.drawRect(2, 2, 2, 12);
-        gauche(5);
-        gauche(10);
-        break;
-    case Navigation::Recul20:
-        gauche(2);
-        gauche(8);
-        break;
-    case Navigation::Recul1:
-        gauche(5);
-        break;
-    case Navigation::Avance1:
-        droite(5);
-        break;
-    case Navigation::Avance20:
-        droite(2);
-        droite(8);
-        break;
-    case Navigation::Retour:
-        droite(0);
-        droite(5);
-        p.drawRect(12, 2, 2, 12);
-        break;
+    if (dessin.barre >= 0)
+        p.drawRect(dessin.barre, 2, 2, 12);
+    for (int k = 0; k < dessin.nombre; ++k) {
+        const int x = dessin.x[static_cast<size_t>(k)];
+        const int pointe = dessin.avant ? x + 6 : x;
+        const int base = dessin.avant ? x : x + 6;
+        p.drawPolygon(QPolygon({QPoint(pointe, 8), QPoint(base, 2), QPoint(base, 14)}));
     }
     return QIcon(image);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphs/core/CouleursGraphe.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPoint>
@@ -15,15 +17,6 @@ class QWidget;
 class TableauMesures;
 
 // The pieces both graph windows are built from.
-
-inline const QColor CouleurCreme(0xFF, 0xFB, 0xF0);
-inline const QColor CouleurChampLigne(0xFF, 0xF7, 0xDF); // first and last row, their dates
-inline const QColor CouleurEval(0xFF, 0xCE, 0xFF);
-inline const QColor CouleurZerosAucun(0xC4, 0xFF, 0xC4);
-inline const QColor CouleurZerosPresents(0xFF, 0x88, 0x88);
-inline const QColor CouleurBarrePosition(0xFF, 0xEF, 0xBF);
-inline const QColor CouleurCurseur(0x00, 0x80, 0x80);
-inline const QColor CouleurFaceBouton(0xF0, 0xF0, 0xF0); // panels without a colour of their own
 
 // A label at its natural size with its top-left corner at `place`; transparent, so
 // the graph beneath shows around its text.

@@ -1,16 +1,10 @@
 #include "graphs/core/DessinGraphe.h"
 
+#include "graphs/core/CouleursGraphe.h"
 #include "graphs/core/TraceSeries.h"
 #include "platform/core/Canevas.h"
 
 #include <cmath>
-
-namespace {
-const QColor Creme(0xFF, 0xFB, 0xF0);
-const QColor Argent(0xC0, 0xC0, 0xC0);
-const QColor Bleu(0x00, 0x00, 0xFF);
-const QColor Fuchsia(0xFF, 0x00, 0xFF);
-} // namespace
 
 DessinGraphe::DessinGraphe() : m_image(Largeur, Hauteur, QImage::Format_RGB32)
 {
@@ -34,11 +28,11 @@ void DessinGraphe::DessinerFond()
     Canevas c(&m_image);
     // The whole image, its last row included: curves of an earlier window that
     // reached that row must not stay on it.
-    c.remplir(QRect(0, 0, m_xMax + 1, m_yMax + 1), Creme);
+    c.remplir(QRect(0, 0, m_xMax + 1, m_yMax + 1), CouleurCreme);
 
     for (int v = 0;; v += 10) {
         const int y = YPixel(SerieMaxi, v);
-        c.setCrayon(v == 60 || v == 80 || v == 130 ? Bleu : Argent);
+        c.setCrayon(v == 60 || v == 80 || v == 130 ? CouleurReference : CouleurArgent);
         if (v > 0) {
             c.ligne(20, y, m_xMax - 20, y);
             const QString texte = QString::number(v);
@@ -58,15 +52,10 @@ void DessinGraphe::DessinerFond()
     c.texte(340, YPixel(SerieMaxi, 100), QStringLiteral("Ecart \"Maxima/Minima\" (Div. 5)"));
 
     // Frame of the reference table; its texts are labels of the window above the image.
-    c.setCrayon(Argent);
+    c.setCrayon(CouleurArgent);
     c.rectangle(160, YPixel(SerieMaxi, 25), m_xMax - 160, YPixel(SerieMaxi, 4));
     c.ligne(160, YPixel(SerieMaxi, 17), m_xMax - 160, YPixel(SerieMaxi, 17));
     c.ligne(240, YPixel(SerieMaxi, 25), 240, YPixel(SerieMaxi, 4));
-}
-
-Lectures DessinGraphe::LireSeries(const TableauMesures& tableau, int lgDeb) const
-{
-    return ::LireSeries(tableau, lgDeb, [this](int serie, int valeur) { return YPixel(serie, valeur); });
 }
 
 void DessinGraphe::dessinerBarre(Canevas& c, int i, int ecart)
@@ -95,7 +84,7 @@ void DessinGraphe::DessinerEvaluation(const std::array<int, NbSeries + 1>& evalD
                                       const std::array<int, NbSeries + 1>& evalFin)
 {
     Canevas c(&m_image);
-    c.setCrayon(Fuchsia);
+    c.setCrayon(CouleurTendance);
     for (int serie = SerieMaxi; serie <= SeriePulse; ++serie) {
         if (evalFin[static_cast<size_t>(serie)] <= 0)
             continue;

@@ -1,17 +1,12 @@
 #include "graphs/core/DessinGraphe3.h"
 
+#include "graphs/core/CouleursGraphe.h"
 #include "graphs/core/TraceSeries.h"
 #include "platform/core/Canevas.h"
 
 #include <cmath>
 
 namespace {
-const QColor Creme(0xFF, 0xFB, 0xF0);
-const QColor Argent(0xC0, 0xC0, 0xC0);
-const QColor Bleu(0x00, 0x00, 0xFF);
-const QColor Fuchsia(0xFF, 0x00, 0xFF);
-const QColor Sarcelle(0x00, 0x80, 0x80);
-
 // Value at the foot of the 2-pixel-per-unit scale: what YPixel adds, in units of 0.5.
 int Base(int serie)
 {
@@ -63,13 +58,13 @@ void DessinGraphe3::dessinerGrille(Canevas& c, int serie)
         if (v <= g.min || v >= g.max)
             continue;
         const QString texte = QString::number(v);
-        c.setCrayon(Argent);
+        c.setCrayon(CouleurArgent);
         c.ligne(20, y, xMax - 20, y);
         c.texte(v < 100 ? g.xTexteCourt : 3, y - 8, texte);
         if (!g.texteDroitApresReference)
             c.texte(xMax - 20, y - 8, texte);
         if (v == g.reference) {
-            c.setCrayon(Bleu);
+            c.setCrayon(CouleurReference);
             c.ligne(20, y, xMax - 20, y);
         }
         if (g.texteDroitApresReference)
@@ -83,14 +78,9 @@ void DessinGraphe3::DessinerFond()
         Canevas c(&img(serie));
         // The whole strip, its last row included: curves of an earlier window that
         // reached that row must not stay on it.
-        c.remplir(QRect(0, 0, XMax(serie) + 1, YMax(serie) + 1), Creme);
+        c.remplir(QRect(0, 0, XMax(serie) + 1, YMax(serie) + 1), CouleurCreme);
         dessinerGrille(c, serie);
     }
-}
-
-Lectures DessinGraphe3::LireSeries(const TableauMesures& tableau, int lgDeb) const
-{
-    return ::LireSeries(tableau, lgDeb, [this](int serie, int valeur) { return YPixel(serie, valeur); });
 }
 
 void DessinGraphe3::dessinerBarres(const Lectures& lectures)
@@ -104,7 +94,7 @@ void DessinGraphe3::dessinerBarres(const Lectures& lectures)
             Tracer(c, XLecture(i), BaseBarres, XLecture(i),
                    BornerOrdonnee(yMax - static_cast<long long>(std::nearbyint(ecart * 0.8))));
         else
-            c.setPixel(XLecture(i), BaseBarres, Sarcelle);
+            c.setPixel(XLecture(i), BaseBarres, CouleurSarcelle);
     }
 }
 
@@ -128,7 +118,7 @@ void DessinGraphe3::DessinerEvaluation(const std::array<int, NbSeries + 1>& eval
         if (evalFin[static_cast<size_t>(serie)] <= 0)
             continue;
         Canevas c(&img(serie));
-        c.setCrayon(Fuchsia);
+        c.setCrayon(CouleurTendance);
         const int y1 = YPixel(serie, evalDeb[static_cast<size_t>(serie)]);
         const int y2 = YPixel(serie, evalFin[static_cast<size_t>(serie)]);
         Tracer(c, 20, y1, XMax(serie) - 20, y2);

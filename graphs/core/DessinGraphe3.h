@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphs/core/Series.h"
+#include "graphs/core/DessinSeries.h"
 
 #include <QImage>
 
@@ -12,9 +12,8 @@ class TableauMesures;
 // The pictures of the separate graphs: one kept 800 x 200 strip per series
 // (Maxima, Minima, Pulsation), each with its own grid, reference line, curve and
 // trend line; the difference bars stand at the foot of the Minima strip.
-class DessinGraphe3 {
+class DessinGraphe3 final : public DessinSeries {
   public:
-    static constexpr int Largeur = 800;
     static constexpr int Hauteur = 200;
     static constexpr double Echelle = 2.0;
     // Offsets of the smoothed curves of Maxima, Minima and Pulsation.
@@ -27,19 +26,19 @@ class DessinGraphe3 {
     // The strip of a series (1 Maxima, 2 Minima, 3 Pulsation).
     const QImage& image(int serie) const { return m_images[static_cast<size_t>(serie - 1)]; }
     // XMax and YMax of each strip from its image (done each time the window shows).
-    void prendreDimensions();
+    void prendreDimensions() override;
     int XMax(int serie) const { return m_xMax[static_cast<size_t>(serie - 1)]; }
     int YMax(int serie) const { return m_yMax[static_cast<size_t>(serie - 1)]; }
 
     // YMax - R(valeur x 2.0) + 160 for the Maxima, + 60 for the other two.
-    int YPixel(int serie, int valeur) const;
+    int YPixel(int serie, int valeur) const override;
     static QColor CouleurEcart(int ecart) { return ::CouleurEcart(ecart, VarianteEcart::Separe); }
 
-    void DessinerFond();
-    Lectures LireSeries(const TableauMesures& tableau, int lgDeb) const;
-    void DessinerCourbes(const Lectures& lectures, bool lissage);
-    // Trend line, two pixels thick, of each series whose last evaluated value (index 1..3) is > 0.
-    void DessinerEvaluation(const std::array<int, NbSeries + 1>& evalDeb, const std::array<int, NbSeries + 1>& evalFin);
+    void DessinerFond() override;
+    void DessinerCourbes(const Lectures& lectures, bool lissage) override;
+    // Each trend line two pixels thick.
+    void DessinerEvaluation(const std::array<int, NbSeries + 1>& evalDeb,
+                            const std::array<int, NbSeries + 1>& evalFin) override;
     // The value read out under the mouse at ordinate y of a strip.
     int ValeurSouris(int serie, int y) const;
 

@@ -1,5 +1,6 @@
 #include "graphs/core/TraceSeries.h"
 
+#include "graphs/core/CouleursGraphe.h"
 #include "platform/core/Canevas.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 namespace {
 constexpr long long LimiteOrdonnee = 32767;
 const QColor Noir(0x00, 0x00, 0x00);
-const QColor Argent(0xC0, 0xC0, 0xC0);
 } // namespace
 
 int BornerOrdonnee(long long y)
@@ -30,7 +30,7 @@ CourbeSerie::CourbeSerie(const Ordonnees& y, int decalage, bool lissage)
 
 void CourbeSerie::dessinerSegment(Canevas& canevas, int i)
 {
-    canevas.setCrayon(m_lissage ? Argent : Noir);
+    canevas.setCrayon(m_lissage ? CouleurArgent : Noir);
     Tracer(canevas, XLecture(i - 1), y(i - 1), XLecture(i), y(i));
     if (!m_lissage || i < 4)
         return;

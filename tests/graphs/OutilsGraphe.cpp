@@ -1,5 +1,7 @@
 #include "OutilsGraphe.h"
 
+#include "support/Environnement.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,4 +52,9 @@ QRgb Fond(const QWidget* fenetre, const char* nom)
 {
     const QWidget* w = fenetre->findChild<QWidget*>(QString::fromLatin1(nom));
     return w ? w->palette().color(w->backgroundRole()).rgb() : 0;
+}
+
+void CapturerEssai(QWidget* fenetre, const QString& nom)
+{
+    Capturer(fenetre, QString::fromLatin1(PrefixeCaptures) + nom);
 }

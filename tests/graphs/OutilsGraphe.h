@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <string>
@@ -33,3 +34,10 @@ std::string Texte(const QWidget* fenetre, const char* nom);
 // Place of a control in the window's client area.
 QRect Place(const QWidget* fenetre, const char* nom);
 QRgb Fond(const QWidget* fenetre, const char* nom);
+
+// Saves a picture of a window as Capturer does, under a name of its own: the
+// README's pictures (graphe1, graphe3, fenetre-principale) are made by the test
+// CapturesReadme only, so that running the graph tests with captures on never
+// writes over them.
+void CapturerEssai(QWidget* fenetre, const QString& nom);
+inline constexpr const char* PrefixeCaptures = "essai-";

@@ -1,54 +1,26 @@
 #include "graphs/TWdGraphe3.h"
 #include "support/JournalExemple.h"
-#include "OutilsGraphe.h"
-#include "app/TWdMain.h"
-#include "help/CopieEcran.h"
-#include "support/Environnement.h"
+#include "EssaiGraphe.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QGroupBox>
 #include <QHelpEvent>
-#include <QLabel>
-#include <QTest>
-#include <QToolButton>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
 
-#include <memory>
+// The separate graphs' own controls and pixels; what they share with the combined
+// graph is tested over both windows in FenetreGrapheTest.cpp.
 
 namespace {
 constexpr int Maxi = 1;
 constexpr int Mini = 2;
 constexpr int Pulse = 3;
 
-class Graphe3 : public ::testing::Test {
+class Graphe3 : public EssaiGraphe<TWdGraphe3> {
   protected:
-    Environnement env;
-    TableauMesures tableau;
-    std::unique_ptr<TWdGraphe3> fenetre;
-
-    void ouvrir(int ligneCourante)
-    {
-        tableau.setLigneCourante(ligneCourante);
-        if (!fenetre)
-            fenetre = std::make_unique<TWdGraphe3>(tableau, env.contexte);
-        fenetre->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
-    }
     const QImage& img(int serie) const { return fenetre->image(serie); }
-    void cliquer(const char* nom)
-    {
-        auto* b = fenetre->findChild<QToolButton*>(QString::fromLatin1(nom));
-        ASSERT_NE(b, nullptr) << nom;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    void souris(const char* image, int x, int y)
-    {
-        QTest::mouseMove(fenetre->findChild<QWidget*>(QString::fromLatin1(image)), QPoint(x, y));
-    }
     // Place of a control inside the panel of its strip.
     QRect dans(const char* panneau, const char* nom) const
     {
@@ -58,19 +30,12 @@ class Graphe3 : public ::testing::Test {
             return {};
         return QRect(w->mapTo(p, QPoint(0, 0)), w->size());
     }
-    void TearDown() override
-    {
-        if (fenetre)
-            fenetre->hide();
-    }
 };
 } // namespace
 
 TEST_F(Graphe3, StripsControlsCaptionsAndPlaces)
 {
     ouvrir(1);
-    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral(" Graphe 3"));
-    EXPECT_EQ(fenetre->size(), QSize(812, 676));
     const char* titres[] = {" Maxima ", " Minima ", " Pulsations "};
     const char* panneaux[] = {"PaMaxi", "PaMini", "PaPulse"};
     const char* images[] = {"ImgMaxi", "ImgMini", "ImgPulse"};
@@ -122,32 +87,6 @@ TEST_F(Graphe3, StripsControlsCaptionsAndPlaces)
     }
     EXPECT_LE(dans("PaMaxi", "Label1").right(), 327);
     EXPECT_LE(dans("PaMaxi", "Label2").right(), 743);
-    EXPECT_EQ(Fond(fenetre.get(), "Pa1"), Creme);
-    EXPECT_EQ(Fond(fenetre.get(), "PaLgDeb"), 0xFFFFF7DFu);
-    EXPECT_EQ(Fond(fenetre.get(), "EdFin"), 0xFFFFF7DFu);
-    EXPECT_EQ(Fond(fenetre.get(), "PaEvMin"), 0xFFFFCEFFu);
-    EXPECT_EQ(Fond(fenetre.get(), "PaPos"), 0xFFFFEFBFu);
-    EXPECT_EQ(Fond(fenetre.get(), "PaCurseur"), Sarcelle);
-    EXPECT_EQ(fenetre->findChild<QWidget*>("PaCurseur")->size(), QSize(37, 8));
-    EXPECT_FALSE(fenetre->findChild<QCheckBox*>("CkL3")->isChecked());
-
-    const char* noms[] = {"SpDebut", "SpM20", "SpM1", "SpP1", "SpP20", "SpFin"};
-    int xPrecedent = 0;
-    for (const char* nom : noms) {
-        auto* b = fenetre->findChild<QToolButton*>(QString::fromLatin1(nom));
-        ASSERT_NE(b, nullptr) << nom;
-        EXPECT_EQ(b->parentWidget()->objectName(), QStringLiteral("PaT"));
-        EXPECT_EQ(b->size(), QSize(24, 22));
-        EXPECT_TRUE(b->toolTip().isEmpty()) << nom;
-        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
-        EXPECT_GT(b->x(), xPrecedent);
-        xPrecedent = b->x();
-    }
-    for (const char* bouton : {"SpeedButton1", "SpeedButton2"}) {
-        auto* b = fenetre->findChild<QToolButton*>(QString::fromLatin1(bouton));
-        EXPECT_TRUE(b->font().bold());
-        EXPECT_EQ(b->font().pixelSize(), 12);
-    }
 }
 
 TEST_F(Graphe3, CopyButtonKeepsItsHintButShowsNoTooltip)
@@ -163,7 +102,6 @@ TEST_F(Graphe3, CopyButtonKeepsItsHintButShowsNoTooltip)
 TEST_F(Graphe3, EmptyTableDrawsFlatCurvesAndARowOfTealPixels)
 {
     ouvrir(1);
-    Capturer(fenetre.get(), QStringLiteral("graphe3-vide"));
     EXPECT_TRUE(RangeeDe(img(Maxi), 21, 760, 119, Noir));
     EXPECT_TRUE(RangeeDe(img(Mini), 21, 760, 99, Noir));
     EXPECT_TRUE(RangeeDe(img(Pulse), 21, 760, 139, Noir));
@@ -173,12 +111,6 @@ TEST_F(Graphe3, EmptyTableDrawsFlatCurvesAndARowOfTealPixels)
         EXPECT_EQ(img(Mini).pixel(4 * i + 17, 190), Sarcelle) << i;
     EXPECT_EQ(Compter(img(Mini), Sarcelle), 186);
     EXPECT_EQ(img(Mini).pixel(23, 190), Creme);
-    EXPECT_EQ(Texte(fenetre.get(), "PaZ"), "558");
-    EXPECT_EQ(Fond(fenetre.get(), "PaZ"), 0xFFFF8888u);
-    for (int serie = Maxi; serie <= Pulse; ++serie)
-        EXPECT_EQ(Compter(img(serie), Fuchsia), 0) << serie;
-    for (const char* panneau : {"PaEvMax", "PaEvMin", "PaEvPulse"})
-        EXPECT_EQ(Texte(fenetre.get(), panneau), "") << panneau;
 }
 
 TEST_F(Graphe3, GridOfEachStripWithItsBlueReferenceLine)
@@ -241,11 +173,6 @@ TEST_F(Graphe3, ConstantSeriesGiveTwoPixelTrendLinesOnTheirReferenceLines)
 {
     Remplir(tableau, 1, 186, 130, 80, 70);
     ouvrir(186);
-    EXPECT_EQ(Texte(fenetre.get(), "PaEvMax"), "130");
-    EXPECT_EQ(Texte(fenetre.get(), "PaEvMin"), "80");
-    EXPECT_EQ(Texte(fenetre.get(), "PaEvPulse"), "70");
-    EXPECT_EQ(Texte(fenetre.get(), "PaZ"), "0");
-    EXPECT_EQ(Fond(fenetre.get(), "PaZ"), 0xFFC4FFC4u);
     const std::pair<int, int> lignes[] = {{Maxi, 99}, {Mini, 99}, {Pulse, 119}};
     for (const auto& [serie, y] : lignes) {
         EXPECT_TRUE(RangeeDe(img(serie), 20, 778, y, Fuchsia)) << serie;
@@ -299,52 +226,4 @@ TEST_F(Graphe3, MouseReadOutOfEachStrip)
     EXPECT_EQ(Texte(fenetre.get(), "PaXY"), "-");
     souris("ImgPulse", 27, 139);
     EXPECT_EQ(Texte(fenetre.get(), "PaXY"), "1521/60");
-}
-
-TEST_F(Graphe3, NavigationButtonsMoveTheWindow)
-{
-    ouvrir(1000);
-    const struct {
-        const char* bouton;
-        int lgFin;
-    } pas[] = {{"SpM20", 980},   {"SpP1", 981}, {"SpM1", 980},  {"SpP20", 1000},
-               {"SpDebut", 186}, {"SpM1", 186}, {"SpFin", 1000}};
-    for (const auto& p : pas) {
-        cliquer(p.bouton);
-        EXPECT_EQ(Texte(fenetre.get(), "PaLgFin"), std::to_string(p.lgFin)) << p.bouton;
-        EXPECT_EQ(Texte(fenetre.get(), "PaLgDeb"), std::to_string(p.lgFin - 185)) << p.bouton;
-    }
-    fenetre->hide();
-    ouvrir(3995);
-    cliquer("SpP20");
-    EXPECT_EQ(Texte(fenetre.get(), "PaLgDeb"), "3815");
-    EXPECT_EQ(fenetre->findChild<QWidget*>("PaCurseur")->x(), 764);
-}
-
-TEST_F(Graphe3, CopyAndSortie)
-{
-    ouvrir(1);
-    cliquer("SpeedButton1");
-    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(812, 676));
-    EXPECT_EQ(env.dialogues.informations, QStringList{QString::fromUtf8(MessageCopieEcran)});
-    cliquer("SpeedButton2");
-    EXPECT_FALSE(fenetre->isVisible());
-}
-
-TEST(Graphe3Programme, MainWindowOpensItOnTheWindowEndingAtTheCurrentRow)
-{
-    Programme p;
-    p.demarrer();
-    TWdMain* principale = p.fenetres->WdMain();
-    Remplir(principale->tableau(), 1, 300, 125, 85, 66);
-    principale->tableau().setLigneCourante(300);
-    std::string debut;
-    p.env.dialogues.surFenetreModale = [&debut](QWidget* w) {
-        w->show();
-        debut = Texte(w, "PaLgDeb");
-        w->hide();
-    };
-    QTest::mouseClick(principale->findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
-    EXPECT_EQ(p.env.dialogues.fenetresModales, QStringList{QStringLiteral("WdGraphe3")});
-    EXPECT_EQ(debut, "115");
 }

@@ -1,60 +1,29 @@
 #include "graphs/TWdGraphe.h"
 #include "support/JournalExemple.h"
-#include "OutilsGraphe.h"
-#include "app/TWdMain.h"
-#include "help/CopieEcran.h"
-#include "support/Environnement.h"
+#include "EssaiGraphe.h"
 
 #include <QCheckBox>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QTest>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
+
+// The combined graph's own controls and pixels; what it shares with the separate
+// graphs is tested over both windows in FenetreGrapheTest.cpp.
 
 namespace {
-class Graphe1 : public ::testing::Test {
+class Graphe1 : public EssaiGraphe<TWdGraphe> {
   protected:
-    Environnement env;
-    TableauMesures tableau;
-    std::unique_ptr<TWdGraphe> fenetre;
-
-    void ouvrir(int ligneCourante)
-    {
-        tableau.setLigneCourante(ligneCourante);
-        if (!fenetre)
-            fenetre = std::make_unique<TWdGraphe>(tableau, env.contexte);
-        fenetre->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
-    }
     const QImage& img() const { return fenetre->image(); }
     QRgb px(int x, int y) const { return img().pixel(x, y); }
-    void cliquer(const char* nom)
-    {
-        auto* b = fenetre->findChild<QToolButton*>(QString::fromLatin1(nom));
-        ASSERT_NE(b, nullptr) << nom;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    void souris(int x, int y) { QTest::mouseMove(fenetre->findChild<QWidget*>(QStringLiteral("Img")), QPoint(x, y)); }
-    void TearDown() override
-    {
-        if (fenetre)
-            fenetre->hide();
-    }
+    void souris(int x, int y) { EssaiGraphe::souris("Img", x, y); }
 };
 } // namespace
 
 TEST_F(Graphe1, ControlsCaptionsAndPlaces)
 {
     ouvrir(1);
-    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral(" Graphe 1"));
-    EXPECT_EQ(fenetre->size(), QSize(808, 708));
     const struct {
         const char* nom;
         QRect place;
@@ -128,67 +97,22 @@ TEST_F(Graphe1, ControlsCaptionsAndPlaces)
     EXPECT_LE(Place(fenetre.get(), "LaMax").right(), 271);
     EXPECT_LE(Place(fenetre.get(), "LaPulse").right(), 574);
 
-    EXPECT_EQ(Fond(fenetre.get(), "Pa0"), Creme);
-    EXPECT_EQ(Fond(fenetre.get(), "EdDeb"), 0xFFFFF7DFu);
-    EXPECT_EQ(Fond(fenetre.get(), "PaLgDeb"), 0xFFFFF7DFu);
-    EXPECT_EQ(Fond(fenetre.get(), "PaLgFin"), 0xFFFFF7DFu);
-    EXPECT_EQ(Fond(fenetre.get(), "EdFin"), 0xFFFFF7DFu);
     EXPECT_EQ(Fond(fenetre.get(), "Panel1"), Fuchsia);
-    EXPECT_EQ(Fond(fenetre.get(), "PaEvMax"), 0xFFFFCEFFu);
-    EXPECT_EQ(Fond(fenetre.get(), "PaEvPulse"), 0xFFFFCEFFu);
-    EXPECT_EQ(Fond(fenetre.get(), "PaPos"), 0xFFFFEFBFu);
-    EXPECT_EQ(Fond(fenetre.get(), "PaCurseur"), Sarcelle);
-    EXPECT_EQ(fenetre->findChild<QWidget*>("PaCurseur")->size(), QSize(37, 8));
-    EXPECT_TRUE(fenetre->findChild<QLineEdit*>("EdDeb")->isReadOnly());
-    EXPECT_EQ(fenetre->findChild<QLineEdit*>("EdFin")->alignment(), Qt::AlignCenter);
-    EXPECT_FALSE(fenetre->findChild<QCheckBox*>("CkL1")->isChecked());
-
-    auto* copie = fenetre->findChild<QToolButton*>("SpeedButton1");
-    EXPECT_EQ(copie->toolTip(), QStringLiteral(" Copie écran "));
-    EXPECT_TRUE(copie->font().bold());
-    EXPECT_EQ(copie->font().pixelSize(), 12);
-    EXPECT_EQ(fenetre->findChild<QLabel*>("PaZ")->font().pixelSize(), 13);
+    // Only this window's evaluation panels are in bold.
     EXPECT_TRUE(fenetre->findChild<QLabel*>("PaEvMin")->font().bold());
-
-    // The six navigation buttons, left to right, with their hints and the hand pointer.
-    const char* noms[] = {"SpDebut", "SpP20", "SpP1", "SpM1", "SpM20", "SpFin"};
-    const char* bulles[] = {" Début ", " -20 ", " -1 ", " +1 ", " +20 ", " Fin "};
-    int xPrecedent = 0;
-    for (int k = 0; k < 6; ++k) {
-        auto* b = fenetre->findChild<QToolButton*>(QString::fromLatin1(noms[k]));
-        ASSERT_NE(b, nullptr) << noms[k];
-        EXPECT_EQ(b->parentWidget()->objectName(), QStringLiteral("PaT"));
-        EXPECT_EQ(b->size(), QSize(24, 23));
-        EXPECT_EQ(b->toolTip(), QString::fromUtf8(bulles[k]));
-        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
-        EXPECT_FALSE(b->icon().isNull());
-        EXPECT_GT(b->x(), xPrecedent);
-        xPrecedent = b->x();
-    }
 }
 
 TEST_F(Graphe1, EmptyTableDrawsFlatCurvesAtNormalValuesAndNoEvaluation)
 {
     ouvrir(1);
-    Capturer(fenetre.get(), QStringLiteral("graphe1-vide"));
     EXPECT_TRUE(RangeeDe(img(), 21, 760, 174, Noir));
     EXPECT_TRUE(RangeeDe(img(), 21, 760, 349, Noir));
     EXPECT_TRUE(RangeeDe(img(), 21, 760, 437, Noir));
     EXPECT_NE(px(761, 174), Noir); // a line never paints its end point
     EXPECT_NE(px(20, 174), Noir);
-
-    EXPECT_EQ(Texte(fenetre.get(), "PaZ"), "558");
-    EXPECT_EQ(Fond(fenetre.get(), "PaZ"), 0xFFFF8888u);
-    EXPECT_EQ(fenetre->findChild<QLabel*>("PaZ")->palette().color(QPalette::WindowText).rgb(), Noir);
-    for (const char* panneau : {"PaEvMax", "PaEvMin", "PaEvPulse"})
-        EXPECT_EQ(Texte(fenetre.get(), panneau), "") << panneau;
-    for (int serie = 1; serie <= 3; ++serie)
-        EXPECT_EQ(fenetre->EvalFin(serie), 0);
     EXPECT_EQ(Compter(img(), Fuchsia), 0);
     // Every difference is 0 - 0: zero-length bars paint nothing.
     EXPECT_EQ(Compter(img(), Aqua), 0);
-    EXPECT_EQ(Texte(fenetre.get(), "EdDeb"), " ");
-    EXPECT_EQ(Texte(fenetre.get(), "EdFin"), " ");
 }
 
 TEST_F(Graphe1, GridLinesTextsTitlesAndReferenceFrame)
@@ -239,12 +163,6 @@ TEST_F(Graphe1, FullWindowOfEqualReadingsGivesLevelTrendLinesAndBlueBars)
 {
     Remplir(tableau, 1, 186, 130, 80, 70);
     ouvrir(186);
-    EXPECT_EQ(Texte(fenetre.get(), "PaZ"), "0");
-    EXPECT_EQ(Fond(fenetre.get(), "PaZ"), 0xFFC4FFC4u);
-    EXPECT_EQ(fenetre->findChild<QLabel*>("PaZ")->palette().color(QPalette::WindowText).rgb(), Bleu);
-    EXPECT_EQ(Texte(fenetre.get(), "PaEvMax"), "130");
-    EXPECT_EQ(Texte(fenetre.get(), "PaEvMin"), "80");
-    EXPECT_EQ(Texte(fenetre.get(), "PaEvPulse"), "70");
     // Fuchsia lines from x 20 to 779 (the second line of each pair ends one further).
     for (int y : {130, 349, 393}) {
         EXPECT_TRUE(RangeeDe(img(), 20, 779, y, Fuchsia)) << y;
@@ -338,89 +256,4 @@ TEST_F(Graphe1, MouseReadOutShowsRowAndValue)
     // The position bar lies over the image's foot and keeps the mouse moves to itself.
     souris(400, 695);
     EXPECT_EQ(Texte(fenetre.get(), "PaXY"), "1714/11");
-}
-
-TEST_F(Graphe1, NavigationButtonsMoveTheWindowWithinTheTable)
-{
-    Remplir(tableau, 815, QStringLiteral("130"), QStringLiteral("80"), QStringLiteral("70"),
-            QStringLiteral("12/04/2024"), QStringLiteral("08:15:00"));
-    ouvrir(1000);
-    EXPECT_EQ(Texte(fenetre.get(), "PaLgDeb"), "815");
-    EXPECT_EQ(Texte(fenetre.get(), "PaLgFin"), "1000");
-    EXPECT_EQ(Texte(fenetre.get(), "EdDeb"), "12/04/2024 08:15:00");
-    EXPECT_EQ(Texte(fenetre.get(), "PaZ"), "555");
-    EXPECT_EQ(fenetre->findChild<QWidget*>("PaCurseur")->x(), 164);
-
-    const struct {
-        const char* bouton;
-        int lgFin;
-    } pas[] = {{"SpP20", 980}, {"SpM1", 981},  {"SpP1", 980}, {"SpM20", 1000}, {"SpDebut", 186},
-               {"SpP1", 186},  {"SpP20", 186}, {"SpM1", 187}, {"SpFin", 1000}};
-    for (const auto& p : pas) {
-        cliquer(p.bouton);
-        EXPECT_EQ(fenetre->position().PosFin(), p.lgFin) << p.bouton;
-        EXPECT_EQ(Texte(fenetre.get(), "PaLgFin"), std::to_string(p.lgFin)) << p.bouton;
-        EXPECT_EQ(Texte(fenetre.get(), "PaLgDeb"), std::to_string(p.lgFin - 185)) << p.bouton;
-    }
-    fenetre->hide();
-
-    ouvrir(3990);
-    cliquer("SpM20");
-    EXPECT_EQ(Texte(fenetre.get(), "PaLgDeb"), "3815");
-    EXPECT_EQ(Texte(fenetre.get(), "PaLgFin"), "4000");
-    EXPECT_EQ(fenetre->findChild<QWidget*>("PaCurseur")->x(), 764);
-    cliquer("SpM1");
-    EXPECT_EQ(Texte(fenetre.get(), "PaLgFin"), "4000");
-    cliquer("SpDebut");
-    EXPECT_EQ(fenetre->findChild<QWidget*>("PaCurseur")->x(), 1);
-}
-
-TEST_F(Graphe1, EachShowingOpensAtTheCurrentRowAndKeepsSmoothing)
-{
-    ouvrir(500);
-    fenetre->findChild<QCheckBox*>("CkL1")->setChecked(true);
-    cliquer("SpDebut");
-    EXPECT_TRUE(fenetre->findChild<QWidget*>("PaT")->isEnabled());
-    EXPECT_EQ(fenetre->focusWidget(), fenetre->findChild<QWidget*>("PaZ"));
-    fenetre->hide();
-
-    ouvrir(2500);
-    EXPECT_EQ(fenetre->position().PosDepart(), 2500);
-    EXPECT_EQ(Texte(fenetre.get(), "PaLgFin"), "2500");
-    EXPECT_TRUE(fenetre->findChild<QCheckBox*>("CkL1")->isChecked());
-    EXPECT_TRUE(RangeeDe(img(), 100, 760, 174, Argent));
-}
-
-TEST_F(Graphe1, CopyButtonPutsTheWindowOnTheClipboardThenTells)
-{
-    ouvrir(1);
-    QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
-    cliquer("SpeedButton1");
-    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(808, 708));
-    EXPECT_EQ(env.dialogues.informations, QStringList{QString::fromUtf8(MessageCopieEcran)});
-}
-
-TEST_F(Graphe1, SortieClosesTheWindow)
-{
-    ouvrir(1);
-    cliquer("SpeedButton8");
-    EXPECT_FALSE(fenetre->isVisible());
-}
-
-TEST(Graphe1Programme, MainWindowOpensItOnTheWindowEndingAtTheCurrentRow)
-{
-    Programme p;
-    p.demarrer();
-    TWdMain* principale = p.fenetres->WdMain();
-    Remplir(principale->tableau(), 1, 300, 125, 85, 66);
-    principale->tableau().setLigneCourante(250);
-    std::string fin;
-    p.env.dialogues.surFenetreModale = [&fin](QWidget* w) {
-        w->show();
-        fin = Texte(w, "PaLgFin");
-        w->hide();
-    };
-    QTest::mouseClick(principale->findChild<QToolButton*>("SpeedButton2"), Qt::LeftButton);
-    EXPECT_EQ(p.env.dialogues.fenetresModales, QStringList{QStringLiteral("WdGraphe")});
-    EXPECT_EQ(fin, "250");
 }
