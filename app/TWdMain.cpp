@@ -337,6 +337,7 @@ void TWdMain::FormShow()
     ViderImage();
     ViderSaisie();
     LireConfig();
+    m_document->supprimerTemporairesPerimes(m_contexte.horloge.maintenant());
     LireProduits();
     if (m_document->fichierCourantExiste()) {
         LireFichier();
@@ -576,6 +577,13 @@ void TWdMain::LireCSV()
     if (chemin.isEmpty())
         return;
     const DocumentJournal::ResultatImport import = m_document->importerCsv(chemin);
+    if (import.ligneGuillemetOuvert > 0) {
+        m_contexte.dialogues.information(this, QStringLiteral("Lecture du fichier \"") + NomSeul(chemin) +
+                                                   QStringLiteral("\" impossible : le guillemet ouvert à la ligne ") +
+                                                   QString::number(import.ligneGuillemetOuvert) +
+                                                   QStringLiteral(" n'est jamais fermé."));
+        return;
+    }
     if (!import.reussi) {
         m_contexte.dialogues.information(this, MessageLectureImpossible(chemin));
         return;
@@ -627,10 +635,13 @@ bool TWdMain::ProposerSauvegarde()
 void TWdMain::LireProduits()
 {
     m_wdProduits->setCheminFichier(m_document->cheminProduits());
-    m_wdProduits->RemplacerProduits(m_document->lireProduits());
+    const ProduitsLus lus = m_document->lireProduits();
+    m_wdProduits->RemplacerProduits(lus.noms, lus.octets);
     m_wdProduits->SelectionnerLigne(0);
     m_wdProduits->AfficherCompteur();
     AfficherProduits();
+    if (lus.nomsMalCodes > 0)
+        m_contexte.dialogues.information(this, MessageTextesMalCodes(m_document->cheminProduits(), lus.nomsMalCodes));
 }
 
 void TWdMain::ReinitProduits()

@@ -3,7 +3,6 @@
 #include "AccesMorcele.h"
 #include "Exiger.h"
 #include "journal/core/FichierConfig.h"
-#include "journal/core/TexteUtf8.h"
 
 #include <cstdint>
 #include <iterator>
@@ -23,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 {
     const QByteArray octets(reinterpret_cast<const char*>(donnees), static_cast<qsizetype>(taille));
     const LectureConfig lu = InterpreterConfig(octets);
-    const bool texte = !octets.contains('\0') && EstUtf8(octets.constData(), octets.size());
+    const bool texte = !octets.contains('\0');
     EXIGER(lu.etat == (texte ? LectureConfig::Etat::Lu : LectureConfig::Etat::Illisible));
     EXIGER(lu.etat == LectureConfig::Etat::Lu || (lu.nom.isEmpty() && lu.aideFermee));
 

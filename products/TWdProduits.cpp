@@ -149,8 +149,9 @@ QString TWdProduits::produit(int numero) const
     return element ? element->text() : QString();
 }
 
-void TWdProduits::RemplacerProduits(const QStringList& noms)
+void TWdProduits::RemplacerProduits(const QStringList& noms, const QList<QByteArray>& octetsLus)
 {
+    m_octetsLus = octetsLus;
     m_listBox1->clear();
     m_listBox1->addItems(noms);
     SelectionnerLigne(-1);
@@ -211,7 +212,7 @@ bool TWdProduits::SauverProduits()
     m_timerSauve->stop();
     ColorerFond(m_laSauve, RougeSauve);
     m_pa3->repaint();
-    if (!EcrireFichierProduits(m_cheminFichier, produits(), m_contexte.fichiers)) {
+    if (!EcrireFichierProduits(m_cheminFichier, produits(), m_contexte.fichiers, m_octetsLus)) {
         m_contexte.dialogues.information(this, MessageSauvegardeImpossible);
         return false;
     }

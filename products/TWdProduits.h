@@ -23,8 +23,9 @@ public:
     QStringList produits() const;
     // Entry `numero` (1 to 10); empty when there is none.
     QString produit(int numero) const;
-    // Replaces the whole list; no line is selected afterwards.
-    void RemplacerProduits(const QStringList& noms);
+    // Replaces the whole list; no line is selected afterwards. `octetsLus`: the bytes
+    // the names were read from, written back for the names nobody changes.
+    void RemplacerProduits(const QStringList& noms, const QList<QByteArray>& octetsLus = {});
     // Selects the line of list index `index` (-1: none).
     void SelectionnerLigne(int index);
     int ligneSelectionnee() const;
@@ -66,6 +67,7 @@ private:
 
     const Contexte& m_contexte;
     QString m_cheminFichier;
+    QList<QByteArray> m_octetsLus;
     QListWidget* m_listBox1 = nullptr;
     QLabel* m_paCount = nullptr;
     QLabel* m_laSauve = nullptr;

@@ -3,7 +3,10 @@
 #include "journal/core/FichierProduits.h"
 #include "platform/core/Horloge.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QIODevice>
 
 #include <memory>
@@ -67,8 +70,11 @@ DocumentJournal::NouveauFichier DocumentJournal::nommerNouveauFichier() const
     NouveauFichier nouveau;
     nouveau.date = TexteDate(instant.date());
     nouveau.heure = TexteHeure(instant.time());
-    nouveau.nom = QStringLiteral("SyDiCardo-") + Chiffres(nouveau.date) + QLatin1Char('-') + Chiffres(nouveau.heure) +
-                  QStringLiteral(".dat");
+    const QString base =
+        QStringLiteral("SyDiCardo-") + Chiffres(nouveau.date) + QLatin1Char('-') + Chiffres(nouveau.heure);
+    nouveau.nom = base + QStringLiteral(".dat");
+    for (int n = 2; QFileInfo::exists(chemin(nouveau.nom)) || QFileInfo(chemin(nouveau.nom)).isSymLink(); ++n)
+        nouveau.nom = base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".dat");
     nouveau.chemin = chemin(nouveau.nom);
     return nouveau;
 }
@@ -92,6 +98,7 @@ DocumentJournal::ResultatImport DocumentJournal::importerCsv(const QString& chem
     if (!fichier)
         return resultat;
     ImportCsv import = ImporterCsv(*fichier, m_tableau.lignes());
+    resultat.ligneGuillemetOuvert = import.ligneGuillemetOuvert;
     if (!import.reussi)
         return resultat;
     m_tableau.remplacerTout(import.lignes);
@@ -114,9 +121,37 @@ AccesFichiers::Ecriture DocumentJournal::sauverConfig(bool aideFermee) const
     return SauverFichierConfig(chemin(NomConfig), m_nomFichier, aideFermee, m_fichiers);
 }
 
+int DocumentJournal::supprimerTemporairesPerimes(const QDateTime& maintenant) const
+{
+    // QSaveFile's temporary: the final name, a dot and six letters or digits.
+    const QString temporaire = QStringLiteral("\\.[A-Za-z0-9]{6}$");
+    const QString propres = QStringLiteral("^(SyDiCardo\\.dat|SyDiCardo\\.ini|Sydicardo\\.prd|Sydicardo\\.csv|"
+                                           "SyDiCardo-[0-9]{8}-[0-9]{6}(-[0-9]+)?\\.dat|"
+                                           "SyDiCardo-rapport-[0-9]{8}-[0-9]{6}\\.pdf)");
+    struct Dossier {
+        QString chemin;
+        QRegularExpression noms;
+    };
+    const QFileInfo courant(m_nomFichier);
+    const Dossier dossiers[] = {
+        {m_repertoire, QRegularExpression(propres + temporaire)},
+        {courant.absolutePath(),
+         QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(courant.fileName()) + temporaire)},
+    };
+    int supprimes = 0;
+    for (const Dossier& d : dossiers) {
+        const QFileInfoList fichiers = QDir(d.chemin).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        for (const QFileInfo& f : fichiers)
+            if (d.noms.match(f.fileName()).hasMatch() && f.lastModified().secsTo(maintenant) >= 60 &&
+                QFile::remove(f.absoluteFilePath()))
+                ++supprimes;
+    }
+    return supprimes;
+}
+
 QString DocumentJournal::cheminProduits() const { return chemin(NomFichierProduits); }
 
-QStringList DocumentJournal::lireProduits() const { return LireFichierProduits(cheminProduits(), m_fichiers); }
+ProduitsLus DocumentJournal::lireProduits() const { return LireProduitsLus(cheminProduits(), m_fichiers); }
 
 bool DocumentJournal::ecrireProduits(const QStringList& produits) const
 {

@@ -3,6 +3,7 @@
 #include "journal/core/FichierConfig.h"
 #include "journal/core/FichierCsv.h"
 #include "journal/core/FichierData.h"
+#include "journal/core/FichierProduits.h"
 #include "journal/core/TableauMesures.h"
 #include "platform/core/AccesFichiers.h"
 
@@ -60,7 +61,9 @@ class DocumentJournal {
     // program folder becomes the current one and is read when it exists.
     ResultatLecture adopterFichierDefaut();
 
-    // A new data file, named after the date and time of one reading of the clock.
+    // A new data file, named after the date and time of one reading of the clock;
+    // when a file of that name exists (the clock went back, two new files in one
+    // second), "-2", "-3"... is added before ".dat": an existing file is never replaced.
     struct NouveauFichier {
         QString date;  // "dd/MM/yyyy"
         QString heure; // "HH:mm:ss"
@@ -78,6 +81,7 @@ class DocumentJournal {
     struct ResultatImport {
         bool reussi = false;
         int textesMalCodes = 0;
+        int ligneGuillemetOuvert = 0; // not read: the line of a quote that never closes
     };
     ResultatImport importerCsv(const QString& chemin);
 
@@ -86,9 +90,15 @@ class DocumentJournal {
     LectureConfig lireConfig();
     AccesFichiers::Ecriture sauverConfig(bool aideFermee) const;
 
+    // Removes the temporary files that saves killed outright left behind: only the
+    // temporaries of the program's own files (the current journal, dated journals,
+    // settings, products, export, reports), named "<file>.XXXXXX", and untouched for
+    // a minute. Returns how many were removed.
+    int supprimerTemporairesPerimes(const QDateTime& maintenant) const;
+
     // The products file in the program folder.
     QString cheminProduits() const;
-    QStringList lireProduits() const;
+    ProduitsLus lireProduits() const;
     bool ecrireProduits(const QStringList& produits) const;
 
   private:

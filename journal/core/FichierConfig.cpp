@@ -1,7 +1,5 @@
 #include "journal/core/FichierConfig.h"
 
-#include "journal/core/TexteUtf8.h"
-
 #include <QFileInfo>
 #include <QIODevice>
 
@@ -16,10 +14,9 @@ const char* const CleNom = "Nom";
 const char* const SectionAide = "Aide";
 const char* const CleDemarrage = "Demarrage";
 
-bool EstTexteIni(const QByteArray& octets)
-{
-    return !octets.contains('\0') && EstUtf8(octets.constData(), octets.size());
-}
+// The INI library reads lines of bytes, whatever their encoding, up to a NUL byte.
+// Bytes that are not UTF-8 (a comment written in Latin-1) are kept as they are.
+bool EstTexteIni(const QByteArray& octets) { return !octets.contains('\0'); }
 
 // The file's bytes; nothing when it cannot be read.
 std::optional<QByteArray> LireOctets(const QString& chemin, const AccesFichiers& acces)

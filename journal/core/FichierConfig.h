@@ -16,7 +16,8 @@ struct LectureConfig {
 };
 
 // What the bytes of a settings file say: Lu, or Illisible when they are not an INI
-// text (NUL bytes or bytes that are not UTF-8).
+// text (NUL bytes). Bytes that are not UTF-8 are read as they are: in a value the
+// program reads, they become U+FFFD; everywhere else they stay untouched.
 LectureConfig InterpreterConfig(const QByteArray& octets);
 
 // The bytes of the settings file holding the two keys and, when `existant` is an
@@ -24,7 +25,7 @@ LectureConfig InterpreterConfig(const QByteArray& octets);
 QByteArray ComposerConfig(const QByteArray* existant, const QString& nom, bool aideFermee);
 
 // Absent when there is no such file; Illisible when it cannot be read or is not an
-// INI text (NUL bytes or bytes that are not UTF-8).
+// INI text (NUL bytes).
 LectureConfig LireFichierConfig(const QString& chemin, const AccesFichiers& acces);
 
 // Writes the two keys into the file, keeping what else it holds; an unreadable

@@ -44,8 +44,10 @@ class Decoupeur {
     // The end of the data: finishes a last line without a line break.
     void terminer();
     int textesMalCodes() const { return m_malCodes; }
-    // A line was longer than LongueurMaxLigne: the file was not read.
+    // A line was longer than LongueurMaxLigne, or a quote never closed: the file was not read.
     bool refuse() const { return m_refuse; }
+    // The line of the file (from 1) where a quote that never closes opened; 0 when none.
+    int ligneGuillemetOuvert() const { return m_ligneGuillemetOuvert; }
 
   private:
     void finirChamp();
@@ -65,6 +67,10 @@ class Decoupeur {
     bool m_refuse = false;
     qsizetype m_longueurLigne = 0;
     int m_malCodes = 0;
+    int m_sautsLigne = 0; // line breaks read so far, those inside quotes included
+    char m_precedent = 0;
+    int m_ligneGuillemet = 0; // where the quoted field being read opened
+    int m_ligneGuillemetOuvert = 0;
 };
 
 QString Decoupeur::texte()
@@ -106,6 +112,10 @@ bool Decoupeur::lire(const char* octets, qint64 taille)
 {
     for (qint64 i = 0; i < taille && !m_fini; ++i) {
         const char c = octets[i];
+        // CR LF, a lone CR and a lone LF each end one line of the file.
+        if (c == '\r' || (c == '\n' && m_precedent != '\r'))
+            ++m_sautsLigne;
+        m_precedent = c;
         if (m_apresCR) {
             m_apresCR = false;
             if (c == '\n')
@@ -145,6 +155,7 @@ bool Decoupeur::lire(const char* octets, qint64 taille)
         } else if (c == '"' && m_debutChamp) {
             m_entreGuillemets = true;
             m_debutChamp = false;
+            m_ligneGuillemet = m_sautsLigne + 1;
         } else {
             m_champ += c;
             m_debutChamp = false;
@@ -155,6 +166,12 @@ bool Decoupeur::lire(const char* octets, qint64 taille)
 
 void Decoupeur::terminer()
 {
+    if (!m_fini && m_entreGuillemets && !m_guillemetEnAttente) {
+        // The quoted field ran to the end: it took every line after its own.
+        m_ligneGuillemetOuvert = m_ligneGuillemet;
+        m_refuse = m_fini = true;
+        return;
+    }
     if (!m_fini && (m_ligneEntamee || m_entreGuillemets || m_guillemetEnAttente))
         finirLigne();
     m_fini = true;
@@ -196,6 +213,7 @@ ImportCsv ImporterCsv(QIODevice& source, std::vector<TableauMesures::Ligne> lign
             break;
     }
     import.reussi = !decoupeur.refuse();
+    import.ligneGuillemetOuvert = decoupeur.ligneGuillemetOuvert();
     import.lignes = std::move(lignes);
     import.textesMalCodes = decoupeur.textesMalCodes();
     return import;

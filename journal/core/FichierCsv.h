@@ -20,6 +20,7 @@ struct ImportCsv {
     bool reussi = false; // false on a read error; `lignes` is then meaningless
     std::vector<TableauMesures::Ligne> lignes;
     int textesMalCodes = 0; // fields that were not UTF-8 (their bad bytes became U+FFFD)
+    int ligneGuillemetOuvert = 0; // not read: the line (from 1) of a quote that never closes
 };
 
 // Reads the lines of `source` over a copy of `lignes`. The first line is ignored;
@@ -28,6 +29,7 @@ struct ImportCsv {
 // into column n (up to column 15); the text after the fourth and last ";" goes
 // into column 5; any other text after the last ";" is dropped. A field that
 // begins with a double quote runs to the next lone double quote, "" standing for
-// one quote, and may hold ";" and line breaks. Cells a line does not reach keep
-// their text.
+// one quote, and may hold ";" and line breaks; one that never closes would take
+// every line after its own, so the file is then not read. Cells a line does not
+// reach keep their text.
 ImportCsv ImporterCsv(QIODevice& source, std::vector<TableauMesures::Ligne> lignes);

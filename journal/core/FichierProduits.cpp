@@ -8,6 +8,15 @@
 namespace {
 constexpr qint64 TailleBloc = 64 * 1024;
 
+// The name a line's bytes hold, the line on its own: a byte-order mark stays its
+// first character; bytes that are not UTF-8 become U+FFFD.
+QString DecoderNom(const QByteArray& ligne)
+{
+    QStringDecoder decodeur(QStringDecoder::Utf8,
+                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decodeur.decode(ligne);
+}
+
 // Cuts bytes into lines as they come, keeping the non-empty ones, until ten are
 // found or Ctrl-Z is met.
 class DecoupeurLignes {
@@ -36,47 +45,56 @@ public:
     // A read error: the line it cut short takes no entry.
     void abandonnerLigne() { m_ligne.clear(); }
 
-    QStringList terminer()
+    ProduitsLus terminer()
     {
         if (!m_fini)
             terminerLigne();
-        while (m_noms.size() < NbProduits)
-            m_noms.append(QString());
-        return m_noms;
+        while (m_lus.noms.size() < NbProduits) {
+            m_lus.noms.append(QString());
+            m_lus.octets.append(QByteArray());
+        }
+        return m_lus;
     }
 
 private:
     void terminerLigne()
     {
-        if (!m_ligne.isEmpty() && m_noms.size() < NbProduits)
-            m_noms.append(m_decodeur.decode(m_ligne));
+        if (!m_ligne.isEmpty() && m_lus.noms.size() < NbProduits) {
+            m_lus.noms.append(DecoderNom(m_ligne));
+            m_lus.octets.append(m_ligne);
+            if (!EstUtf8(m_ligne.constData(), m_ligne.size()))
+                ++m_lus.nomsMalCodes;
+        }
         m_ligne.clear();
-        if (m_noms.size() >= NbProduits)
+        if (m_lus.noms.size() >= NbProduits)
             m_fini = true;
     }
 
-    // Each line on its own; a byte-order mark stays the first character of its name.
-    QStringDecoder m_decodeur{QStringDecoder::Utf8,
-                              QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom};
-    QStringList m_noms;
+    ProduitsLus m_lus;
     QByteArray m_ligne;
     bool m_apresCR = false;
     bool m_fini = false;
 };
 } // namespace
 
-QStringList DecouperProduits(const QByteArray& contenu)
+ProduitsLus DecouperProduitsLus(const QByteArray& contenu)
 {
     DecoupeurLignes decoupeur;
     decoupeur.ajouter(contenu);
     return decoupeur.terminer();
 }
 
-QByteArray ComposerProduits(const QStringList& produits)
+QStringList DecouperProduits(const QByteArray& contenu) { return DecouperProduitsLus(contenu).noms; }
+
+QByteArray ComposerProduits(const QStringList& produits, const QList<QByteArray>& octetsLus)
 {
     QByteArray contenu;
     for (int i = 0; i < NbProduits; ++i) {
-        QByteArray nom = i < produits.size() ? produits.at(i).toUtf8() : QByteArray();
+        const QString texte = i < produits.size() ? produits.at(i) : QString();
+        // A name nobody changed goes back as the bytes it was read from, whatever
+        // their encoding: reading them had turned foreign bytes into U+FFFD.
+        const bool inchange = i < octetsLus.size() && !octetsLus.at(i).isEmpty() && DecoderNom(octetsLus.at(i)) == texte;
+        QByteArray nom = inchange ? octetsLus.at(i) : texte.toUtf8();
         nom.replace('\r', ' ').replace('\n', ' ').replace(FinFichier, ' ');
         contenu += nom;
         contenu += "\r\n";
@@ -84,7 +102,7 @@ QByteArray ComposerProduits(const QStringList& produits)
     return contenu;
 }
 
-QStringList LireFichierProduits(const QString& chemin, const AccesFichiers& acces)
+ProduitsLus LireProduitsLus(const QString& chemin, const AccesFichiers& acces)
 {
     DecoupeurLignes decoupeur;
     if (const std::unique_ptr<QIODevice> fichier = acces.ouvrirLecture(chemin)) {
@@ -101,7 +119,13 @@ QStringList LireFichierProduits(const QString& chemin, const AccesFichiers& acce
     return decoupeur.terminer();
 }
 
-bool EcrireFichierProduits(const QString& chemin, const QStringList& produits, const AccesFichiers& acces)
+QStringList LireFichierProduits(const QString& chemin, const AccesFichiers& acces)
 {
-    return acces.remplacer(chemin, ComposerProduits(produits)) == AccesFichiers::Ecriture::Reussie;
+    return LireProduitsLus(chemin, acces).noms;
+}
+
+bool EcrireFichierProduits(const QString& chemin, const QStringList& produits, const AccesFichiers& acces,
+                           const QList<QByteArray>& octetsLus)
+{
+    return acces.remplacer(chemin, ComposerProduits(produits, octetsLus)) == AccesFichiers::Ecriture::Reussie;
 }

@@ -1,6 +1,7 @@
 #include "platform/core/RepertoireProgramme.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -21,7 +22,10 @@ QString RepertoireProgramme(const QString& dossierExecutable, const QString& dos
     const bool installe = QFileInfo(dossierExecutable + QStringLiteral("/../share/sydicardo")).isDir();
     if (!installe && info.isDir() && info.isWritable())
         return AvecSeparateurFinal(dossierExecutable);
-    QDir().mkpath(dossierUtilisateur);
+    // The journal is a medical record: a folder made for it is its owner's alone.
+    if (!QFileInfo::exists(dossierUtilisateur) && QDir().mkpath(dossierUtilisateur))
+        QFile::setPermissions(dossierUtilisateur,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return AvecSeparateurFinal(dossierUtilisateur);
 }
 

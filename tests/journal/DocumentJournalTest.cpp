@@ -224,3 +224,56 @@ TEST(DocumentJournal, ACsvImportReplacesTheTableOnlyWhenReadWhole)
     EXPECT_FALSE(d.journal.importerCsv(d.chemin(QStringLiteral("absent.csv"))).reussi);
     EXPECT_EQ(d.tableau.cellule(TableauMesures::ColMaxi, 1), QStringLiteral("141"));
 }
+
+// The name has one second of resolution and the clock can go back: a new file never
+// replaces a file of the same name.
+TEST(DocumentJournal, ANewFileNeverReplacesAnExistingFileOfTheSameName)
+{
+    Document d;
+    d.ecrire(QStringLiteral("SyDiCardo-05032024-070409.dat"), "premier");
+    d.ecrire(QStringLiteral("SyDiCardo-05032024-070409-2.dat"), "second");
+    const DocumentJournal::NouveauFichier nouveau = d.journal.nommerNouveauFichier();
+    EXPECT_EQ(nouveau.nom, QStringLiteral("SyDiCardo-05032024-070409-3.dat"));
+    EXPECT_EQ(d.journal.creer(nouveau), Ecriture::Reussie);
+    EXPECT_EQ(d.lire(QStringLiteral("SyDiCardo-05032024-070409.dat")), QByteArray("premier"));
+    EXPECT_EQ(d.lire(QStringLiteral("SyDiCardo-05032024-070409-2.dat")), QByteArray("second"));
+    EXPECT_EQ(d.lire(nouveau.nom), Octets({}));
+}
+
+// A save killed outright leaves "<file>.XXXXXX" behind. At start the program removes
+// its own stale temporaries, and nothing else: not another program's, not one that a
+// save may still be writing, not a name that only looks alike.
+TEST(DocumentJournal, StaleTemporariesOfItsOwnFilesAreRemovedAndNothingElse)
+{
+    Document d;
+    const QDateTime maintenant(QDate(2024, 3, 5), QTime(7, 4, 9));
+    ASSERT_TRUE(QDir(d.dossier.path()).mkdir(QStringLiteral("ailleurs")));
+    d.journal.setNomFichier(d.chemin(QStringLiteral("ailleurs/journal.dat")));
+    const auto creer = [&](const QString& nom, int ilYaSecondes) {
+        d.ecrire(nom, "x");
+        QFile f(d.chemin(nom));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(maintenant.addSecs(-ilYaSecondes), QFileDevice::FileModificationTime));
+    };
+    const QStringList perimes = {
+        QStringLiteral("SyDiCardo.dat.AbC123"),         QStringLiteral("SyDiCardo.ini.q1w2e3"),
+        QStringLiteral("Sydicardo.prd.x1y2z3"),         QStringLiteral("Sydicardo.csv.ZZZZZZ"),
+        QStringLiteral("SyDiCardo-05032024-070409.dat.abcdef"),
+        QStringLiteral("SyDiCardo-05032024-070409-2.dat.abcdef"),
+        QStringLiteral("SyDiCardo-rapport-20240305-070409.pdf.QwErTy"), QStringLiteral("ailleurs/journal.dat.k9k9k9"),
+    };
+    const QStringList gardes = {
+        QStringLiteral("SyDiCardo.dat"),         QStringLiteral("SyDiCardo.dat.AbC12"),
+        QStringLiteral("SyDiCardo.dat.AbC1234"), QStringLiteral("SyDiCardo.dat.AbC-12"),
+        QStringLiteral("autre.dat.AbC123"),      QStringLiteral("notes.txt"),
+        QStringLiteral("ailleurs/autre.dat.k9k9k9"), QStringLiteral("ailleurs/SyDiCardo.ini.q1w2e3"),
+    };
+    for (const QString& nom : perimes + gardes)
+        creer(nom, 3600);
+    creer(QStringLiteral("SyDiCardo.dat.frais1"), 30); // a save may still be writing it
+    EXPECT_EQ(d.journal.supprimerTemporairesPerimes(maintenant), perimes.size());
+    for (const QString& nom : perimes)
+        EXPECT_FALSE(QFile::exists(d.chemin(nom))) << nom.toStdString();
+    for (const QString& nom : gardes + QStringList{QStringLiteral("SyDiCardo.dat.frais1")})
+        EXPECT_TRUE(QFile::exists(d.chemin(nom))) << nom.toStdString();
+}

@@ -131,8 +131,7 @@ TEST(FichierConfig, GarbageIsUnreadableAndReplacedOnSaving)
 {
     QByteArray aleatoire(3000, '\0');
     QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(aleatoire.data()), 750);
-    const QByteArray cas[] = {aleatoire, QByteArray("[Data]\nNom=/a\0b.dat\n", 19),
-                              QByteArray("[Data]\nNom=/caf\xE9.dat\n")};
+    const QByteArray cas[] = {aleatoire, QByteArray("[Data]\nNom=/a\0b.dat\n", 19)};
     for (const QByteArray& octets : cas) {
         Dossier d;
         d.ecrire(octets);
@@ -148,6 +147,33 @@ TEST(FichierConfig, GarbageIsUnreadableAndReplacedOnSaving)
     EXPECT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), false, AccesFichiers::disque()),
               AccesFichiers::Ecriture::OuvertureImpossible);
     EXPECT_TRUE(QFileInfo(d.ini).isDir());
+}
+
+// A settings file edited by hand in another encoding: a Latin-1 comment, a section
+// and a key of another program with Latin-1 bytes. It reads, and at closing only the
+// two keys of the program change; every other byte stays as it was.
+TEST(FichierConfig, BytesThatAreNotUtf8SurviveByteForByte)
+{
+    Dossier d;
+    const QByteArray debut = "; r\xE9glages \xE9" "crits \xE0 la main\n[Data]\nNom=/ancien.dat\n";
+    const QByteArray fin = "\n[Aide]\nDemarrage=0\n\n[Autre]\nCl\xE9=\xE9t\xE9\n";
+    d.ecrire(debut + fin);
+    const LectureConfig lu = LireFichierConfig(d.ini, AccesFichiers::disque());
+    EXPECT_EQ(lu.etat, LectureConfig::Etat::Lu);
+    EXPECT_EQ(lu.nom, QStringLiteral("/ancien.dat"));
+    EXPECT_FALSE(lu.aideFermee);
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/nouveau.dat"), false, AccesFichiers::disque()),
+              AccesFichiers::Ecriture::Reussie);
+    const QByteArray ecrit = d.lire();
+    for (const QByteArray& ligne : {QByteArray("; r\xE9glages \xE9" "crits \xE0 la main\n"), QByteArray("[Data]\nNom=/nouveau.dat\n"),
+                                    QByteArray("[Aide]\nDemarrage=0\n"), QByteArray("[Autre]\nCl\xE9=\xE9t\xE9\n")})
+        EXPECT_TRUE(ecrit.contains(ligne)) << ecrit.toHex(' ').toStdString();
+    EXPECT_EQ(ecrit.count('\xE9'), 5);
+
+    // A name the program cannot read as UTF-8 is shown with U+FFFD, and replaced whole
+    // by the program's own at closing.
+    d.ecrire("[Data]\nNom=/caf\xE9.dat\n");
+    EXPECT_EQ(LireFichierConfig(d.ini, AccesFichiers::disque()).nom, QStringLiteral("/caf\uFFFD.dat"));
 }
 
 TEST(FichierConfig, AFailedSaveLeavesTheOldFile)

@@ -237,20 +237,47 @@ TEST(FichierCsv, ALineBeyond16MebibytesIsNotAJournalLine)
     EXPECT_FALSE(Importer(Titre + "\"" + QByteArray(17 * 1024 * 1024, '\n')).reussi) << "within quotes too";
 }
 
-TEST(FichierCsv, QuotedFieldsMayHoldLineBreaksAndAnUnclosedQuoteRunsToTheEnd)
+TEST(FichierCsv, QuotedFieldsMayHoldLineBreaks)
 {
     std::vector<Ligne> attendu = TableMarquee();
     attendu[0][0] = "a\r\nb";
     attendu[0][1] = "x";
     attendu[1][0] = "y";
     attendu[2][0] = "z";
-    // The quote opened in row 3 takes the rest of the file, which is dropped as the
-    // text after the last ";" of its line: row 4 keeps its text.
-    EXPECT_TRUE(
-        MemesLignes(Importer("T\r\n\"a\r\nb\";x;\r\ny;\r\nz;\"ouvert;\r\nw;\r\n", TableMarquee()).lignes, attendu));
     attendu[2][1] = "ouvert;\r\nw;\r\n";
-    EXPECT_TRUE(
-        MemesLignes(Importer("T\r\n\"a\r\nb\";x;\r\ny;\r\nz;\"ouvert;\r\nw;\r\n\";", TableMarquee()).lignes, attendu));
+    const ImportCsv import = Importer("T\r\n\"a\r\nb\";x;\r\ny;\r\nz;\"ouvert;\r\nw;\r\n\";", TableMarquee());
+    EXPECT_TRUE(import.reussi);
+    EXPECT_EQ(import.ligneGuillemetOuvert, 0);
+    EXPECT_TRUE(MemesLignes(import.lignes, attendu));
+}
+
+// A quote that never closes would take every line after its own into one field:
+// the file is refused, naming the line of the file where the quote opened (line
+// breaks inside earlier quoted fields counted, whatever their form).
+TEST(FichierCsv, AQuoteThatNeverClosesRefusesTheFileAndNamesItsLine)
+{
+    const struct {
+        const char* cas;
+        QByteArray csv;
+        int ligne;
+    } cas[] = {
+        {"CR LF", "T\r\na;\r\nb;\"ouvert;\r\nc;\r\nd;\r\n", 3},
+        {"LF", "T\na;\nb;\nc;\"ouvert\n", 4},
+        {"lone CR", "T\ra;\r\"ouvert;\rx;\r", 3},
+        {"a closed multi-line field before", "T\r\n\"a\r\nb\nc\";\r\nd;\"ouvert\r\n", 5},
+        {"empty lines before", "T\r\n\r\n\n\r\"", 5},
+        {"Ctrl-Z inside the quote", "T\r\n\"ouvert\x1A;\r\n", 2},
+        {"the title line", "\"T\r\na;\r\n", 1},
+    };
+    for (const auto& c : cas) {
+        const ImportCsv import = Importer(c.csv, TableMarquee());
+        EXPECT_FALSE(import.reussi) << c.cas;
+        EXPECT_EQ(import.ligneGuillemetOuvert, c.ligne) << c.cas;
+    }
+    // A doubled quote at the very end closes nothing: still open. A quote closed on
+    // the last byte is fine.
+    EXPECT_EQ(Importer("T\r\n\"a\"\"").ligneGuillemetOuvert, 2);
+    EXPECT_TRUE(Importer("T\r\n\"a\"").reussi);
 }
 
 TEST(FichierCsv, TextsThatAreNotUtf8AreCountedAndReplaced)

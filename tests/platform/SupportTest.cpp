@@ -3,6 +3,7 @@
 #include "platform/core/RepertoireProgramme.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,12 @@ TEST(RepertoireProgramme, FallsBackToTheUserFolderWhenTheProgramFolderIsMissing)
     const QString utilisateur = dossier.path() + QStringLiteral("/donnees/sydicardo");
     EXPECT_EQ(RepertoireProgramme(dossier.path() + QStringLiteral("/absent"), utilisateur), utilisateur + QLatin1Char('/'));
     EXPECT_TRUE(QFileInfo(utilisateur).isDir());
+    // Made private to its owner; a folder that already exists keeps its mode.
+    EXPECT_EQ(QFile::permissions(utilisateur) & 0xF0FF,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(QFile::setPermissions(utilisateur, QFile::permissions(utilisateur) | QFileDevice::ReadGroup));
+    RepertoireProgramme(dossier.path() + QStringLiteral("/absent"), utilisateur);
+    EXPECT_TRUE(QFile::permissions(utilisateur) & QFileDevice::ReadGroup);
 }
 
 TEST(RepertoireProgramme, AnInstalledProgramUsesTheUserFolder)

@@ -175,3 +175,23 @@ TEST(FichierProduits, ReadAndWrittenThroughTheProgramsFileLayer)
     }
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Sydicardo.prd"});
 }
+
+// The bytes of each line come with its name; written back, a name still equal to the
+// one read goes out as its bytes, a changed one as UTF-8.
+TEST(FichierProduits, NamesNobodyChangedAreWrittenBackAsTheirBytes)
+{
+    const QByteArray contenu = "\xEF\xBB\xBFKard\xE9gic\r\n\r\nB\xFF\r\nC\r\n";
+    const ProduitsLus lus = DecouperProduitsLus(contenu);
+    EXPECT_EQ(lus.nomsMalCodes, 2);
+    EXPECT_EQ(lus.noms.mid(0, 4), (QStringList{QStringLiteral("\uFEFFKard\uFFFDgic"), QStringLiteral("B\uFFFD"),
+                                               QStringLiteral("C"), QString()}));
+    EXPECT_EQ(lus.octets.mid(0, 4), (QList<QByteArray>{"\xEF\xBB\xBFKard\xE9gic", "B\xFF", "C", ""}));
+    EXPECT_EQ(ComposerProduits(lus.noms, lus.octets),
+              QByteArray("\xEF\xBB\xBFKard\xE9gic\r\nB\xFF\r\nC\r\n") + QByteArray("\r\n").repeated(7));
+    QStringList renommes = lus.noms;
+    renommes[1] = QStringLiteral("B\u00E9");
+    renommes[3] = QStringLiteral("Nouveau");
+    EXPECT_EQ(ComposerProduits(renommes, lus.octets),
+              QByteArray("\xEF\xBB\xBFKard\xE9gic\r\nB\xC3\xA9\r\nC\r\nNouveau\r\n") + QByteArray("\r\n").repeated(6));
+    EXPECT_EQ(ComposerProduits(lus.noms), ComposerProduits(lus.noms, {})) << "without the bytes: UTF-8";
+}

@@ -389,3 +389,24 @@ TEST(FenetreProduits, ReinitialisingInAFolderWhereTheFileCannotBeWrittenSaysSo)
               QStringList{QStringLiteral("Sauvegarde du fichier Sydicardo.prd impossible.")});
     EXPECT_EQ(s.w->produits(), QStringList(10, QString()));
 }
+
+// A products file written in Latin-1: the names read with U+FFFD are reported at
+// start, and a name the user does not change keeps its bytes when the list is saved
+// again; only the renamed line changes.
+TEST(FenetreProduits, ANameThatIsNotUtf8IsReportedAndKeepsItsBytesUntilRenamed)
+{
+    Produits s(QByteArray("Kard\xE9gic\r\nB\r\nCaf\xE9ine \xE0 jeun\r\n"));
+    EXPECT_EQ(s.p.env.dialogues.informations,
+              QStringList{QStringLiteral("Le fichier \"Sydicardo.prd\" contient 2 texte(s) mal codé(s) : leurs "
+                                         "caractères illisibles sont remplacés par \"\uFFFD\".")});
+    EXPECT_EQ(s.w->produit(1), QStringLiteral("Kard\uFFFDgic"));
+    s.ouvrir();
+    s.cliquerLigne(2);
+    s.valider(QStringLiteral("Ramipril"));
+    EXPECT_EQ(s.fichier(), Lignes({"Kard\xE9gic", "Ramipril", "Caf\xE9ine \xE0 jeun"}));
+    s.cliquerLigne(3);
+    s.edModif()->selectAll();
+    s.edModif()->insert(QStringLiteral("Caféine")); // typed keys are ASCII only in QTest
+    QTest::keyClick(s.edModif(), Qt::Key_Return);
+    EXPECT_EQ(s.fichier(), Lignes({"Kard\xE9gic", "Ramipril", "Caf\xC3\xA9ine"}));
+}
