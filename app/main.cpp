@@ -1,8 +1,8 @@
 #include "app/Application.h"
-#include "app/Contexte.h"
+#include "platform/Contexte.h"
 #include "app/Fenetres.h"
 #include "app/TWdMain.h"
-#include "platform/DialoguesQt.h"
+#include "app/DialoguesQt.h"
 #include "platform/core/Horloge.h"
 #include "platform/core/RepertoireProgramme.h"
 

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (widgets offscreen): first the
+# Installs what is missing, checks that the folders include one way only (scripts/couches.sh),
+# builds, and runs every test (widgets offscreen): first the
 # normal build, then the whole suite again built with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, leaks looked for, with a short run of each libFuzzer
 # target (label "fuzz") (skip that second run with SYDICARDO_SANS_SANITISEURS=1).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
+# Folders including one way only, before anything is built.
+bash "$root/scripts/couches.sh"
 export QT_QPA_PLATFORM=offscreen
 
 build=${BUILD_DIR:-$root/build}

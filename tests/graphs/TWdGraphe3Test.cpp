@@ -2,7 +2,7 @@
 #include "support/JournalExemple.h"
 #include "OutilsGraphe.h"
 #include "app/TWdMain.h"
-#include "help/CopieEcran.h"
+#include "platform/CopieEcran.h"
 #include "support/Environnement.h"
 
 #include <QApplication>

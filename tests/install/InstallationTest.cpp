@@ -1,9 +1,9 @@
 #include "app/Application.h"
-#include "app/Contexte.h"
+#include "platform/Contexte.h"
 #include "app/Fenetres.h"
 #include "app/TWdMain.h"
 #include "journal/core/FichierData.h"
-#include "platform/core/Horloge.h"
+#include "support/HorlogeFixe.h"
 #include "platform/core/RepertoireProgramme.h"
 #include "support/DialoguesScriptes.h"
 

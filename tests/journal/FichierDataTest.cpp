@@ -1,6 +1,7 @@
 #include "journal/core/FichierData.h"
 #include "support/AccesDefaillant.h"
 #include "support/Impression.h"
+#include "support/CouperUtf8.h"
 
 #include <QBuffer>
 #include <QDir>
