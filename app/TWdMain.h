@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VersionProgramme.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -29,7 +31,7 @@ class TWdMain : public QMainWindow {
 public:
     static constexpr int LargeurClient = 772;
     static constexpr int HauteurClient = 670;
-    static inline const QString TitreProgramme = QStringLiteral(" SyDiCardo - v1.8.6 by Lorvanet");
+    static inline const QString TitreProgramme = QStringLiteral(" SyDiCardo - v" SYDICARDO_VERSION " by Lorvanet");
 
     explicit TWdMain(const Contexte& contexte, QWidget* parent = nullptr);
     ~TWdMain() override;
