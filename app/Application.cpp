@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "VersionProgramme.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -10,6 +12,7 @@ void PreparerApplication(QTranslator& traduction)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("SyDiCardo"));
     QCoreApplication::setApplicationName(QStringLiteral("SyDiCardo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SYDICARDO_VERSION));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     // Title bars and task bars want small icons; launchers take the installed ones.
     // Each picture is decoded here, at start: a 256-pixel one cost more than all the rest.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VersionProgramme.h"
 #include "journal/core/DocumentJournal.h"
 
 #include <QMainWindow>
@@ -29,7 +30,7 @@ class TWdMain : public QMainWindow {
 public:
     static constexpr int LargeurClient = 772;
     static constexpr int HauteurClient = 670;
-    static inline const QString TitreProgramme = QStringLiteral(" SyDiCardo - v1.8.6 by Lorvanet");
+    static inline const QString TitreProgramme = QStringLiteral(" SyDiCardo - v" SYDICARDO_VERSION " by Lorvanet");
 
     explicit TWdMain(const Contexte& contexte, QWidget* parent = nullptr);
     ~TWdMain() override;

@@ -1,9 +1,9 @@
 #include "app/Application.h"
-#include "app/Contexte.h"
+#include "platform/Contexte.h"
 #include "app/Fenetres.h"
 #include "app/TWdMain.h"
+#include "app/DialoguesQt.h"
 #include "platform/core/AccesFichiers.h"
-#include "platform/DialoguesQt.h"
 #include "platform/core/Horloge.h"
 #include "platform/core/RepertoireProgramme.h"
 

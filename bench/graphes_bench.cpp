@@ -5,7 +5,7 @@
 
 #include "support/Banc.h"
 
-#include "app/Contexte.h"
+#include "platform/Contexte.h"
 #include "app/Fenetres.h"
 #include "app/TWdMain.h"
 #include "graphs/TWdGraphe.h"

@@ -1,10 +1,10 @@
 #include "graphs/FenetreGraphe.h"
 
-#include "app/Contexte.h"
+#include "platform/Contexte.h"
 #include "graphs/ControlesGraphe.h"
 #include "graphs/ImageGraphe.h"
 #include "graphs/core/DessinSeries.h"
-#include "help/CopieEcran.h"
+#include "platform/CopieEcran.h"
 #include "journal/core/TableauMesures.h"
 #include "platform/Dialogues.h"
 #include "platform/FenetreFixe.h"

@@ -1,6 +1,6 @@
 #include "products/TWdProduits.h"
 
-#include "app/Contexte.h"
+#include "platform/Contexte.h"
 #include "journal/core/FichierProduits.h"
 #include "platform/Dialogues.h"
 #include "platform/FenetreFixe.h"

@@ -1,6 +1,6 @@
 #include "report/RapportMedecin.h"
 
-#include "app/Contexte.h"
+#include "platform/Contexte.h"
 #include "journal/core/TableauMesures.h"
 #include "platform/Dialogues.h"
 #include "platform/core/Horloge.h"

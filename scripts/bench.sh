@@ -13,7 +13,7 @@ build=${BUILD_DIR_BENCH:-$root/build-bench}
 repetitions=${REPETITIONS:-5}
 min_time=${MIN_TIME:-0.2}
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSYDICARDO_TESTS=OFF -DSYDICARDO_BENCH=ON >/dev/null
+cmake -S "$root" --preset bench -B "$build" >/dev/null
 cmake --build "$build" -j 2 --target sydicardo_bench
 
 tableau=$(mktemp)

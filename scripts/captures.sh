@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-${BUILD_DIR:-$root/build}}
 bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DSYDICARDO_TESTS=ON >/dev/null
+cmake -S "$root" --preset tests -B "$build" >/dev/null
 cmake --build "$build" --target test_captures
 SYDICARDO_CAPTURES="$root/docs" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
   "$build/tests/test_captures" --gtest_filter='CapturesReadme.*' --gtest_brief=1

@@ -22,8 +22,7 @@ fi
 
 bash "$root/scripts/install-deps.sh"
 build=${BUILD_DIR_FUZZ:-$root/build-fuzz}
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSYDICARDO_TESTS=OFF -DSYDICARDO_FUZZ=ON >/dev/null
+cmake -S "$root" --preset fuzz -B "$build" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${cibles[@]/#/fuzz_}"
 
 travail=$root/fuzz/corpus-run

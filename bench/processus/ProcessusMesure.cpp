@@ -12,12 +12,12 @@
 //                                                 valgrind --tool=callgrind ... programme DOSSIER)
 
 #include "app/Application.h"
-#include "app/Contexte.h"
+#include "platform/Contexte.h"
 #include "app/Fenetres.h"
 #include "app/TWdMain.h"
 #include "graphs/TWdGraphe.h"
 #include "graphs/TWdGraphe3.h"
-#include "platform/DialoguesQt.h"
+#include "app/DialoguesQt.h"
 #include "platform/core/Horloge.h"
 #include "support/Banc.h"
 #include "platform/core/AccesFichiers.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Contexte.h"
+#include "platform/Contexte.h"
 #include "app/Fenetres.h"
 #include "journal/core/TableauMesures.h"
 #include "platform/Dialogues.h"
-#include "platform/core/Horloge.h"
+#include "support/HorlogeFixe.h"
 
 #include <QString>
 #include <QTemporaryDir>

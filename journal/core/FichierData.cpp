@@ -27,11 +27,6 @@ int SansCaractereCoupe(const char* octets, int taille)
 }
 } // namespace
 
-QByteArray CouperUtf8(const QByteArray& octets, int taille)
-{
-    return octets.left(LongueurEntiere(octets.constData(), octets.size(), taille));
-}
-
 ImageFichier::ImageFichier() : m_octets(TailleFichier, '\0') {}
 
 void ImageFichier::vider()

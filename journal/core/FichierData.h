@@ -39,10 +39,6 @@ int LireEnregistrement(const char* enregistrement, TableauMesures::Ligne& ligne,
                        const TableauMesures::Ligne* lignePrecedente = nullptr);
 } // namespace FichierData
 
-// The leading bytes of `octets` that fit in `taille` bytes, cut before a UTF-8
-// character that would not fit whole.
-QByteArray CouperUtf8(const QByteArray& octets, int taille);
-
 // The data file's image in memory, laid out byte for byte as the file.
 class ImageFichier {
   public:

@@ -18,19 +18,6 @@ public:
     QDateTime maintenant() const override { return QDateTime::currentDateTime(); }
 };
 
-// A clock that shows what it is told. Tests and benchmarks only.
-class HorlogeFixe final : public Horloge {
-public:
-    explicit HorlogeFixe(QDateTime instant = QDateTime(QDate(2024, 3, 5), QTime(7, 4, 9)))
-        : m_instant(std::move(instant)) {}
-    QDateTime maintenant() const override { return m_instant; }
-    void regler(const QDateTime& instant) { m_instant = instant; }
-    void avancer(int secondes) { m_instant = m_instant.addSecs(secondes); }
-
-private:
-    QDateTime m_instant;
-};
-
 // The French short date "dd/MM/yyyy" (10 characters), whatever the machine's locale.
 inline QString TexteDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
 // The French long time "HH:mm:ss" (8 characters, 24-hour clock), whatever the locale.

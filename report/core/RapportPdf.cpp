@@ -16,8 +16,8 @@ constexpr int ResolutionPdf = 300;
 
 QString TexteDateHeure(const TableauMesures& tableau, int ligne)
 {
-    return (tableau.cellule(TableauMesures::ColDate, ligne) + QLatin1Char(' ') +
-            tableau.cellule(TableauMesures::ColHeure, ligne))
+    return QString(tableau.cellule(TableauMesures::ColDate, ligne) + QLatin1Char(' ') +
+                   tableau.cellule(TableauMesures::ColHeure, ligne))
         .trimmed();
 }
 

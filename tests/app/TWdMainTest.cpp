@@ -5,6 +5,7 @@
 #include "products/TWdProduits.h"
 #include "journal/core/TableauMesures.h"
 #include "support/Environnement.h"
+#include "VersionProgramme.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -43,7 +44,7 @@ TEST(Demarrage, CreatesTheFiveWindowsInOrderAndShowsOnlyTheMainOne)
 TEST(Demarrage, CaptionsOfTheWindows)
 {
     Programme p;
-    EXPECT_EQ(p.fenetres->WdMain()->windowTitle(), QStringLiteral(" SyDiCardo - v1.8.6 by Lorvanet"));
+    EXPECT_EQ(p.fenetres->WdMain()->windowTitle(), QStringLiteral(" SyDiCardo - v" SYDICARDO_VERSION " by Lorvanet"));
     EXPECT_EQ(p.fenetres->WdGraphe()->windowTitle(), QStringLiteral(" Graphe 1"));
     EXPECT_EQ(p.fenetres->WdProduits()->windowTitle(), QStringLiteral(" Produits"));
     EXPECT_EQ(p.fenetres->WdGraphe3()->windowTitle(), QStringLiteral(" Graphe 3"));
@@ -59,7 +60,7 @@ TEST(Demarrage, WithoutADataFileDecliningLeavesTheDefaultNameAndALightRedGrid)
         TWdMain* m = p.fenetres->WdMain();
         EXPECT_EQ(p.env.dialogues.questions, QStringList{Question});
         EXPECT_EQ(m->NomFichier(), p.env.chemin(QStringLiteral("SyDiCardo.dat")));
-        EXPECT_EQ(m->windowTitle(), QStringLiteral(" SyDiCardo - v1.8.6 by Lorvanet    -    SyDiCardo.dat"));
+        EXPECT_EQ(m->windowTitle(), QStringLiteral(" SyDiCardo - v" SYDICARDO_VERSION " by Lorvanet    -    SyDiCardo.dat"));
         EXPECT_EQ(m->couleurGrille(), QColor(0xFF, 0x7D, 0x7D));
         EXPECT_EQ(m->Repertoire(), p.env.repertoire());
     }

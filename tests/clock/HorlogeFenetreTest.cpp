@@ -1,5 +1,5 @@
 #include "app/TWdMain.h"
-#include "app/core/ImageHorloge.h"
+#include "clock/core/ImageHorloge.h"
 #include "support/Environnement.h"
 
 #include <QLabel>

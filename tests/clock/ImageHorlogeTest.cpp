@@ -1,4 +1,4 @@
-#include "app/core/ImageHorloge.h"
+#include "clock/core/ImageHorloge.h"
 
 #include <QHash>
 

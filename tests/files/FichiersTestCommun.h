@@ -4,6 +4,7 @@
 #include "journal/core/FichierData.h"
 #include "journal/core/TableauMesures.h"
 #include "support/Environnement.h"
+#include "VersionProgramme.h"
 
 #include <QTest>
 
@@ -54,7 +55,7 @@ inline QByteArray OctetsData(const std::vector<Ligne>& lignes)
 
 inline QString Titre(const QString& nom)
 {
-    return QStringLiteral(" SyDiCardo - v1.8.6 by Lorvanet    -    ") + nom;
+    return QStringLiteral(" SyDiCardo - v" SYDICARDO_VERSION " by Lorvanet    -    ") + nom;
 }
 
 inline bool AttendreCouleur(TWdMain* m, const QColor& couleur)

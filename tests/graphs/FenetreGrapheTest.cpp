@@ -2,7 +2,7 @@
 #include "app/TWdMain.h"
 #include "graphs/TWdGraphe.h"
 #include "graphs/TWdGraphe3.h"
-#include "help/CopieEcran.h"
+#include "platform/CopieEcran.h"
 #include "support/JournalExemple.h"
 
 #include <QCheckBox>

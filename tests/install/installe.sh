@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary prefix, as `cmake --install` would on a
-# user's machine, and checks what a user gets:
-#  - the program, its desktop entry, AppStream metainfo and icons in their standard
-#    places, each PNG icon of its folder's size;
+# user's machine, or (mode "paquet") makes the Debian package with `cpack -G DEB`, checks
+# its name, its computed dependencies and (when lintian is there) that lintian finds no
+# error, and unpacks it with `dpkg-deb -x`; then checks what a user gets:
+#  - the program, its desktop entry, AppStream metainfo, icons, manual page, copyright
+#    and changelog in their standard places, each PNG icon of its folder's size;
 #  - the desktop entry and metainfo valid (desktop-file-validate, appstreamcli: each
 #    check is skipped with a message when its tool is missing);
 #  - the installed program starting from the prefix (offscreen) and making its
@@ -10,10 +12,12 @@
 #  - the windows started from the prefix as the installed program starts them saving
 #    the first reading, the new data file and the settings into the per-user folder
 #    (the test Installation.* of test_install, given the prefix).
-# Usage: installe.sh BUILD_DIR TEST_INSTALL_BINARY
+# Usage: installe.sh BUILD_DIR TEST_INSTALL_BINARY [prefixe|paquet VERSION]
 set -euo pipefail
 build=$1
 test_install=$2
+mode=${3:-prefixe}
+version=${4:-}
 
 tmp=$(mktemp -d)
 programme=
@@ -31,13 +35,37 @@ echec() {
   exit 1
 }
 
-prefixe=$tmp/prefixe
-cmake --install "$build" --prefix "$prefixe" >"$tmp/install.log" || { cat "$tmp/install.log" >&2; echec "cmake --install"; }
+if [ "$mode" = paquet ]; then
+  (cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/cpack") >"$tmp/cpack.log" 2>&1 ||
+    { cat "$tmp/cpack.log" >&2; echec "cpack -G DEB"; }
+  paquet=$tmp/cpack/sydicardo_${version}_amd64.deb
+  [ -s "$paquet" ] || { ls "$tmp/cpack" >&2; echec "paquet sydicardo_${version}_amd64.deb absent"; }
+  [ "$(dpkg-deb -f "$paquet" Package)" = sydicardo ] || echec "nom du paquet"
+  [ "$(dpkg-deb -f "$paquet" Version)" = "$version" ] || echec "version du paquet : $(dpkg-deb -f "$paquet" Version)"
+  dependances=$(dpkg-deb -f "$paquet" Depends)
+  for bibliotheque in libqt6widgets6 libqt6gui6 libqt6core6 libsimpleini1 libc6; do
+    [[ " ${dependances//,/ } " == *" $bibliotheque "* ]] || echec "dépendance $bibliotheque absente de « $dependances »"
+  done
+  echo "paquet $(basename "$paquet"), dépendances : $dependances"
+  if command -v lintian >/dev/null; then
+    lintian --fail-on error --tag-display-limit 0 "$paquet" || echec "lintian trouve des erreurs"
+    echo "lintian : aucune erreur"
+  else
+    echo "lintian absent (paquet lintian) : paquet non vérifié"
+  fi
+  dpkg-deb -x "$paquet" "$tmp/racine" || echec "dpkg-deb -x"
+  [ "$(ls -A "$tmp/racine")" = usr ] || echec "le paquet installe hors de /usr : $(ls -A "$tmp/racine")"
+  prefixe=$tmp/racine/usr
+else
+  prefixe=$tmp/prefixe
+  cmake --install "$build" --prefix "$prefixe" >"$tmp/install.log" || { cat "$tmp/install.log" >&2; echec "cmake --install"; }
+fi
 
 share=$prefixe/share
 [ -x "$prefixe/bin/sydicardo" ] || echec "bin/sydicardo absent ou non exécutable"
 for f in applications/org.sydicardo.SyDiCardo.desktop metainfo/org.sydicardo.SyDiCardo.metainfo.xml \
-         icons/hicolor/scalable/apps/sydicardo.svg sydicardo/README.md; do
+         icons/hicolor/scalable/apps/sydicardo.svg sydicardo/README.md doc/sydicardo/copyright \
+         doc/sydicardo/changelog.gz man/man1/sydicardo.1.gz; do
   [ -s "$share/$f" ] || echec "share/$f absent"
 done
 # Width and height of a PNG, from its IHDR chunk.

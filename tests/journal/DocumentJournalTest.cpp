@@ -1,6 +1,7 @@
 #include "journal/core/DocumentJournal.h"
 #include "platform/core/Horloge.h"
 #include "support/AccesDefaillant.h"
+#include "support/HorlogeFixe.h"
 
 #include <QDir>
 #include <QFile>

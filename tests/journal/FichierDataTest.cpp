@@ -2,6 +2,7 @@
 #include "support/AccesDefaillant.h"
 #include "support/Impression.h"
 #include "platform/core/AccesFichiers.h"
+#include "support/CouperUtf8.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "journal/core/TexteUtf8.h"
 #include "journal/core/FichierData.h"
+#include "support/CouperUtf8.h"
 
 #include <QRandomGenerator>
 #include <QStringDecoder>

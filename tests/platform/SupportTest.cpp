@@ -1,5 +1,5 @@
 #include "platform/core/CodesTouches.h"
-#include "platform/core/Horloge.h"
+#include "support/HorlogeFixe.h"
 #include "platform/core/RepertoireProgramme.h"
 
 #include <QDir>

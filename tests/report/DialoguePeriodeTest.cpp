@@ -1,5 +1,5 @@
-#include "platform/DialoguePeriode.h"
-#include "platform/DialoguesQt.h"
+#include "report/DialoguePeriode.h"
+#include "app/DialoguesQt.h"
 #include "support/Environnement.h"
 
 #include <QApplication>

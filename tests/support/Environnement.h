@@ -2,9 +2,9 @@
 
 #include "AccesDefaillant.h"
 #include "DialoguesScriptes.h"
-#include "app/Contexte.h"
+#include "platform/Contexte.h"
 #include "app/Fenetres.h"
-#include "platform/core/Horloge.h"
+#include "support/HorlogeFixe.h"
 
 #include <QString>
 #include <QTemporaryDir>

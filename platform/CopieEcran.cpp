@@ -1,4 +1,4 @@
-#include "help/CopieEcran.h"
+#include "platform/CopieEcran.h"
 
 #include "platform/Dialogues.h"
 

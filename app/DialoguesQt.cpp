@@ -1,6 +1,6 @@
-#include "platform/DialoguesQt.h"
+#include "app/DialoguesQt.h"
 
-#include "platform/DialoguePeriode.h"
+#include "report/DialoguePeriode.h"
 
 #include <QApplication>
 #include <QDialog>

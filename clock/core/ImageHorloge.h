@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/GeometrieHorloge.h"
+#include "clock/core/GeometrieHorloge.h"
 #include "platform/core/Canevas.h"
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "app/core/GeometrieHorloge.h"
+#include "clock/core/GeometrieHorloge.h"
 
 #include <cmath>
 

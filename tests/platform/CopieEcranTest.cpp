@@ -1,6 +1,6 @@
-#include "help/CopieEcran.h"
+#include "platform/CopieEcran.h"
 #include "app/TWdMain.h"
-#include "app/core/ImageHorloge.h"
+#include "clock/core/ImageHorloge.h"
 #include "platform/FenetreFixe.h"
 #include "support/Environnement.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/ImageHorloge.h"
+#include "clock/core/ImageHorloge.h"
 
 ImageHorloge::ImageHorloge() : m_image(Taille, Taille, QImage::Format_RGB32), m_canevas(&m_image)
 {

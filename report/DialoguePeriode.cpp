@@ -1,4 +1,4 @@
-#include "platform/DialoguePeriode.h"
+#include "report/DialoguePeriode.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
