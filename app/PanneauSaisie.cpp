@@ -2,6 +2,7 @@
 
 #include "journal/core/TableauMesures.h"
 #include "platform/Groupe.h"
+#include "platform/LimiteSaisie.h"
 #include "platform/Panneau.h"
 #include "platform/PanneauCliquable.h"
 #include "platform/core/CodesTouches.h"
@@ -88,10 +89,10 @@ void PanneauSaisie::construireValeurs(QWidget* pa1)
     auto* chiffres = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this);
     for (QLineEdit* champ : {m_edMaxi, m_edMini, m_edPulse}) {
         champ->setAlignment(Qt::AlignCenter);
-        champ->setMaxLength(LongueurValeur);
         champ->setCursor(Qt::PointingHandCursor);
         // Digits arrive only through the pad and the key handlers: no paste, drop or
-        // input method can put anything else here.
+        // input method can put anything else here. No maximum length: a row loaded
+        // from the table shows its cell whole, however long.
         champ->setValidator(chiffres);
         champ->setContextMenuPolicy(Qt::NoContextMenu);
         champ->setAcceptDrops(false);
@@ -135,7 +136,7 @@ void PanneauSaisie::construireDateHeure(QWidget* pa1)
 {
     m_edDate = CreerChamp(pa1, QStringLiteral("EdDate"), QRect(72, 10, 148, 27), FondDirect, Cambria(16));
     m_edDate->setAlignment(Qt::AlignCenter);
-    m_edDate->setMaxLength(LongueurDate);
+    new LimiteSaisie(m_edDate, LongueurDate);
     m_edHeures = CreerChamp(pa1, QStringLiteral("EdHeures"), QRect(72, 45, 32, 27), FondDirect, Cambria(16));
     Etiquette(pa1, QStringLiteral("Label1"), QStringLiteral("h"), QPoint(106, 51));
     m_edMinutes = CreerChamp(pa1, QStringLiteral("EdMinutes"), QRect(124, 45, 32, 27), FondDirect, Cambria(16));
@@ -387,7 +388,7 @@ void PanneauSaisie::RafraichirDateHeure(const QDateTime& instant)
 
 void PanneauSaisie::afficherDateHeure(const QString& date, const QString& heure)
 {
-    m_edDate->setText(date);
+    LimiteSaisie::AfficherTexte(m_edDate, date);
     const bool decoupable = heure.size() == LongueurHeure;
     m_edHeures->setText(decoupable ? heure.mid(0, 2) : QString());
     m_edMinutes->setText(decoupable ? heure.mid(3, 2) : QString());

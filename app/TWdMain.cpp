@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 const QColor Creme(0xFF, 0xFB, 0xF0);
@@ -64,7 +65,9 @@ private:
     TWdMain* m_fenetre;
     int m_reste = 0;
 };
-const QString FiltreData = QStringLiteral("Fichiers Data (*.dat);;Tous les fichiers (*.*)");
+// "*" and not "*.*": on this platform many files have no dot in their names.
+const QString FiltreData = QStringLiteral("Fichiers Data (*.dat);;Tous les fichiers (*)");
+const QString FiltreCsv = QStringLiteral("Fichiers CSV (*.csv);;Tous les fichiers (*)");
 const QString QuestionNonSauvegarde =
     QStringLiteral("Le tableau contient des mesures non sauvegardées. Les sauvegarder ?");
 
@@ -279,10 +282,15 @@ void TWdMain::suivreSelectionGrille()
         m_grille->selectRow(ligne - 1);
         m_grille->scrollTo(index);
     });
+    // The grid moved its current row itself (a press on a cell or a row number, a
+    // drag, its keys): the row is loaded as by a click. When the row was moved by
+    // the program (buttons, recording, the wheel), the table already holds it.
     connect(m_grille->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& courant) {
-                if (courant.isValid())
-                    m_tableau->setLigneCourante(courant.row() + 1);
+                if (!courant.isValid() || courant.row() + 1 == m_tableau->ligneCourante())
+                    return;
+                m_tableau->setLigneCourante(courant.row() + 1);
+                StringGrid1Click();
             });
     // Replacing the whole table resets the view's selection: show the current row again.
     connect(m_tableau, &QAbstractItemModel::modelReset, this,
@@ -314,6 +322,12 @@ void TWdMain::showEvent(QShowEvent* evenement)
     if (m_montree)
         return;
     m_montree = true;
+    // The native window was made at the default size, before the layout fixed the
+    // designed one, and only takes it when mapped. A question of the start-up runs
+    // events before that, and the server would hand the old size back: give it the
+    // designed size now.
+    if (QWindow* natif = windowHandle())
+        natif->resize(size());
     CentrerSurEcran(this);
     FormShow();
 }
@@ -573,7 +587,7 @@ void TWdMain::LireCSV()
     if (m_contexte.dialogues.question(this, QStringLiteral("Charger un fichier de données CSV ?")) !=
         Dialogues::Reponse::Oui)
         return;
-    const QString chemin = m_contexte.dialogues.ouvrirFichier(this, Repertoire(), QStringLiteral("*.csv"), FiltreData);
+    const QString chemin = m_contexte.dialogues.ouvrirFichier(this, Repertoire(), QStringLiteral("*.csv"), FiltreCsv);
     if (chemin.isEmpty())
         return;
     const DocumentJournal::ResultatImport import = m_document->importerCsv(chemin);

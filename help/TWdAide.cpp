@@ -4,6 +4,7 @@
 #include "platform/Panneau.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -97,4 +98,14 @@ void TWdAide::showEvent(QShowEvent* evenement)
 {
     QDialog::showEvent(evenement);
     CentrerSur(this, parentWidget());
+}
+
+void TWdAide::keyPressEvent(QKeyEvent* evenement)
+{
+    // Escape does not close the page: only its title bar does.
+    if (evenement->key() == Qt::Key_Escape) {
+        evenement->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evenement);
 }

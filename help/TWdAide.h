@@ -19,6 +19,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
 
 private:
     void construireTextes(QWidget* pa1);

@@ -6,6 +6,7 @@
 #include "platform/FenetreFixe.h"
 #include "platform/Groupe.h"
 #include "platform/Icones.h"
+#include "platform/LimiteSaisie.h"
 #include "platform/Panneau.h"
 #include "platform/core/CodesTouches.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 
@@ -52,6 +54,11 @@ TWdProduits::TWdProduits(const Contexte& contexte, QWidget* parent) : QDialog(pa
     ColorerFond(m_listBox1, QColor(0x00, 0x80, 0x80));
     ColorerTexte(m_listBox1, Citron);
     connect(m_listBox1, &QListWidget::itemClicked, this, &TWdProduits::ListBox1Click);
+    // Whatever moves the selected line (a press, a drag, the list's keys) behaves as
+    // a click. A press makes the line current before selecting it, a key selects it
+    // before making it current: only the second signal finds both done.
+    connect(m_listBox1, &QListWidget::currentRowChanged, this, &TWdProduits::ListBox1Click);
+    connect(m_listBox1, &QListWidget::itemSelectionChanged, this, &TWdProduits::ListBox1Click);
 
     construireBas();
     construireModification();
@@ -118,7 +125,7 @@ void TWdProduits::construireModification()
     m_edModif = new QLineEdit(groupe);
     m_edModif->setObjectName(QStringLiteral("EdModif"));
     m_edModif->setGeometry(QRect(origine + QPoint(8, 23), QSize(452, 30)));
-    m_edModif->setMaxLength(40);
+    new LimiteSaisie(m_edModif, 40);
     m_edModif->setFont(Cambria(19));
     m_edModif->setCursor(Qt::PointingHandCursor);
     ColorerFond(m_edModif, FondClair);
@@ -151,6 +158,7 @@ QString TWdProduits::produit(int numero) const
 
 void TWdProduits::RemplacerProduits(const QStringList& noms, const QList<QByteArray>& octetsLus)
 {
+    const QSignalBlocker parProgramme(m_listBox1);
     m_octetsLus = octetsLus;
     m_listBox1->clear();
     m_listBox1->addItems(noms);
@@ -159,6 +167,8 @@ void TWdProduits::RemplacerProduits(const QStringList& noms, const QList<QByteAr
 
 void TWdProduits::SelectionnerLigne(int index)
 {
+    // Selected by the program: each caller says what the edit field shows.
+    const QSignalBlocker parProgramme(m_listBox1);
     if (index < 0 || index >= m_listBox1->count()) {
         m_listBox1->setCurrentRow(-1);
         m_listBox1->clearSelection();
@@ -190,7 +200,7 @@ void TWdProduits::SelectionnerProduit()
     if (ligneSelectionnee() < 0)
         return;
     AfficherCompteur();
-    m_edModif->setText(m_listBox1->currentItem()->text());
+    LimiteSaisie::AfficherTexte(m_edModif, m_listBox1->currentItem()->text());
     m_edModif->setFocus();
     m_edModif->selectAll();
 }
@@ -267,7 +277,7 @@ void TWdProduits::SpdModifClick() { ValiderModif(); }
 void TWdProduits::chargerSelection()
 {
     const int index = ligneSelectionnee();
-    m_edModif->setText(index >= 0 ? m_listBox1->item(index)->text() : QString());
+    LimiteSaisie::AfficherTexte(m_edModif, index >= 0 ? m_listBox1->item(index)->text() : QString());
     AfficherCompteur();
 }
 

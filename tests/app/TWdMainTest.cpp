@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,28 @@ TEST(Demarrage, CreatesTheFiveWindowsInOrderAndShowsOnlyTheMainOne)
     const QWidgetList visibles = QApplication::topLevelWidgets();
     for (QWidget* w : visibles)
         EXPECT_EQ(w->isVisible(), w == p.fenetres->WdMain()) << w->objectName().toStdString();
+}
+
+// The window system's window has the designed size before the start-up question
+// lets events run: else the server hands back the default size, and the main
+// window stays cut at 640 x 480 once shown.
+TEST(Demarrage, TheQuestionOfTheFirstStartFindsTheWindowAtItsDesignedSize)
+{
+    for (auto reponse : {Dialogues::Reponse::Oui, Dialogues::Reponse::Non, Dialogues::Reponse::Ignorer}) {
+        Programme p;
+        p.env.dialogues.reponses = {reponse};
+        QSize natif;
+        p.env.dialogues.surQuestion = [&natif](QWidget* parent) {
+            if (natif.isEmpty())
+                natif = parent->window()->windowHandle()->geometry().size();
+        };
+        p.demarrer();
+        TWdMain* m = p.fenetres->WdMain();
+        const QSize attendu(TWdMain::LargeurClient, TWdMain::HauteurClient + m->menuBar()->height());
+        EXPECT_EQ(natif, attendu);
+        EXPECT_EQ(m->windowHandle()->geometry().size(), attendu);
+        EXPECT_EQ(m->size(), attendu);
+    }
 }
 
 TEST(Demarrage, CaptionsOfTheWindows)

@@ -49,13 +49,11 @@ TEST(Disposition, ControlsOfTheEntryPanelAtTheirPlacesWithTheirColoursAndCaption
         EXPECT_EQ(texte, QString::fromLatin1(c.texte)) << c.nom;
     }
     for (const char* nom : {"EdMaxi", "EdMini", "EdPulse"}) {
-        EXPECT_EQ(s.champ(nom)->maxLength(), 3) << nom;
         EXPECT_EQ(s.champ(nom)->cursor().shape(), Qt::PointingHandCursor) << nom;
         EXPECT_EQ(s.champ(nom)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter) << nom;
         EXPECT_EQ(s.champ(nom)->contextMenuPolicy(), Qt::NoContextMenu) << nom;
     }
     EXPECT_TRUE(s.champ("EdDelta")->isReadOnly());
-    EXPECT_EQ(s.champ("EdDate")->maxLength(), 10);
     EXPECT_EQ(s.champ("EdHeures")->maxLength(), 2);
     EXPECT_TRUE(s.champ("EdProduit1")->isReadOnly());
     EXPECT_TRUE(s.champ("EdProduit2")->isReadOnly());

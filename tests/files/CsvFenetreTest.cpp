@@ -74,7 +74,7 @@ TEST(ImportCsv, AskedFirstAndTheDialogStartsInTheProgramFolder)
     ASSERT_EQ(d.p.env.dialogues.demandesFichier.size(), 1);
     EXPECT_EQ(d.p.env.dialogues.demandesFichier[0].dossier, d.p.env.repertoire());
     EXPECT_EQ(d.p.env.dialogues.demandesFichier[0].nom, QStringLiteral("*.csv"));
-    EXPECT_EQ(d.p.env.dialogues.demandesFichier[0].filtre, FiltreData);
+    EXPECT_EQ(d.p.env.dialogues.demandesFichier[0].filtre, FiltreCsv);
     EXPECT_TRUE(d.p.env.dialogues.informations.isEmpty());
     EXPECT_TRUE(MemesLignes(d.m->tableau().lignes(), Journal(5)));
     EXPECT_FALSE(d.m->tableau().estModifie());

@@ -20,7 +20,8 @@ inline const QString QuestionNonSauvegarde =
     QStringLiteral("Le tableau contient des mesures non sauvegardées. Les sauvegarder ?");
 inline const QString QuestionProduits = QStringLiteral("Ré-initialiser le fichier des produits ?");
 inline const QString QuestionNouveau = QStringLiteral("   Nouveau fichier de données Data (O/N) ?");
-inline const QString FiltreData = QStringLiteral("Fichiers Data (*.dat);;Tous les fichiers (*.*)");
+inline const QString FiltreData = QStringLiteral("Fichiers Data (*.dat);;Tous les fichiers (*)");
+inline const QString FiltreCsv = QStringLiteral("Fichiers CSV (*.csv);;Tous les fichiers (*)");
 inline const QColor Creme(0xFF, 0xFB, 0xF0);
 inline const QColor RougeClair(0xFF, 0x7D, 0x7D);
 

@@ -137,6 +137,20 @@ TEST(FenetreAide, OpensCentredOnTheMainWindow)
     aide->hide();
 }
 
+TEST(FenetreAide, EscapeDoesNotCloseIt)
+{
+    Programme p;
+    p.demarrer();
+    TWdAide* aide = p.fenetres->WdAide();
+    aide->show();
+    aide->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(aide));
+    QTest::keyClick(aide->focusWidget() ? aide->focusWidget() : aide, Qt::Key_Escape);
+    QTest::keyClick(aide, Qt::Key_Escape);
+    EXPECT_TRUE(aide->isVisible());
+    aide->hide();
+}
+
 TEST(AideAuDemarrage, OpensOnceByItselfAfterTheMainWindowIsShown)
 {
     Programme p;

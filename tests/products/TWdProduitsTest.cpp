@@ -7,6 +7,7 @@
 #include "support/Environnement.h"
 
 #include <QDeadlineTimer>
+#include <functional>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -149,7 +150,6 @@ TEST(FenetreProduits, LayoutColoursAndCaptions)
               QStringLiteral("Cliquez sur une ligne et modifiez la. Validation par \"+\""));
     EXPECT_EQ(s.edModif()->parentWidget(), groupe);
     EXPECT_EQ(s.edModif()->size(), QSize(452, 30));
-    EXPECT_EQ(s.edModif()->maxLength(), 40);
     EXPECT_EQ(CouleurFond(s.edModif()), QColor(0xFF, 0xF5, 0xDD));
     EXPECT_EQ(s.edModif()->cursor().shape(), Qt::PointingHandCursor);
     auto* spdModif = s.controle<QToolButton>("SpdModif");
@@ -319,6 +319,61 @@ TEST(FenetreProduits, TypingStopsAt40Characters)
     EXPECT_EQ(s.edModif()->text().size(), 40);
     QTest::keyClick(s.edModif(), Qt::Key_Return);
     EXPECT_EQ(s.w->produit(1), QString(40, QLatin1Char('m')));
+}
+
+// However the selected line changes, the edit field and the counter follow it, and
+// a validation goes to the line that the user sees selected.
+TEST(FenetreProduits, EveryWayOfSelectingALineBehavesAsAClick)
+{
+    const struct {
+        const char* nom;
+        std::function<void(const Produits&)> faire;
+        int ligne;
+    } gestes[] = {
+        {"press on line 2 released on line 4",
+         [](const Produits& s) {
+             QListWidget* l = s.liste();
+             const auto centre = [l](int n) { return l->visualItemRect(l->item(n - 1)).center(); };
+             QTest::mousePress(l->viewport(), Qt::LeftButton, {}, centre(2));
+             QTest::mouseMove(l->viewport(), centre(3));
+             QTest::mouseMove(l->viewport(), centre(4));
+             QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, centre(4));
+         },
+         4},
+        {"Down key in the list", [](const Produits& s) { QTest::keyClick(s.liste(), Qt::Key_Down); }, 2},
+        {"End key in the list", [](const Produits& s) { QTest::keyClick(s.liste(), Qt::Key_End); }, 10},
+        {"right click on line 3",
+         [](const Produits& s) {
+             QListWidget* l = s.liste();
+             QTest::mouseClick(l->viewport(), Qt::RightButton, {}, l->visualItemRect(l->item(2)).center());
+         },
+         3},
+    };
+    for (const auto& g : gestes) {
+        Produits s;
+        s.ouvrir();
+        g.faire(s);
+        EXPECT_EQ(s.w->ligneSelectionnee(), g.ligne - 1) << g.nom;
+        EXPECT_EQ(s.compteur(), QStringLiteral("%1/10").arg(g.ligne)) << g.nom;
+        EXPECT_EQ(s.edModif()->text(), s.w->produit(g.ligne)) << g.nom;
+        EXPECT_EQ(s.edModif()->selectedText(), s.w->produit(g.ligne)) << g.nom;
+        s.valider(QStringLiteral("Nouveau"));
+        EXPECT_EQ(s.w->produit(g.ligne), QStringLiteral("Nouveau")) << g.nom;
+        EXPECT_EQ(s.w->produit(1), g.ligne == 1 ? QStringLiteral("Nouveau") : QStringLiteral("A")) << g.nom;
+    }
+}
+
+// Names in the file may be longer than what can be typed: shown and kept whole.
+TEST(FenetreProduits, ALongNameFromTheFileIsLoadedWhole)
+{
+    const QString long45(45, QLatin1Char('n'));
+    Produits s(long45.toUtf8() + "\r\nB\r\n");
+    s.ouvrir();
+    EXPECT_EQ(s.edModif()->text(), long45);
+    QTest::keyClick(s.edModif(), Qt::Key_Return);
+    EXPECT_EQ(s.w->produit(1), long45);
+    s.cliquer("SpdDebut");
+    EXPECT_EQ(s.edModif()->text(), long45);
 }
 
 TEST(FenetreProduits, SortieShowsTheNewNamesTheCloseButtonDoesNot)

@@ -2,9 +2,11 @@
 
 #include <QWidget>
 
-Dialogues::Reponse DialoguesScriptes::question(QWidget*, const QString& texte)
+Dialogues::Reponse DialoguesScriptes::question(QWidget* parent, const QString& texte)
 {
     questions << texte;
+    if (surQuestion)
+        surQuestion(parent);
     return reponses.isEmpty() ? Reponse::Non : reponses.takeFirst();
 }
 
@@ -15,10 +17,12 @@ Dialogues::Reponse DialoguesScriptes::questionAnnulable(QWidget* parent, const Q
 
 void DialoguesScriptes::information(QWidget*, const QString& texte) { informations << texte; }
 
-QString DialoguesScriptes::ouvrirFichier(QWidget*, const QString& dossierDepart, const QString& nomFichier,
+QString DialoguesScriptes::ouvrirFichier(QWidget* parent, const QString& dossierDepart, const QString& nomFichier,
                                          const QString& filtre)
 {
     demandesFichier.append({dossierDepart, nomFichier, filtre});
+    if (surFichier)
+        return surFichier(parent, dossierDepart, nomFichier, filtre);
     return fichiers.isEmpty() ? QString() : fichiers.takeFirst();
 }
 

@@ -20,6 +20,10 @@ public:
     QList<std::optional<DemandePeriode>> periodes;
     // Called when a window is to be shown modally (it is not shown otherwise).
     std::function<void(QWidget*)> surFenetreModale;
+    // Called with the parent of each question box, before it is answered.
+    std::function<void(QWidget*)> surQuestion;
+    // When set, answers the file-open dialogs instead of `fichiers` (for a real dialog).
+    std::function<QString(QWidget*, const QString&, const QString&, const QString&)> surFichier;
 
     QStringList questions;     // texts of the question boxes shown
     QStringList informations;  // texts of the information boxes shown

@@ -1,0 +1,486 @@
+#!/usr/bin/python3
+"""The built program on a real X server, driven as a person does.
+
+Each scenario starts `sydicardo` copied into a fresh folder, under its own Xvfb
+(no window manager, or openbox), drives it with xdotool and checks from outside:
+window geometry, files byte by byte, pixels of the screen. A failure prints what
+was expected and what was seen, and keeps a screenshot.
+
+    ecran.py PROGRAMME SCENARIO [sans|openbox]
+"""
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, Xatom, display, protocol
+
+TITRE = " SyDiCardo - v1.8.6 by Lorvanet"
+ECRAN = (1280, 1024)
+LARGEUR, HAUTEUR_CLIENT = 772, 670
+FAKETIME = (glob.glob("/usr/lib/*/faketime/libfaketime.so.1") + [""])[0]
+CREME = (0xFF, 0xFB, 0xF0)
+ROUGE_CLAIR = (0xFF, 0x7D, 0x7D)
+
+
+class Echec(Exception):
+    pass
+
+
+# The data file: 4000 records of 344 bytes, each text a length byte then its field.
+def champs_data():
+    tailles = [10, 10, 3, 3, 3] + [30] * 10
+    positions, p = [], 0
+    for t in tailles:
+        positions.append(p)
+        p += 1 + t
+    return list(zip(positions, tailles))
+
+
+def octets_data(lignes):
+    """lignes: {row number: [texts of columns 1..]}"""
+    image = bytearray(4000 * 344)
+    for r, textes in lignes.items():
+        base = (r - 1) * 344
+        for (pos, taille), texte in zip(champs_data(), textes):
+            b = texte.encode()[:taille]
+            image[base + pos] = len(b)
+            image[base + pos + 1:base + pos + 1 + len(b)] = b
+    return bytes(image)
+
+
+def lire_data(octets, r):
+    base = (r - 1) * 344
+    return [octets[base + pos + 1:base + pos + 1 + min(octets[base + pos], taille)].decode()
+            for pos, taille in champs_data()]
+
+
+class Session:
+    def __init__(self, programme, gestionnaire, nom, fichiers=None, heure="2025-03-03 09:07:05", fige=True):
+        self.nom = nom
+        self.dossier = tempfile.mkdtemp(prefix="sydicardo-ecran-")
+        self.procs = []
+        self.env = dict(os.environ)
+        # A display number of its own: from the process number, past those in use, so
+        # that scenarios run side by side and a server just stopped is never reused.
+        numero = 100 + os.getpid() % 800
+        while os.path.exists("/tmp/.X%d-lock" % numero) or os.path.exists("/tmp/.X11-unix/X%d" % numero):
+            numero += 1
+        numero = str(numero)
+        self.xvfb = subprocess.Popen(["Xvfb", ":" + numero, "-screen", "0", "%dx%dx24" % ECRAN,
+                                      "-nolisten", "tcp", "-noreset"], stderr=subprocess.DEVNULL)
+        self.env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
+        self.env.update(DISPLAY=":" + numero, HOME=self.dossier, XDG_CONFIG_HOME=self.dossier + "/.config",
+                        XDG_DATA_HOME=self.dossier + "/.local", QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        self.x = self.attendre(self.connecter, "le serveur X %s" % self.env["DISPLAY"])
+        self.racine = self.x.screen().root
+        if gestionnaire == "openbox":
+            self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            verif = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+            self.attendre(lambda: self.racine.get_full_property(verif, X.AnyPropertyType), "openbox prêt")
+        for nom_fichier, contenu in (fichiers(self.dossier) if fichiers else {}).items():
+            with open(os.path.join(self.dossier, nom_fichier), "wb") as f:
+                f.write(contenu)
+        shutil.copy(programme, self.dossier)
+        env = dict(self.env)
+        if FAKETIME:
+            env.update(LD_PRELOAD=FAKETIME, FAKETIME=("" if fige else "@") + heure, FAKETIME_DONT_FAKE_MONOTONIC="1",
+                       FAKETIME_NO_CACHE="1")
+        self.programme = subprocess.Popen([os.path.join(self.dossier, "sydicardo")], cwd=self.dossier, env=env)
+
+    def connecter(self):
+        try:
+            return display.Display(self.env["DISPLAY"])
+        except Exception as e:
+            self.erreur_x = e
+            return None
+
+    # --- waiting and failing
+    def attendre(self, condition, quoi, delai=10.0):
+        fin = time.monotonic() + delai
+        while True:
+            resultat = condition()
+            if resultat:
+                return resultat
+            if time.monotonic() > fin:
+                self.echec("attendu : %s, vu : rien après %.0f s %s" % (quoi, delai, getattr(self, "erreur_x", "")))
+            time.sleep(0.05)
+
+    def echec(self, message):
+        capture = os.path.join(tempfile.gettempdir(), "ecran-%s-%d.png" % (self.nom, os.getpid()))
+        subprocess.run(["/usr/bin/import", "-display", self.env["DISPLAY"], "-window", "root", capture],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        raise Echec("%s\n  capture d'écran gardée : %s\n  dossier : %s" % (message, capture, self.dossier))
+
+    def verifier(self, attendu, vu, quoi):
+        if attendu != vu:
+            self.echec("%s\n  attendu : %r\n  vu      : %r" % (quoi, attendu, vu))
+
+    # --- windows
+    def fenetres(self):
+        """Top-level client windows of the program: (window, title, transient, mapped)."""
+        resultat = []
+
+        def parcourir(w):
+            for enfant in w.query_tree().children:
+                try:
+                    titre = enfant.get_wm_name()
+                    if isinstance(titre, bytes):
+                        titre = titre.decode(errors="replace")
+                    net = enfant.get_full_property(self.x.intern_atom("_NET_WM_NAME"), 0)
+                    if net:
+                        titre = net.value.decode() if isinstance(net.value, bytes) else titre
+                    classe = enfant.get_wm_class()
+                    if classe and classe[0] == "sydicardo":
+                        attrs = enfant.get_attributes()
+                        resultat.append((enfant, titre or "", enfant.get_wm_transient_for() is not None,
+                                         attrs.map_state == X.IsViewable))
+                    else:
+                        parcourir(enfant)
+                except Exception:
+                    pass
+
+        parcourir(self.racine)
+        return resultat
+
+    def fenetre(self, debut_titre, transitoire=None, visible=True, delai=10.0):
+        def trouver():
+            for w, titre, trans, vis in self.fenetres():
+                if titre.startswith(debut_titre) and (transitoire is None or trans == transitoire) and \
+                        (vis or not visible):
+                    return w
+            return None
+        return self.attendre(trouver, "une fenêtre « %s »" % debut_titre, delai)
+
+    def absente(self, debut_titre, transitoire=None, delai=10.0):
+        self.attendre(lambda: not any(t.startswith(debut_titre) and v and (transitoire is None or tr == transitoire)
+                                      for _, t, tr, v in self.fenetres()),
+                      "plus de fenêtre « %s »" % debut_titre, delai)
+
+    def principale(self):
+        return self.fenetre(TITRE, transitoire=False)
+
+    def geometrie(self, w):
+        g = w.get_geometry()
+        pos = w.translate_coords(self.racine, 0, 0)
+        return (-pos.x, -pos.y, g.width, g.height)
+
+    def cadre(self, w):
+        """Frame extents left, right, top, bottom (zero without a window manager)."""
+        p = w.get_full_property(self.x.intern_atom("_NET_FRAME_EXTENTS"), X.AnyPropertyType)
+        return tuple(p.value) if p else (0, 0, 0, 0)
+
+    def fermer(self, w):
+        """The title bar's close button, as a window manager sends it."""
+        message = protocol.event.ClientMessage(
+            window=w, client_type=self.x.intern_atom("WM_PROTOCOLS"),
+            data=(32, [self.x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        w.send_event(message)
+        self.x.flush()
+
+    # --- input
+    def xdotool(self, *args):
+        subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env, check=True)
+
+    def touches(self, w, *touches):
+        self.xdotool("windowfocus", "--sync", w.id)
+        for t in touches:
+            self.xdotool("key", "--window", w.id, t)
+            time.sleep(0.05)
+
+    def cliquer(self, w, x, y, bouton=1):
+        """A click at (x, y) of the window's client area."""
+        gx, gy, _, _ = self.geometrie(w)
+        self.xdotool("mousemove", "--sync", gx + x, gy + y, "click", bouton)
+        time.sleep(0.1)
+
+    def glisser(self, w, depart, arrivee):
+        gx, gy, _, _ = self.geometrie(w)
+        self.xdotool("mousemove", "--sync", gx + depart[0], gy + depart[1], "mousedown", 1)
+        for i in range(1, 5):
+            self.xdotool("mousemove", "--sync", gx + depart[0] + (arrivee[0] - depart[0]) * i // 4,
+                         gy + depart[1] + (arrivee[1] - depart[1]) * i // 4)
+            time.sleep(0.05)
+        self.xdotool("mouseup", 1)
+        time.sleep(0.1)
+
+    def repondre(self, debut_question, *touches):
+        boite = self.fenetre(debut_question, transitoire=True)
+        self.touches(boite, *touches)
+        self.attendre(lambda: not any(w.id == boite.id and v for w, _, _, v in self.fenetres()),
+                      "la boîte fermée après « %s »" % " ".join(touches))
+
+    # --- screen
+    def pixel(self, w, x, y):
+        gx, gy, _, _ = self.geometrie(w)
+        image = self.racine.get_image(gx + x, gy + y, 1, 1, X.ZPixmap, 0xFFFFFFFF)
+        b, g, r = image.data[0], image.data[1], image.data[2]
+        return (r, g, b)
+
+    def zone(self, w, x, y, largeur, hauteur):
+        gx, gy, _, _ = self.geometrie(w)
+        return self.racine.get_image(gx + x, gy + y, largeur, hauteur, X.ZPixmap, 0xFFFFFFFF).data
+
+    # --- files
+    def lire(self, nom):
+        chemin = os.path.join(self.dossier, nom)
+        with open(chemin, "rb") as f:
+            return f.read()
+
+    def existe(self, nom):
+        return os.path.exists(os.path.join(self.dossier, nom))
+
+    def fin(self, delai=10.0):
+        self.attendre(lambda: self.programme.poll() is not None, "le programme terminé", delai)
+        self.verifier(0, self.programme.returncode, "code de sortie du programme")
+
+    def arreter(self, garder=False):
+        if self.programme.poll() is None:
+            self.programme.kill()
+            self.programme.wait()
+        for p in self.procs:
+            p.terminate()
+            p.wait()
+        try:
+            self.x.close()
+        except Exception:
+            pass
+        self.xvfb.terminate()
+        self.xvfb.wait()
+        if not garder:
+            shutil.rmtree(self.dossier, ignore_errors=True)
+
+
+INI_SANS_AIDE = lambda nom: ("[Data]\r\nNom=%s\r\n[Aide]\r\nDemarrage=1\r\n" % nom).encode()
+MENU = 19  # height of the menu bar above the client area
+
+
+def haut_client(s, w):
+    """y of the designed client area (below the menu bar) in the window."""
+    return s.geometrie(w)[3] - HAUTEUR_CLIENT
+
+
+def point_grille(s, w, ligne, x=100):
+    """A cell of `ligne` (rows visible from 1) in the window."""
+    return (x, haut_client(s, w) + 306 + 19 + 19 * (ligne - 1) + 9)
+
+
+def taille_et_centre(s, w, gestionnaire):
+    x, y, largeur, hauteur = s.geometrie(w)
+    s.verifier((LARGEUR, HAUTEUR_CLIENT), (largeur, hauteur - haut_client(s, w)),
+               "taille de la fenêtre principale (largeur, hauteur sous le menu)")
+    if gestionnaire != "sans":
+        return  # under a window manager the frame is placed by it: see the closing note
+    gauche, droite, dessus, dessous = s.cadre(w)
+    centre = (x - gauche + (largeur + gauche + droite) // 2, y - dessus + (hauteur + dessus + dessous) // 2)
+    if abs(centre[0] - ECRAN[0] // 2) > 2 or abs(centre[1] - ECRAN[1] // 2) > 2:
+        s.echec("fenêtre principale centrée\n  attendu : centre %r\n  vu      : centre %r (%s)"
+                % ((ECRAN[0] // 2, ECRAN[1] // 2), centre, gestionnaire))
+
+
+# --- scenarios
+
+def premier_demarrage(s, gestionnaire, reponse):
+    """Empty folder: the question, answered Oui, Non or Ignorer; the window at its size."""
+    s.fenetre(TITRE, transitoire=False, visible=False)
+    if reponse == "oui":
+        s.repondre(TITRE, "alt+o")
+        s.repondre(TITRE, "Return")  # the information on the new file
+        s.repondre(TITRE, "alt+n")  # products kept
+    else:
+        # "Ignorer" has no mnemonic: Tab from the default "Oui", past "Non".
+        s.repondre(TITRE, "alt+n") if reponse == "non" else s.repondre(TITRE, "Tab", "Tab", "space")
+    principale = s.principale()
+    aide = s.fenetre(" Aide")  # opens by itself, 400 ms after
+    taille_et_centre(s, principale, gestionnaire)
+    # Escape leaves the help open; its title bar closes it.
+    s.touches(aide, "Escape")
+    time.sleep(0.3)
+    s.fenetre(" Aide", delai=1)
+    s.fermer(aide)
+    s.absente(" Aide")
+    couleur = CREME if reponse == "oui" else ROUGE_CLAIR
+    s.verifier(couleur, s.pixel(principale, *point_grille(s, principale, 8)), "couleur de la grille")
+    s.fermer(principale)
+    s.fin()
+    nom = "SyDiCardo-03032025-090705.dat" if reponse == "oui" else "SyDiCardo.dat"
+    s.verifier(("[Data]\nNom=%s\n\n\n[Aide]\nDemarrage=0\n" % (s.dossier + "/" + nom)).encode(),
+               s.lire("SyDiCardo.ini"), "SyDiCardo.ini écrit en quittant")
+    if reponse == "oui":
+        s.verifier(octets_data({}), s.lire(nom), "le nouveau fichier de données, vide")
+    else:
+        s.verifier(False, s.existe("SyDiCardo.dat"), "aucun fichier de données créé")
+
+
+def lignes_exemple():
+    return {r: ["01/02/2025", "08:00:00", str(100 + r), "80", "70"] for r in range(1, 6)}
+
+
+def saisir(s, w, maxi, mini, pouls):
+    """A reading typed with the keypad, each field validated with Enter."""
+    touches = []
+    for valeur in (maxi, mini, pouls):
+        touches += ["KP_%s" % c for c in valeur] + ["Return"]
+    s.touches(w, *touches)
+
+
+def sauver(s, w):
+    s.cliquer(w, 2 + 427 + 17, haut_client(s, w) + 270 + 1 + 17)
+
+
+def demarrage_avec_journal(s, gestionnaire):
+    """Settings naming a journal: no question, the table read, the row after the data current."""
+    w = s.principale()
+    taille_et_centre(s, w, gestionnaire)
+    time.sleep(0.6)
+    s.verifier([], [t for _, t, tr, v in s.fenetres() if v and tr or t.startswith(" Aide") and v],
+               "ni question ni aide au démarrage")
+    s.verifier(True, w.get_wm_name().endswith("journal.dat"), "le titre nomme le journal")
+    s.verifier(CREME, s.pixel(w, *point_grille(s, w, 8)), "couleur de la grille")
+    saisir(s, w, "135", "85", "72")
+    sauver(s, w)
+    s.attendre(lambda: lire_data(s.lire("journal.dat"), 6)[2] == "135", "la mesure en ligne 6 du journal")
+    attendu = lignes_exemple()
+    attendu[6] = ["03/03/2025", "09:07:05", "135", "85", "72"]
+    s.verifier(octets_data(attendu), s.lire("journal.dat"), "le journal sauvé, octet par octet")
+    s.fermer(w)
+    s.fin()
+
+
+def gestes_ligne(s, gestionnaire):
+    """Each way of choosing a row, then a reading: it lands in the chosen row."""
+    w = s.principale()
+    attendu = lignes_exemple()
+    gestes = [
+        ("appui sur le numéro de ligne 2", lambda: s.cliquer(w, 15, point_grille(s, w, 2)[1]), 2),
+        ("appui ligne 5 lâché ligne 4", lambda: s.glisser(w, point_grille(s, w, 5), point_grille(s, w, 4)), 4),
+        ("clic droit ligne 1", lambda: s.cliquer(w, *point_grille(s, w, 1), bouton=3), 1),
+    ]
+    for nom, geste, ligne in gestes:
+        geste()
+        s.xdotool("mousemove", 5, 5)
+        valeur = str(150 + ligne)
+        saisir(s, w, valeur, "90", "60")
+        attendu[ligne] = ["03/03/2025", "09:07:05", valeur, "90", "60"]
+    sauver(s, w)
+    s.attendre(lambda: lire_data(s.lire("journal.dat"), 1)[2] == "151", "la dernière mesure sauvée")
+    s.verifier(octets_data(attendu), s.lire("journal.dat"), "chaque mesure dans la ligne choisie")
+    s.fermer(w)
+    s.fin()
+
+
+def produits(s, gestionnaire):
+    """The products window by a click and by the menu; a line chosen by a drag, renamed."""
+    w = s.principale()
+    s.cliquer(w, 80 + 75, haut_client(s, w) + 2 + 241 + 10)  # EdProduit1
+    p = s.fenetre(" Produits")
+    gx, gy, largeur, hauteur = s.geometrie(p)
+    s.verifier((528, 428), (largeur, hauteur), "taille de la fenêtre des produits")
+    ligne = lambda n: (100, 10 + 4 + 22 * (n - 1) + 10)
+    s.glisser(p, ligne(1), ligne(3))
+    s.touches(p, "ctrl+a", *list("Nouveau"), "Return")
+    s.attendre(lambda: s.existe("Sydicardo.prd") and b"Nouveau" in s.lire("Sydicardo.prd"), "Sydicardo.prd écrit")
+    s.verifier(b"A\r\nB\r\nNouveau\r\nD\r\n" + b"\r\n" * 6, s.lire("Sydicardo.prd"), "Sydicardo.prd")
+    s.cliquer(p, 464 + 27, 290 + 16)  # Sortie
+    s.absente(" Produits")
+    s.touches(w, "alt+c")
+    time.sleep(0.3)
+    s.touches(w, "p")
+    p = s.fenetre(" Produits")
+    s.fermer(p)
+    s.absente(" Produits")
+    s.fermer(w)
+    s.fin()
+
+
+def import_csv(s, gestionnaire):
+    """The CSV import dialog lists the .csv file at once: choosing it imports it."""
+    w = s.principale()
+    s.touches(w, "alt+f")
+    time.sleep(0.3)
+    s.touches(w, "v")
+    s.repondre(TITRE, "alt+o")
+    dialogue = s.attendre(lambda: next((f for f, t, tr, v in s.fenetres() if v and tr), None), "le dialogue")
+    time.sleep(0.5)
+    # From the name box to the list of files; the first file listed is taken.
+    s.touches(dialogue, "Tab", "Home", "Return")
+    info = s.fenetre(TITRE, transitoire=True)
+    s.touches(info, "Return")
+    sauver(s, w)
+    s.attendre(lambda: lire_data(s.lire("journal.dat"), 1)[2] == "199", "la ligne importée sauvée")
+    s.fermer(w)
+    s.fin()
+
+
+def horloge(s, gestionnaire):
+    """The clock ticks: the hands move and the live time fields follow."""
+    w = s.principale()
+    y0 = haut_client(s, w)
+    lire = lambda: (s.zone(w, 466 + 2, y0 + 2, 300, 300), s.zone(w, 2 + 187, y0 + 2 + 45, 32, 27))
+    avant = lire()
+    time.sleep(1.2)
+    s.attendre(lambda: lire()[0] != avant[0], "l'aiguille des secondes déplacée", 3)
+    s.attendre(lambda: lire()[1] != avant[1], "le champ des secondes changé", 3)
+    s.fermer(w)
+    s.fin()
+
+
+def fermeture_non_sauvee(s, gestionnaire):
+    """Closing with unsaved readings asks; Annuler keeps the window, Oui saves and quits."""
+    w = s.principale()
+    saisir(s, w, "128", "79", "66")
+    s.fermer(w)
+    s.repondre(TITRE, "Escape")
+    s.principale()
+    s.verifier(octets_data(lignes_exemple()), s.lire("journal.dat"), "le journal intact après Annuler")
+    s.fermer(w)
+    s.repondre(TITRE, "alt+o")
+    s.fin()
+    attendu = lignes_exemple()
+    attendu[6] = ["03/03/2025", "09:07:05", "128", "79", "66"]
+    s.verifier(octets_data(attendu), s.lire("journal.dat"), "le journal sauvé en quittant")
+
+
+def main():
+    programme, scenario = sys.argv[1], sys.argv[2]
+    gestionnaire = sys.argv[3] if len(sys.argv) > 3 else "sans"
+
+    def avec(**autres):
+        # Settings naming the journal of the program folder, help not shown at start.
+        return lambda dossier: dict({"journal.dat": octets_data(lignes_exemple()),
+                                     "SyDiCardo.ini": INI_SANS_AIDE(os.path.join(dossier, "journal.dat"))}, **autres)
+
+    cas = {
+        "premier-oui": (None, lambda s: premier_demarrage(s, gestionnaire, "oui"), True),
+        "premier-non": (None, lambda s: premier_demarrage(s, gestionnaire, "non"), True),
+        "premier-ignorer": (None, lambda s: premier_demarrage(s, gestionnaire, "ignorer"), True),
+        "journal": (avec(), lambda s: demarrage_avec_journal(s, gestionnaire), True),
+        "gestes": (avec(), lambda s: gestes_ligne(s, gestionnaire), True),
+        "produits": (avec(**{"Sydicardo.prd": b"A\r\nB\r\nC\r\nD\r\n" + b"\r\n" * 6}),
+                     lambda s: produits(s, gestionnaire), True),
+        "csv": (avec(**{"mesures.csv": b"titre\r\n01/01/2025;07:00:00;199;99;59;\r\n"}),
+                lambda s: import_csv(s, gestionnaire), True),
+        "horloge": (avec(), lambda s: horloge(s, gestionnaire), False),
+        "fermeture": (avec(), lambda s: fermeture_non_sauvee(s, gestionnaire), True),
+    }
+    fichiers, faire, fige = cas[scenario]
+    s = None
+    try:
+        s = Session(programme, gestionnaire, scenario + "-" + gestionnaire, fichiers, fige=fige)
+        faire(s)
+    except Echec as e:
+        print("ÉCHEC %s (%s) : %s" % (scenario, gestionnaire, e), file=sys.stderr)
+        if s:
+            s.arreter(garder=True)
+        return 1
+    s.arreter()
+    print("OK %s (%s)" % (scenario, gestionnaire))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
