@@ -101,7 +101,7 @@ TEST(DocumentJournal, StartWithoutAFileCreatesADatedOneHoldingTheEmptyTable)
     EXPECT_EQ(nouveau.date, QStringLiteral("05/03/2024"));
     EXPECT_EQ(nouveau.heure, QStringLiteral("07:04:09"));
     EXPECT_EQ(nouveau.nom, QStringLiteral("SyDiCardo-05032024-070409.dat"));
-    EXPECT_EQ(d.journal.creer(nouveau), Ecriture::Reussie);
+    EXPECT_EQ(d.journal.creer(nouveau).ecriture, Ecriture::Reussie);
     EXPECT_EQ(d.journal.nomFichier(), nouveau.chemin);
     EXPECT_EQ(d.lire(nouveau.nom), Octets({}));
 }
@@ -181,7 +181,7 @@ TEST(DocumentJournal, ANewFileThatCannotBeWrittenStillBecomesCurrent)
     d.tableau.vider();
     d.acces.echecValidation = true;
     const DocumentJournal::NouveauFichier nouveau = d.journal.nommerNouveauFichier();
-    EXPECT_EQ(d.journal.creer(nouveau), Ecriture::EcritureImpossible);
+    EXPECT_EQ(d.journal.creer(nouveau).ecriture, Ecriture::EcritureImpossible);
     EXPECT_EQ(d.journal.nomFichier(), nouveau.chemin);
     EXPECT_FALSE(QFile::exists(nouveau.chemin));
     EXPECT_EQ(d.lire(QStringLiteral("ancien.dat")), Octets({Mesure(QStringLiteral("150"))}));
@@ -195,15 +195,17 @@ TEST(DocumentJournal, EveryFileGoesThroughTheInjectedLayer)
     d.journal.lireConfig();
     d.tableau.setLigne(1, Mesure(QStringLiteral("133")));
     d.acces.echecValidation = true;
-    EXPECT_EQ(d.journal.sauver(d.journal.nomFichier()), Ecriture::EcritureImpossible);
+    EXPECT_EQ(d.journal.sauver(d.journal.nomFichier()).ecriture, Ecriture::EcritureImpossible);
     EXPECT_TRUE(d.tableau.estModifie());
     EXPECT_EQ(d.journal.exporterCsv(), Ecriture::EcritureImpossible);
     EXPECT_EQ(d.journal.sauverConfig(true), Ecriture::EcritureImpossible);
     EXPECT_FALSE(d.journal.ecrireProduits(QStringList(10, QStringLiteral("A"))));
-    EXPECT_TRUE(QDir(d.dossier.path()).isEmpty());
+    // Nothing but the lock this copy holds on its journal.
+    EXPECT_EQ(QDir(d.dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("SyDiCardo.verrou")});
 
     d.acces.echecValidation = false;
-    EXPECT_EQ(d.journal.sauver(d.journal.nomFichier()), Ecriture::Reussie);
+    EXPECT_EQ(d.journal.sauver(d.journal.nomFichier()).ecriture, Ecriture::Reussie);
     EXPECT_FALSE(d.tableau.estModifie());
     EXPECT_EQ(d.lire(QStringLiteral("SyDiCardo.dat")), Octets({Mesure(QStringLiteral("133"))}));
 }
