@@ -1,5 +1,6 @@
 #include "app/DialoguesQt.h"
 
+#include "platform/DialogueSauvegardes.h"
 #include "report/DialoguePeriode.h"
 
 #include <QApplication>
@@ -79,4 +80,12 @@ std::optional<DemandePeriode> DialoguesQt::demanderPeriode(QWidget* parent, cons
     if (dialogue.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialogue.periode();
+}
+
+std::optional<qsizetype> DialoguesQt::choisirSauvegarde(QWidget* parent, const QList<SauvegardeProposee>& sauvegardes)
+{
+    DialogueSauvegardes dialogue(sauvegardes, parent);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.choix() < 0)
+        return std::nullopt;
+    return dialogue.choix();
 }

@@ -12,4 +12,5 @@ public:
                           const QString& filtre) override;
     void montrerModal(QWidget* fenetre) override;
     std::optional<DemandePeriode> demanderPeriode(QWidget* parent, const DemandePeriode& proposee) override;
+    std::optional<qsizetype> choisirSauvegarde(QWidget* parent, const QList<SauvegardeProposee>& sauvegardes) override;
 };

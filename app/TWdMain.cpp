@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIODevice>
@@ -84,6 +85,21 @@ QString MessageSauvegardeImpossible(const QString& chemin)
 QString MessageLectureImpossible(const QString& chemin)
 {
     return QStringLiteral("Lecture du fichier \"") + NomSeul(chemin) + QStringLiteral("\" impossible.");
+}
+
+QString Guillemets(const QString& chemin) { return QLatin1Char('"') + NomSeul(chemin) + QLatin1Char('"'); }
+
+QString QuestionFichierModifie(const QString& chemin)
+{
+    return QStringLiteral("Le fichier ") + Guillemets(chemin) +
+           QStringLiteral(" a été modifié sur le disque depuis sa lecture ou sa dernière sauvegarde. "
+                          "Le remplacer par le tableau ?");
+}
+
+QString MessageTenuAilleurs(const QString& chemin)
+{
+    return QStringLiteral("Le fichier ") + Guillemets(chemin) +
+           QStringLiteral(" est ouvert par une autre copie de SyDiCardo en cours : il ne sera pas modifié ici.");
 }
 
 QString MessageTextesMalCodes(const QString& chemin, int nombre)
@@ -176,6 +192,7 @@ void TWdMain::construireMenu()
     action(fichier, "MenuItem5", QStringLiteral("Lire, fichier CS&V (.csv)"), &TWdMain::MenuItem5Click);
     action(fichier, "MenuItem11", QStringLiteral("&Nouveau fichier Data (.dat)"), &TWdMain::MenuItem11Click);
     action(fichier, "MenuItem13", QStringLiteral("&Rapport pour le médecin (PDF)"), &TWdMain::MenuItem13Click);
+    action(fichier, "MenuItem15", QStringLiteral("Res&taurer une sauvegarde..."), &TWdMain::MenuItem15Click);
     action(fichier, "MenuItem6", QStringLiteral("&Quitter"), &TWdMain::MenuItem6Click);
     action(barre, "MenuItem9", QStringLiteral("&Graphe 3"), &TWdMain::MenuItem9Click);
     action(barre, "MenuItem7", QStringLiteral("G&raphe 1"), &TWdMain::MenuItem7Click);
@@ -316,6 +333,8 @@ void TWdMain::setCouleurGrille(const QColor& couleur)
 
 QColor TWdMain::couleurGrille() const { return m_grille->palette().color(QPalette::Base); }
 
+void TWdMain::AfficherEtatFichier() { setCouleurGrille(m_document->tableauDuFichier() ? Creme : RougeClair); }
+
 void TWdMain::showEvent(QShowEvent* evenement)
 {
     QMainWindow::showEvent(evenement);
@@ -362,18 +381,14 @@ void TWdMain::FormShow()
     } else {
         // The default file is read rather than left to be replaced by the next save.
         const DocumentJournal::ResultatLecture lecture = m_document->adopterFichierDefaut();
-        if (lecture.lue()) {
+        if (lecture.lue())
             afficherLecture(lecture);
-        } else {
-            if (lecture.etat == DocumentJournal::Lecture::Illisible) {
-                m_tableau->setLigneCourante(1);
-                AfficherNumLigne();
-                m_contexte.dialogues.information(this, MessageLectureImpossible(NomFichier()));
-            }
-            setCouleurGrille(RougeClair);
-        }
+        else if (lecture.etat == DocumentJournal::Lecture::Illisible)
+            traiterEchecLecture(lecture);
         AfficherTitre();
     }
+    signalerTenuAilleurs();
+    AfficherEtatFichier();
     InitialiserAiguilles();
     m_timer1->start();
     m_timer2->start();
@@ -517,24 +532,86 @@ void TWdMain::TableauVersImage() { m_document->tableauVersImage(); }
 
 bool TWdMain::SauverFichier(const QString& chemin)
 {
-    if (m_document->sauver(chemin) != AccesFichiers::Ecriture::Reussie) {
-        m_contexte.dialogues.information(this, MessageSauvegardeImpossible(chemin));
-        return false;
+    const DocumentJournal::ResultatSauvegarde resultat = m_document->sauver(chemin, [this, &chemin] {
+        return m_contexte.dialogues.question(this, QuestionFichierModifie(chemin)) == Dialogues::Reponse::Oui;
+    });
+    afficherSauvegarde(resultat, chemin);
+    AfficherEtatFichier();
+    return resultat.reussie();
+}
+
+void TWdMain::afficherSauvegarde(const DocumentJournal::ResultatSauvegarde& resultat, const QString& chemin)
+{
+    using Refus = DocumentJournal::ResultatSauvegarde::Refus;
+    auto informer = [this](const QString& texte) { m_contexte.dialogues.information(this, texte); };
+    if (!resultat.illisibleConserve.isEmpty())
+        informer(QStringLiteral("Le fichier ") + Guillemets(chemin) +
+                 QStringLiteral(", qui n'a pas pu être lu, est conservé avant d'être remplacé : ") +
+                 QDir::toNativeSeparators(resultat.illisibleConserve));
+    switch (resultat.refus) {
+    case Refus::TenuAilleurs:
+        informer(MessageSauvegardeImpossible(chemin) +
+                 QStringLiteral(" Il est ouvert par une autre copie de SyDiCardo en cours."));
+        return;
+    case Refus::IllisibleNonConserve:
+        informer(MessageSauvegardeImpossible(chemin) +
+                 QStringLiteral(" Ce fichier n'a pas pu être lu ni conservé à part : il n'est pas remplacé."));
+        return;
+    case Refus::ModifieSurDisque:
+        return; // the user kept the file on disk
+    case Refus::Aucun:
+        break;
     }
-    return true;
+    if (resultat.ecriture != AccesFichiers::Ecriture::Reussie) {
+        informer(MessageSauvegardeImpossible(chemin));
+        return;
+    }
+    if (resultat.sauvegardeEchouee)
+        informer(QStringLiteral("Le fichier ") + Guillemets(chemin) +
+                 QStringLiteral(" est sauvegardé, mais sa version précédente n'a pas pu être gardée dans le "
+                                "dossier des sauvegardes : ") +
+                 QDir::toNativeSeparators(Sauvegardes(chemin).dossier()));
 }
 
 bool TWdMain::LireFichier()
 {
     const DocumentJournal::ResultatLecture lecture = m_document->lire(m_document->nomFichier());
     if (!lecture.lue()) {
-        m_tableau->setLigneCourante(1);
-        AfficherNumLigne();
-        m_contexte.dialogues.information(this, MessageLectureImpossible(m_document->nomFichier()));
+        traiterEchecLecture(lecture);
         return false;
     }
     afficherLecture(lecture);
     return true;
+}
+
+void TWdMain::traiterEchecLecture(const DocumentJournal::ResultatLecture& lecture)
+{
+    const QString nom = Guillemets(NomFichier());
+    if (lecture.enregistrementsEntiers > 0 &&
+        m_contexte.dialogues.question(
+            this, QStringLiteral("Le fichier ") + nom + QStringLiteral(" est incomplet : il ne contient que ") +
+                      QString::number(lecture.enregistrementsEntiers) +
+                      QStringLiteral(" enregistrement(s) entier(s) sur ") + QString::number(TableauMesures::NbLignes) +
+                      QStringLiteral(". Récupérer les mesures de ces enregistrements ?")) == Dialogues::Reponse::Oui) {
+        const DocumentJournal::ResultatLecture recuperee = m_document->recuperer();
+        if (recuperee.lue()) {
+            afficherLecture(recuperee);
+            m_contexte.dialogues.information(
+                this, QString::number(recuperee.mesures) + QStringLiteral(" mesure(s) récupérée(s) du fichier ") + nom +
+                          QStringLiteral(". Le fichier incomplet sera conservé à côté de lui avant la prochaine "
+                                         "sauvegarde."));
+            return;
+        }
+    }
+    m_tableau->setLigneCourante(1);
+    AfficherNumLigne();
+    m_contexte.dialogues.information(this, MessageLectureImpossible(NomFichier()));
+}
+
+void TWdMain::signalerTenuAilleurs()
+{
+    if (m_document->tenuAilleurs())
+        m_contexte.dialogues.information(this, MessageTenuAilleurs(NomFichier()));
 }
 
 void TWdMain::afficherLecture(const DocumentJournal::ResultatLecture& lecture)
@@ -555,10 +632,8 @@ void TWdMain::NouveauFichier()
     // The new name becomes the current file even when it could not be created, so the
     // emptied table never replaces the previous journal; the light-red grid says the
     // table is kept in no file yet.
-    if (m_document->creer(nouveau) != AccesFichiers::Ecriture::Reussie) {
-        m_contexte.dialogues.information(this, MessageSauvegardeImpossible(nouveau.chemin));
-        setCouleurGrille(RougeClair);
-    }
+    afficherSauvegarde(m_document->creer(nouveau), nouveau.chemin);
+    AfficherEtatFichier();
     AfficherTitre();
     if (m_contexte.dialogues.question(this, QStringLiteral("Ré-initialiser le fichier des produits ?")) ==
         Dialogues::Reponse::Oui)
@@ -602,6 +677,7 @@ void TWdMain::LireCSV()
         m_contexte.dialogues.information(this, MessageLectureImpossible(chemin));
         return;
     }
+    AfficherEtatFichier();
     const QString finLigne = QStringLiteral("\t\n");
     m_contexte.dialogues.information(this, QStringLiteral("    Lecture du fichier CSV terminé.") + finLigne + finLigne +
                                                QStringLiteral("    Les données ne seront sauvées que lorsque vous ") +
@@ -729,15 +805,54 @@ void TWdMain::MenuItem4Click()
     const DocumentJournal::ResultatLecture lecture = m_document->lire(chemin);
     if (!lecture.lue()) {
         m_contexte.dialogues.information(this, MessageLectureImpossible(chemin));
+        AfficherEtatFichier();
         return;
     }
     ViderSaisie();
-    setCouleurGrille(Creme);
     m_grille->selectRow(0);
     afficherLecture(lecture);
     InitSaisie();
     AfficherNumLigne();
     AfficherTitre();
+    AfficherEtatFichier();
+    signalerTenuAilleurs();
+}
+
+void TWdMain::MenuItem15Click()
+{
+    const QString nom = Guillemets(NomFichier());
+    if (m_document->sauvegardes().isEmpty()) {
+        m_contexte.dialogues.information(this, QStringLiteral("Aucune sauvegarde du fichier ") + nom +
+                                                   QStringLiteral(" dans le dossier des sauvegardes."));
+        return;
+    }
+    if (!ProposerSauvegarde())
+        return;
+    // Listed after the question: saving may have added a backup and removed old ones.
+    const QList<Sauvegardes::Sauvegarde> sauvegardes = m_document->sauvegardes();
+    QList<SauvegardeProposee> proposees;
+    for (const Sauvegardes::Sauvegarde& s : sauvegardes)
+        proposees.append({s.instant, Sauvegardes::compterMesures(s.chemin, m_contexte.fichiers)});
+    const std::optional<qsizetype> choix = m_contexte.dialogues.choisirSauvegarde(this, proposees);
+    if (!choix || *choix < 0 || *choix >= sauvegardes.size())
+        return;
+    const Sauvegardes::Sauvegarde& choisie = sauvegardes[*choix];
+    const DocumentJournal::ResultatLecture lecture = m_document->restaurer(choisie.chemin);
+    if (!lecture.lue()) {
+        m_contexte.dialogues.information(this, MessageLectureImpossible(choisie.chemin));
+        return;
+    }
+    ViderSaisie();
+    m_grille->selectRow(0);
+    afficherLecture(lecture);
+    InitSaisie();
+    AfficherNumLigne();
+    AfficherEtatFichier();
+    m_contexte.dialogues.information(
+        this, QStringLiteral("Sauvegarde du ") + TexteDate(choisie.instant.date()) + QStringLiteral(" à ") +
+                  TexteHeure(choisie.instant.time()) + QStringLiteral(" lue : ") + QString::number(lecture.mesures) +
+                  QStringLiteral(" mesure(s). Elle remplacera le fichier ") + nom +
+                  QStringLiteral(" à la prochaine sauvegarde, qui gardera la version actuelle parmi les sauvegardes."));
 }
 
 void TWdMain::MenuItem5Click()
@@ -839,10 +954,11 @@ void TWdMain::SpFinClick()
 void TWdMain::SpSauveClick()
 {
     SauverFichier(NomFichier());
-    // A short light-red flash says the table went to the file.
+    // A short light-red flash says the table went to the file; then the grid shows
+    // whether the file holds the table.
     setCouleurGrille(RougeClair);
     m_grille->repaint();
-    QTimer::singleShot(100, this, [this] { setCouleurGrille(Creme); });
+    QTimer::singleShot(100, this, [this] { AfficherEtatFichier(); });
     setChampActif(1);
     CouleurPad();
 }

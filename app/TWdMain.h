@@ -59,6 +59,9 @@ public:
     // The grid's colour: cream, or light red when the table is kept in no data file.
     void setCouleurGrille(const QColor& couleur);
     QColor couleurGrille() const;
+    // Light red whenever the table is not what the current file holds (see
+    // DocumentJournal::tableauDuFichier), cream otherwise.
+    void AfficherEtatFichier();
 
     // Entry fields.
     void ViderSaisie();
@@ -124,6 +127,8 @@ public Q_SLOTS:
     void MenuItem12Click();
     // Writes the report for the doctor (PDF) into the program folder.
     void MenuItem13Click();
+    // Reads one of the current file's backups into the table, for the next save.
+    void MenuItem15Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -157,6 +162,13 @@ private:
     // Shows the journal just read: the current row goes after the data, and texts
     // that were not UTF-8 are reported.
     void afficherLecture(const DocumentJournal::ResultatLecture& lecture);
+    // The current file could not be read: offers to recover the whole records of a
+    // short file, otherwise says the file cannot be read.
+    void traiterEchecLecture(const DocumentJournal::ResultatLecture& lecture);
+    // Says what a save did beyond writing the file, and why it did not write it.
+    void afficherSauvegarde(const DocumentJournal::ResultatSauvegarde& resultat, const QString& chemin);
+    // Tells the user when another running copy holds the current file.
+    void signalerTenuAilleurs();
 
     const Contexte& m_contexte;
     TableauMesures* m_tableau;

@@ -3,8 +3,10 @@
 #include "app/Fenetres.h"
 #include "app/TWdMain.h"
 #include "app/DialoguesQt.h"
+#include "platform/PremierPlan.h"
 #include "platform/core/AccesFichiers.h"
 #include "platform/core/Horloge.h"
+#include "platform/core/InstanceUnique.h"
 #include "platform/core/RepertoireProgramme.h"
 
 #include <QApplication>
@@ -32,11 +34,20 @@ int main(int argc, char** argv)
     QTranslator traduction;
     PreparerApplication(traduction);
 
+    // A second start brings the running window forward instead of opening a second
+    // editor on the same journal.
+    InstanceUnique instance(
+        InstanceUnique::nomPour(RepertoireProgramme(QCoreApplication::applicationDirPath(), DossierUtilisateur())));
+    if (!instance.demarrer())
+        return 0;
+
     const HorlogeSysteme horloge;
     DialoguesQt dialogues;
     const Contexte contexte{QCoreApplication::applicationDirPath(), DossierUtilisateur(), horloge, dialogues,
                            AccesFichiers::disque()};
     Fenetres fenetres(contexte);
+    QObject::connect(&instance, &InstanceUnique::appelee, fenetres.WdMain(),
+                     [&fenetres] { AmenerAuPremierPlan(fenetres.WdMain()); });
     fenetres.WdMain()->show();
     return application.exec();
 }

@@ -249,6 +249,19 @@ void Action_Sauver(benchmark::State& etat)
     }
 }
 
+// "Sauver, fichier Data": the version on disk kept among the backups (read, written
+// through a temporary file, the folder pruned to what it keeps), then the 4000 rows
+// written over the journal. The folder fills up to its twenty newest at the start
+// of the run, so most saves also remove one.
+void Action_SauverAvecSauvegarde(benchmark::State& etat)
+{
+    BancProgramme banc;
+    for (auto _ : etat) {
+        Declencher(banc, "MenuItem2");
+        Afficher();
+    }
+}
+
 // "Lire, fichier Data": the full journal chosen in the file dialog and read.
 void Action_LireData(benchmark::State& etat)
 {
@@ -319,6 +332,7 @@ BENCHMARK(Action_Timer1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Base_EcrireProduitsBruts)->Unit(benchmark::kMillisecond);
 BENCHMARK(Action_ValiderProduit)->Unit(benchmark::kMillisecond);
 BENCHMARK(Action_Sauver)->Unit(benchmark::kMillisecond);
+BENCHMARK(Action_SauverAvecSauvegarde)->Unit(benchmark::kMillisecond);
 BENCHMARK(Action_LireData)->Unit(benchmark::kMillisecond);
 BENCHMARK(Action_ExporterCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(Action_ImporterCsv)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,12 @@
 // Saving, reading, exporting and importing a full 4000-row journal, each beside
 // the baseline of writing or reading the data file's 1,376,000 bytes as they are.
 
+#include "journal/core/DocumentJournal.h"
 #include "journal/core/FichierCsv.h"
 #include "journal/core/FichierData.h"
 #include "journal/core/TableauMesures.h"
 #include "platform/core/AccesFichiers.h"
+#include "platform/core/Horloge.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -92,6 +94,26 @@ void Journal_SauverFichier(benchmark::State& etat)
     }
 }
 
+// A save of the journal as the program makes it: the version on disk read, kept as
+// a backup, the backups pruned, then the table written over the journal.
+void Journal_SauverAvecSauvegarde(benchmark::State& etat)
+{
+    Dossier d;
+    ImageFichier image;
+    image.copierLignes(JournalPlein());
+    EcrireBrut(d.chemin("SyDiCardo.dat"), image.octets());
+    TableauMesures tableau;
+    HorlogeFixe horloge;
+    DocumentJournal journal(tableau, AccesFichiers::disque(), horloge);
+    if (!journal.lire(d.chemin("SyDiCardo.dat")).lue())
+        std::abort();
+    for (auto _ : etat) {
+        horloge.avancer(1);
+        if (!journal.sauver(journal.nomFichier()).reussie())
+            std::abort();
+    }
+}
+
 // The file read into an image, then the table replaced by its rows.
 void Journal_LireFichier(benchmark::State& etat)
 {
@@ -139,6 +161,7 @@ void Journal_ImporterCsv(benchmark::State& etat)
 BENCHMARK(Base_EcrireOctetsBruts)->Unit(benchmark::kMillisecond);
 BENCHMARK(Base_RemplacerOctetsBruts)->Unit(benchmark::kMillisecond);
 BENCHMARK(Journal_SauverFichier)->Unit(benchmark::kMillisecond);
+BENCHMARK(Journal_SauverAvecSauvegarde)->Unit(benchmark::kMillisecond);
 BENCHMARK(Journal_ExporterCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(Base_LireOctetsBruts)->Unit(benchmark::kMillisecond);
 BENCHMARK(Journal_LireFichier)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -13,6 +15,13 @@ struct DemandePeriode {
     QDate du;
     QDate au;
     QString fenetre;
+};
+
+// A backup offered for restoring: when it was made and the readings it holds
+// (-1 when it cannot be read).
+struct SauvegardeProposee {
+    QDateTime instant;
+    int mesures = -1;
 };
 
 // Every box and dialog the program opens goes through here, so that tests can
@@ -35,4 +44,8 @@ public:
     virtual void montrerModal(QWidget* fenetre) = 0;
     // Asks for the period of a report, starting from a proposal; nothing when cancelled.
     virtual std::optional<DemandePeriode> demanderPeriode(QWidget* parent, const DemandePeriode& proposee) = 0;
+    // Asks which backup to read, among `sauvegardes` listed newest first; the index
+    // of the one chosen, nothing when cancelled.
+    virtual std::optional<qsizetype> choisirSauvegarde(QWidget* parent,
+                                                       const QList<SauvegardeProposee>& sauvegardes) = 0;
 };

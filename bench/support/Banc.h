@@ -46,6 +46,11 @@ public:
     {
         return proposee;
     }
+    // The newest backup.
+    std::optional<qsizetype> choisirSauvegarde(QWidget*, const QList<SauvegardeProposee>& sauvegardes) override
+    {
+        return sauvegardes.isEmpty() ? std::nullopt : std::optional<qsizetype>(0);
+    }
 };
 
 // Clicks the control of that object name inside `fenetre` (stops the run if there is none).

@@ -31,6 +31,8 @@ const LigneTableau Lignes[] = {
     {"\"Effacer ligne\" (answered Oui)", "Action_EffacerLigne", "Base_GrilleNue", GrilleNue, Cible::Image},
     {"Saving the data file", "Action_Sauver", "Base_EcrireOctetsBruts", "writing its 1,376,000 bytes as they are",
      Cible::Image},
+    {"Saving the data file with its backup (menu)", "Action_SauverAvecSauvegarde", "Base_EcrireOctetsBruts",
+     "writing its 1,376,000 bytes once, as they are", Cible::Image},
     {"Reading a data file", "Action_LireData", "Base_LireOctetsBruts", "reading its 1,376,000 bytes as they are",
      Cible::Image},
     {"Exporting the CSV file", "Action_ExporterCsv", "Base_EcrireOctetsBruts",

@@ -3,6 +3,7 @@
 #include "journal/core/FichierProduits.h"
 #include "platform/core/Horloge.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,37 +31,168 @@ DocumentJournal::DocumentJournal(TableauMesures& tableau, const AccesFichiers& f
 
 bool DocumentJournal::fichierCourantExiste() const { return QFileInfo::exists(m_nomFichier); }
 
-AccesFichiers::Ecriture DocumentJournal::sauver(const QString& chemin)
+void DocumentJournal::devenirCourant(const QString& chemin)
 {
+    if (chemin == m_nomFichier && m_verrou.journal() == chemin)
+        return;
+    m_nomFichier = chemin;
+    m_illisible = false;
+    m_tableauDuFichier = false;
+    m_verrou.prendre(chemin);
+}
+
+void DocumentJournal::noterEchecCourant(bool illisible)
+{
+    m_illisible = illisible;
+    m_tableauDuFichier = false;
+    m_empreinte = EmpreinteFichier::prendre(m_nomFichier);
+}
+
+DocumentJournal::ResultatSauvegarde DocumentJournal::sauver(const QString& chemin, const Confirmation& remplacerModifie)
+{
+    using Refus = ResultatSauvegarde::Refus;
+    ResultatSauvegarde resultat;
+    const bool courant = chemin == m_nomFichier;
+    const auto refuser = [&](Refus refus) {
+        resultat.refus = refus;
+        if (courant)
+            m_tableauDuFichier = false;
+        return resultat;
+    };
+    // Another copy may have closed the file since: the lock is asked again.
+    if (courant && tenuAilleurs() && m_verrou.prendre(chemin) == VerrouJournal::Etat::TenuAilleurs)
+        return refuser(Refus::TenuAilleurs);
+
+    // The version on disk, to compare and to keep. A folder in the file's place is
+    // neither: the save fails on it.
+    const bool existe = QFileInfo(chemin).isFile();
+    QByteArray surDisque;
+    bool lu = false;
+    if (existe) {
+        const std::unique_ptr<QIODevice> fichier = m_fichiers.ouvrirLecture(chemin);
+        lu = fichier && LireTout(*fichier, surDisque);
+    }
+    if (existe && m_empreinte.chemin == chemin &&
+        m_empreinte.differe(EmpreinteFichier::prendre(chemin, lu ? &surDisque : nullptr)) &&
+        !(remplacerModifie && remplacerModifie()))
+        return refuser(Refus::ModifieSurDisque);
+
+    const QDateTime instant = m_horloge.maintenant();
+    if (courant && m_illisible && existe) {
+        if (lu)
+            resultat.illisibleConserve = ConserverIllisible(chemin, surDisque, instant, m_fichiers);
+        if (resultat.illisibleConserve.isEmpty())
+            return refuser(Refus::IllisibleNonConserve);
+        m_illisible = false;
+    }
+
+    const Sauvegardes sauvegardes(chemin);
+    Sauvegardes::Copie copie;
+    if (existe && lu)
+        copie = sauvegardes.conserver(surDisque, instant, m_fichiers);
+    resultat.sauvegardeEchouee = existe && !copie.reussie();
+
     tableauVersImage();
-    const AccesFichiers::Ecriture resultat = m_fichiers.remplacer(chemin, m_image.octets());
-    if (resultat == AccesFichiers::Ecriture::Reussie)
-        m_tableau.marquerSauve();
+    resultat.ecriture = m_fichiers.remplacer(chemin, m_image.octets());
+    if (resultat.ecriture != AccesFichiers::Ecriture::Reussie) {
+        sauvegardes.annuler(copie);
+        resultat.sauvegardeEchouee = false;
+        if (courant)
+            m_tableauDuFichier = false;
+        return resultat;
+    }
+    if (copie.reussie())
+        resultat.sauvegarde = copie.chemin;
+    sauvegardes.elaguer(instant.date(), resultat.sauvegarde);
+    m_tableau.marquerSauve();
+    m_empreinte = EmpreinteFichier::prendre(chemin, &m_image.octets());
+    if (courant)
+        m_tableauDuFichier = true;
+    return resultat;
+}
+
+DocumentJournal::ResultatLecture DocumentJournal::remplacerTableau(const ImageFichier& image)
+{
+    ResultatLecture resultat;
+    m_image = image;
+    m_tableau.remplacerTout(m_image.lignes(&resultat.textesMalCodes));
+    m_tableau.setLigneCourante(1);
+    for (int r = 1; r <= TableauMesures::NbLignes; ++r)
+        resultat.mesures += m_tableau.estLigneVide(r) ? 0 : 1;
+    resultat.etat = Lecture::Lue;
     return resultat;
 }
 
 DocumentJournal::ResultatLecture DocumentJournal::lire(const QString& chemin)
 {
     ResultatLecture resultat;
-    if (!QFileInfo::exists(chemin))
+    const bool courant = chemin == m_nomFichier;
+    if (!QFileInfo::exists(chemin)) {
+        if (courant)
+            noterEchecCourant(false);
         return resultat;
+    }
     LectureData lecture = LireFichierData(chemin, m_fichiers);
     if (lecture.etat != LectureData::Etat::Reussie) {
         resultat.etat = Lecture::Illisible;
+        const qint64 taille = QFileInfo(chemin).size();
+        if (lecture.etat == LectureData::Etat::LectureImpossible && taille < FichierData::TailleFichier)
+            resultat.enregistrementsEntiers = static_cast<int>(taille / FichierData::TailleEnregistrement);
+        if (courant)
+            noterEchecCourant(true);
         return resultat;
     }
-    m_image = std::move(lecture.image);
-    m_tableau.remplacerTout(m_image.lignes(&resultat.textesMalCodes));
+    resultat = remplacerTableau(lecture.image);
     m_tableau.marquerSauve();
-    m_tableau.setLigneCourante(1);
-    m_nomFichier = chemin;
-    resultat.etat = Lecture::Lue;
+    devenirCourant(chemin);
+    m_illisible = false;
+    m_tableauDuFichier = true;
+    // The image is the whole file unless the file is longer than a journal.
+    m_empreinte = EmpreinteFichier::prendre(chemin, &m_image.octets());
     return resultat;
 }
 
+DocumentJournal::ResultatLecture DocumentJournal::recuperer()
+{
+    ResultatLecture resultat;
+    resultat.etat = Lecture::Illisible;
+    const std::unique_ptr<QIODevice> fichier = m_fichiers.ouvrirLecture(m_nomFichier);
+    QByteArray octets;
+    if (!fichier || !LireTout(*fichier, octets, FichierData::TailleFichier) ||
+        octets.size() < FichierData::TailleEnregistrement)
+        return resultat;
+    const int entiers = static_cast<int>(octets.size() / FichierData::TailleEnregistrement);
+    // The whole records, then empty ones.
+    octets.truncate(entiers * FichierData::TailleEnregistrement);
+    octets.append(QByteArray(FichierData::TailleFichier - octets.size(), '\0'));
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::ReadOnly);
+    ImageFichier image;
+    if (!image.charger(tampon))
+        return resultat;
+    resultat = remplacerTableau(image);
+    resultat.enregistrementsEntiers = entiers;
+    m_tableauDuFichier = false;
+    return resultat;
+}
+
+DocumentJournal::ResultatLecture DocumentJournal::restaurer(const QString& sauvegarde)
+{
+    ResultatLecture resultat;
+    resultat.etat = Lecture::Illisible;
+    LectureData lecture = LireFichierData(sauvegarde, m_fichiers);
+    if (lecture.etat != LectureData::Etat::Reussie)
+        return resultat;
+    resultat = remplacerTableau(lecture.image);
+    m_tableauDuFichier = false;
+    return resultat;
+}
+
+QList<Sauvegardes::Sauvegarde> DocumentJournal::sauvegardes() const { return Sauvegardes(m_nomFichier).lister(); }
+
 DocumentJournal::ResultatLecture DocumentJournal::adopterFichierDefaut()
 {
-    m_nomFichier = chemin(NomDataDefaut);
+    devenirCourant(chemin(NomDataDefaut));
     return lire(m_nomFichier);
 }
 
@@ -79,11 +211,10 @@ DocumentJournal::NouveauFichier DocumentJournal::nommerNouveauFichier() const
     return nouveau;
 }
 
-AccesFichiers::Ecriture DocumentJournal::creer(const NouveauFichier& nouveau)
+DocumentJournal::ResultatSauvegarde DocumentJournal::creer(const NouveauFichier& nouveau)
 {
-    const AccesFichiers::Ecriture resultat = sauver(nouveau.chemin);
-    m_nomFichier = nouveau.chemin;
-    return resultat;
+    devenirCourant(nouveau.chemin);
+    return sauver(nouveau.chemin);
 }
 
 AccesFichiers::Ecriture DocumentJournal::exporterCsv() const
@@ -102,6 +233,7 @@ DocumentJournal::ResultatImport DocumentJournal::importerCsv(const QString& chem
     if (!import.reussi)
         return resultat;
     m_tableau.remplacerTout(import.lignes);
+    m_tableauDuFichier = false;
     resultat.reussi = true;
     resultat.textesMalCodes = import.textesMalCodes;
     return resultat;
@@ -109,10 +241,9 @@ DocumentJournal::ResultatImport DocumentJournal::importerCsv(const QString& chem
 
 LectureConfig DocumentJournal::lireConfig()
 {
-    m_nomFichier = chemin(NomDataDefaut);
     const LectureConfig config = LireFichierConfig(chemin(NomConfig), m_fichiers);
-    if (config.etat == LectureConfig::Etat::Lu && !config.nom.isEmpty())
-        m_nomFichier = config.nom;
+    devenirCourant(config.etat == LectureConfig::Etat::Lu && !config.nom.isEmpty() ? config.nom
+                                                                                   : chemin(NomDataDefaut));
     return config;
 }
 
@@ -133,10 +264,16 @@ int DocumentJournal::supprimerTemporairesPerimes(const QDateTime& maintenant) co
         QRegularExpression noms;
     };
     const QFileInfo courant(m_nomFichier);
+    const QString extension = courant.suffix().isEmpty() ? QString() : QLatin1Char('.') + courant.suffix();
     const Dossier dossiers[] = {
         {m_repertoire, QRegularExpression(propres + temporaire)},
         {courant.absolutePath(),
          QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(courant.fileName()) + temporaire)},
+        // The backups of the current journal: "<name>_yyyy-MM-dd_HH-mm-ss[_n].<extension>".
+        {courant.dir().filePath(Sauvegardes::NomDossier),
+         QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(courant.completeBaseName()) +
+                            QStringLiteral("_[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}(_[0-9]+)?") +
+                            QRegularExpression::escape(extension) + temporaire)},
     };
     int supprimes = 0;
     for (const Dossier& d : dossiers) {

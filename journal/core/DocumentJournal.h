@@ -1,14 +1,19 @@
 #pragma once
 
+#include "journal/core/EmpreinteFichier.h"
 #include "journal/core/FichierConfig.h"
 #include "journal/core/FichierCsv.h"
 #include "journal/core/FichierData.h"
 #include "journal/core/FichierProduits.h"
+#include "journal/core/Sauvegardes.h"
 #include "journal/core/TableauMesures.h"
+#include "journal/core/VerrouJournal.h"
 #include "platform/core/AccesFichiers.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class Horloge;
 
@@ -33,29 +38,70 @@ class DocumentJournal {
     void setRepertoire(const QString& repertoire) { m_repertoire = repertoire; }
     QString chemin(const QString& nom) const { return m_repertoire + nom; }
 
-    // The data file the table is saved to.
+    // The data file the table is saved to. This copy of the program locks it for as
+    // long as it is the current file.
     const QString& nomFichier() const { return m_nomFichier; }
-    void setNomFichier(const QString& chemin) { m_nomFichier = chemin; }
+    void setNomFichier(const QString& chemin) { devenirCourant(chemin); }
     bool fichierCourantExiste() const;
+    // The current file is held by another running copy of the program: it is never written.
+    bool tenuAilleurs() const { return m_verrou.etat() == VerrouJournal::Etat::TenuAilleurs; }
+    // The table is what the current file held when it was last read or saved, the
+    // user's edits since aside, and this copy may write that file. False when the
+    // file could not be read or only in part, when the table came from elsewhere (a
+    // backup, a CSV import), when the last save did not go through, and while
+    // another copy holds the file.
+    bool tableauDuFichier() const { return m_tableauDuFichier && !tenuAilleurs(); }
+    // The current file exists but could not be read whole: before a save first
+    // replaces it, its bytes are kept beside it (see ConserverIllisible).
+    bool courantIllisible() const { return m_illisible; }
 
     // The data file's image: emptied, or filled from the table.
     const ImageFichier& image() const { return m_image; }
     void viderImage() { m_image.vider(); }
     void tableauVersImage() { m_image.copierLignes(m_tableau.lignes()); }
 
-    // Writes the table to `chemin` through the image; on success the table counts as saved.
-    AccesFichiers::Ecriture sauver(const QString& chemin);
+    // Writes the table to `chemin` through the image; on success the table counts as
+    // saved. Before the file is replaced: a file another copy holds is refused; a
+    // file changed on disk since it was read or saved is replaced only when
+    // `remplacerModifie` says so; a current file that could not be read is kept
+    // beside it first, and refused when that fails; the version replaced is kept
+    // among the backups (a failed backup does not stop the save). A failed save
+    // takes its backup back; a save that went through prunes the backups.
+    struct ResultatSauvegarde {
+        enum class Refus { Aucun, TenuAilleurs, ModifieSurDisque, IllisibleNonConserve };
+        Refus refus = Refus::Aucun;
+        AccesFichiers::Ecriture ecriture = AccesFichiers::Ecriture::OuvertureImpossible; // when not refused
+        QString illisibleConserve;      // where this save kept the bytes of the unreadable file
+        QString sauvegarde;             // the backup of the version replaced
+        bool sauvegardeEchouee = false; // there was a version to keep and it could not be kept
+        bool reussie() const { return refus == Refus::Aucun && ecriture == AccesFichiers::Ecriture::Reussie; }
+    };
+    using Confirmation = std::function<bool()>;
+    ResultatSauvegarde sauver(const QString& chemin, const Confirmation& remplacerModifie = {});
 
     // Reading a data file. Only a file read whole replaces anything: then the
     // table, the image and the current file are the file's, the table counts as
-    // saved and the current row is 1. Otherwise all of them stay as they were.
+    // saved and the current row is 1. Otherwise all of them stay as they were; a
+    // failed read of the current file is remembered (see courantIllisible).
     enum class Lecture { Lue, Absente, Illisible };
     struct ResultatLecture {
         Lecture etat = Lecture::Absente;
         int textesMalCodes = 0; // fields whose bytes were not UTF-8
+        // A file shorter than a journal, read without error: the whole records it
+        // holds, which recuperer() reads.
+        int enregistrementsEntiers = 0;
+        int mesures = 0; // the readings read (recuperer, restaurer)
         bool lue() const { return etat == Lecture::Lue; }
     };
     ResultatLecture lire(const QString& chemin);
+    // Reads the whole records of the current file, shorter than a journal, into the
+    // table, the other rows empty. The table then stays unsaved and is not the file's.
+    ResultatLecture recuperer();
+    // Reads a backup into the table, which stays unsaved and is not the file's: the
+    // current file stays, and the next save replaces it (keeping it as a backup).
+    ResultatLecture restaurer(const QString& sauvegarde);
+    // The backups of the current file, newest first.
+    QList<Sauvegardes::Sauvegarde> sauvegardes() const;
 
     // At start, after the user declined a new data file: the default file in the
     // program folder becomes the current one and is read when it exists.
@@ -73,7 +119,7 @@ class DocumentJournal {
     NouveauFichier nommerNouveauFichier() const;
     // Saves the table as the new file, which becomes the current file even when it
     // could not be written: the previous journal is then never replaced by this table.
-    AccesFichiers::Ecriture creer(const NouveauFichier& nouveau);
+    ResultatSauvegarde creer(const NouveauFichier& nouveau);
 
     // The CSV export, "Sydicardo.csv" in the program folder.
     AccesFichiers::Ecriture exporterCsv() const;
@@ -92,7 +138,7 @@ class DocumentJournal {
 
     // Removes the temporary files that saves killed outright left behind: only the
     // temporaries of the program's own files (the current journal, dated journals,
-    // settings, products, export, reports), named "<file>.XXXXXX", and untouched for
+    // settings, products, export, reports, backups), named "<file>.XXXXXX", and untouched for
     // a minute. Returns how many were removed.
     int supprimerTemporairesPerimes(const QDateTime& maintenant) const;
 
@@ -102,10 +148,19 @@ class DocumentJournal {
     bool ecrireProduits(const QStringList& produits) const;
 
   private:
-    TableauMesures& m_tableau;
-    const AccesFichiers& m_fichiers;
-    const Horloge& m_horloge;
-    ImageFichier m_image;
-    QString m_repertoire;
-    QString m_nomFichier;
+      void devenirCourant(const QString& chemin);
+      // Remembers that the current file could not be read as it is on disk now.
+      void noterEchecCourant(bool illisible);
+      ResultatLecture remplacerTableau(const ImageFichier& image);
+
+      TableauMesures& m_tableau;
+      const AccesFichiers& m_fichiers;
+      const Horloge& m_horloge;
+      ImageFichier m_image;
+      QString m_repertoire;
+      QString m_nomFichier;
+      VerrouJournal m_verrou;
+      EmpreinteFichier m_empreinte; // the file as last read or written
+      bool m_tableauDuFichier = false;
+      bool m_illisible = false;
 };

@@ -2,6 +2,7 @@
 // on disk is the old version or the complete new one, never a mix; the user is told;
 // no temporary file stays behind; the next save works.
 #include "Pannes.h"
+#include "app/TWdMain.h"
 #include "journal/core/FichierCsv.h"
 #include "support/AccesDefaillant.h"
 
@@ -127,14 +128,23 @@ TEST(PannesEcriture, EveryWriterThroughItsWindowKeepsTheOldFileAndSaysSo)
         e.preparer(p);
         AccesDefaillant& acces = p.env.acces;
         const QByteArray ancien = Ancien(p, e.fichier);
-        const QStringList entrees = Entrees(p.env.repertoire());
+        // The data file written back behind the program's back is a change it asks
+        // about before replacing it: the answer is yes.
+        const auto sauver = [&] {
+            if (e.fichier == Dat)
+                p.env.dialogues.reponses = {Dialogues::Reponse::Oui};
+            e.sauver(p);
+        };
 
         // The complete new version, from a save that works; then the old one back.
-        e.sauver(p);
+        sauver();
         const QByteArray nouveau = p.env.lire(e.fichier);
         ASSERT_TRUE(e.verifier(p, nouveau));
         ASSERT_NE(nouveau, ancien);
         p.env.ecrire(e.fichier, ancien);
+        const QStringList entrees = Entrees(p.env.repertoire());
+        const QString dossierSauvegardes = p.env.chemin(QStringLiteral("sauvegardes"));
+        const QStringList sauvegardes = Entrees(dossierSauvegardes);
 
         std::vector<qint64> decalages;
         for (qint64 d : DecalagesFenetre(e.fichier, nouveau.size()))
@@ -144,20 +154,69 @@ TEST(PannesEcriture, EveryWriterThroughItsWindowKeepsTheOldFileAndSaysSo)
             acces.echecEcritureA = d;
             acces.echecValidation = d < 0;
             p.env.dialogues.informations.clear();
-            e.sauver(p);
+            sauver();
             ASSERT_EQ(p.env.lire(e.fichier), ancien) << "failing at byte " << d;
             ASSERT_EQ(p.env.dialogues.informations, QStringList{e.messageEcriture}) << "failing at byte " << d;
             ASSERT_EQ(Entrees(p.env.repertoire()), entrees) << "failing at byte " << d;
+            ASSERT_EQ(Entrees(dossierSauvegardes), sauvegardes) << "failing at byte " << d;
         }
         total += decalages.size();
 
         // The program goes on: the next save writes the new version whole.
         acces.echecEcritureA = -1;
         acces.echecValidation = false;
-        e.sauver(p);
+        sauver();
         EXPECT_EQ(p.env.lire(e.fichier), nouveau);
         std::printf("[  pannes  ] %s through its window: %zu write failures, each said, nothing lost\n", e.nom,
                     decalages.size());
     }
     EXPECT_GT(total, 250u);
+}
+
+// The backup a save of the journal makes first, failing at chosen bytes: the save
+// goes on and says the backup failed; nothing half written stays among the backups.
+TEST(PannesEcriture, TheBackupCopyFailingAnywhereNeverStopsTheSave)
+{
+    Programme p;
+    DemarrerAvecAnciensFichiers(p);
+    TWdMain* m = p.fenetres->WdMain();
+    AccesDefaillant& acces = p.env.acces;
+    const QString dossier = p.env.chemin(QStringLiteral("sauvegardes"));
+    const QString message = QStringLiteral("Le fichier \"SyDiCardo.dat\" est sauvegardé, mais sa version précédente "
+                                           "n'a pas pu être gardée dans le dossier des sauvegardes : ") +
+                            dossier;
+    // One backup there already, so the folder exists.
+    m->tableau().remplacerTout(JournalPlein(1));
+    m->MenuItem2Click();
+    const QStringList sauvegardes = Entrees(dossier);
+    ASSERT_EQ(sauvegardes.size(), 1);
+    const QStringList entrees = Entrees(p.env.repertoire());
+
+    std::set<qint64> decalages = DecalagesRemarquables(FichierData::TailleFichier);
+    for (qint64 r : {1, 2, 190, 1000, 2000, 3999})
+        decalages.insert(r * FichierData::TailleEnregistrement);
+    decalages.insert(-1); // every byte written, then the rename fails
+    int version = 0;
+    for (qint64 d : decalages) {
+        acces.echecSauvegardeA = d;
+        acces.echecValidationSauvegarde = d < 0;
+        p.env.dialogues.informations.clear();
+        m->tableau().remplacerTout(JournalPlein(version));
+        m->MenuItem2Click();
+        ASSERT_EQ(p.env.lire(Dat), OctetsJournal(JournalPlein(version))) << "failing at byte " << d;
+        ASSERT_EQ(p.env.dialogues.informations, QStringList{message}) << "failing at byte " << d;
+        ASSERT_EQ(Entrees(dossier), sauvegardes) << "failing at byte " << d;
+        ASSERT_EQ(Entrees(p.env.repertoire()), entrees) << "failing at byte " << d;
+        version = 1 - version;
+    }
+    acces.echecSauvegardeA = -1;
+    acces.echecValidationSauvegarde = false;
+    p.env.dialogues.informations.clear();
+    m->tableau().remplacerTout(JournalPlein(version));
+    m->MenuItem2Click();
+    EXPECT_EQ(Entrees(dossier).size(), 2);
+    EXPECT_TRUE(p.env.dialogues.informations.isEmpty());
+    std::printf("[  pannes  ] backup copy through its window: %zu write failures, the save done and the failure "
+                "said each time\n",
+                decalages.size());
 }

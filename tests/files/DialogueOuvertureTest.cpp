@@ -79,7 +79,8 @@ Vu Ouvrir(const char* action, const QStringList& premiers, const QStringList& to
 
 TEST(DialogueOuverture, TheCsvImportListsTheCsvFilesAtOnceAndAllFilesShowsNamesWithoutADot)
 {
-    const QStringList tous{"LISEZMOI", "SyDiCardo.dat", "mesures.csv"};
+    // The running program holds its journal through "SyDiCardo.verrou".
+    const QStringList tous{"LISEZMOI", "SyDiCardo.dat", "SyDiCardo.verrou", "mesures.csv"};
     const Vu vu = Ouvrir("MenuItem5", {"mesures.csv"}, tous);
     EXPECT_EQ(vu.filtres, (QStringList{"Fichiers CSV (*.csv)", "Tous les fichiers (*)"}));
     EXPECT_EQ(vu.noms, QStringList{"mesures.csv"});
@@ -88,7 +89,8 @@ TEST(DialogueOuverture, TheCsvImportListsTheCsvFilesAtOnceAndAllFilesShowsNamesW
 
 TEST(DialogueOuverture, TheDataFileDialogListsTheDataFilesAndAllFilesShowsNamesWithoutADot)
 {
-    const QStringList tous{"LISEZMOI", "SyDiCardo.dat", "mesures.csv"};
+    // The running program holds its journal through "SyDiCardo.verrou".
+    const QStringList tous{"LISEZMOI", "SyDiCardo.dat", "SyDiCardo.verrou", "mesures.csv"};
     const Vu vu = Ouvrir("MenuItem4", {"SyDiCardo.dat"}, tous);
     EXPECT_EQ(vu.filtres, (QStringList{"Fichiers Data (*.dat)", "Tous les fichiers (*)"}));
     EXPECT_EQ(vu.noms, QStringList{"SyDiCardo.dat"});

@@ -68,6 +68,8 @@ TEST(Sauvegarde, AFailedSaveSaysSoAndLeavesThePreviousFileByteForByte)
     const QByteArray ancien = OctetsData(Journal(7));
     d.p.env.ecrire(QStringLiteral("SyDiCardo.dat"), ancien);
     d.remplir(2);
+    // The file appeared after start: each save asks before replacing it.
+    d.p.env.dialogues.reponses = QList<Reponse>(10, Reponse::Oui);
     AccesDefaillant& acces = d.p.env.acces;
     const QString message = QStringLiteral("Sauvegarde du fichier SyDiCardo.dat impossible.");
     for (qint64 a : {qint64(0), qint64(1), qint64(344), qint64(700000), qint64(1375999)}) {
@@ -84,7 +86,9 @@ TEST(Sauvegarde, AFailedSaveSaysSoAndLeavesThePreviousFileByteForByte)
     QTest::mouseClick(d.m->findChild<QToolButton*>(QStringLiteral("SpSauve")), Qt::LeftButton);
     EXPECT_EQ(d.p.env.dialogues.informations, QStringList{message});
     EXPECT_EQ(d.m->couleurGrille(), RougeClair) << "the button still flashes";
-    EXPECT_TRUE(AttendreCouleur(d.m, Creme));
+    // Then the grid stays light red: the file does not hold the table.
+    QTest::qWait(250);
+    EXPECT_EQ(d.m->couleurGrille(), RougeClair);
     EXPECT_EQ(d.p.env.lire(QStringLiteral("SyDiCardo.dat")), ancien);
     EXPECT_EQ(QDir(d.p.env.repertoire()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("SyDiCardo.dat")),
               QStringList{QStringLiteral("SyDiCardo.dat")});
@@ -313,7 +317,11 @@ TEST(NonSauvegarde, AskedBeforeTheTableIsDiscarded)
         d.remplir(3);
         AccesDefaillant& acces = d.p.env.acces;
         acces.echecValidation = c.sauvegardeEchoue;
-        const bool continue_ = Executer(d, c.action, {c.reponse});
+        // The file appeared after start: replacing it is asked about, and accepted.
+        QList<Reponse> reponses{c.reponse};
+        if (c.reponse == Reponse::Oui)
+            reponses << Reponse::Oui;
+        const bool continue_ = Executer(d, c.action, reponses);
         EXPECT_TRUE(d.p.env.dialogues.questions.contains(QuestionNonSauvegarde)) << nom;
         EXPECT_EQ(continue_, c.issue == Issue::Continue) << nom;
         const bool sauve = c.reponse == Reponse::Oui && !c.sauvegardeEchoue;

@@ -102,7 +102,7 @@ TEST(DocumentJournal, StartWithoutAFileCreatesADatedOneHoldingTheEmptyTable)
     EXPECT_EQ(nouveau.date, QStringLiteral("05/03/2024"));
     EXPECT_EQ(nouveau.heure, QStringLiteral("07:04:09"));
     EXPECT_EQ(nouveau.nom, QStringLiteral("SyDiCardo-05032024-070409.dat"));
-    EXPECT_EQ(d.journal.creer(nouveau), Ecriture::Reussie);
+    EXPECT_EQ(d.journal.creer(nouveau).ecriture, Ecriture::Reussie);
     EXPECT_EQ(d.journal.nomFichier(), nouveau.chemin);
     EXPECT_EQ(d.lire(nouveau.nom), Octets({}));
 }
@@ -182,7 +182,7 @@ TEST(DocumentJournal, ANewFileThatCannotBeWrittenStillBecomesCurrent)
     d.tableau.vider();
     d.acces.echecValidation = true;
     const DocumentJournal::NouveauFichier nouveau = d.journal.nommerNouveauFichier();
-    EXPECT_EQ(d.journal.creer(nouveau), Ecriture::EcritureImpossible);
+    EXPECT_EQ(d.journal.creer(nouveau).ecriture, Ecriture::EcritureImpossible);
     EXPECT_EQ(d.journal.nomFichier(), nouveau.chemin);
     EXPECT_FALSE(QFile::exists(nouveau.chemin));
     EXPECT_EQ(d.lire(QStringLiteral("ancien.dat")), Octets({Mesure(QStringLiteral("150"))}));
@@ -196,15 +196,17 @@ TEST(DocumentJournal, EveryFileGoesThroughTheInjectedLayer)
     d.journal.lireConfig();
     d.tableau.setLigne(1, Mesure(QStringLiteral("133")));
     d.acces.echecValidation = true;
-    EXPECT_EQ(d.journal.sauver(d.journal.nomFichier()), Ecriture::EcritureImpossible);
+    EXPECT_EQ(d.journal.sauver(d.journal.nomFichier()).ecriture, Ecriture::EcritureImpossible);
     EXPECT_TRUE(d.tableau.estModifie());
     EXPECT_EQ(d.journal.exporterCsv(), Ecriture::EcritureImpossible);
     EXPECT_EQ(d.journal.sauverConfig(true), Ecriture::EcritureImpossible);
     EXPECT_FALSE(d.journal.ecrireProduits(QStringList(10, QStringLiteral("A"))));
-    EXPECT_TRUE(QDir(d.dossier.path()).isEmpty());
+    // Nothing but the lock this copy holds on its journal.
+    EXPECT_EQ(QDir(d.dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("SyDiCardo.verrou")});
 
     d.acces.echecValidation = false;
-    EXPECT_EQ(d.journal.sauver(d.journal.nomFichier()), Ecriture::Reussie);
+    EXPECT_EQ(d.journal.sauver(d.journal.nomFichier()).ecriture, Ecriture::Reussie);
     EXPECT_FALSE(d.tableau.estModifie());
     EXPECT_EQ(d.lire(QStringLiteral("SyDiCardo.dat")), Octets({Mesure(QStringLiteral("133"))}));
 }
@@ -235,7 +237,7 @@ TEST(DocumentJournal, ANewFileNeverReplacesAnExistingFileOfTheSameName)
     d.ecrire(QStringLiteral("SyDiCardo-05032024-070409-2.dat"), "second");
     const DocumentJournal::NouveauFichier nouveau = d.journal.nommerNouveauFichier();
     EXPECT_EQ(nouveau.nom, QStringLiteral("SyDiCardo-05032024-070409-3.dat"));
-    EXPECT_EQ(d.journal.creer(nouveau), Ecriture::Reussie);
+    EXPECT_TRUE(d.journal.creer(nouveau).reussie());
     EXPECT_EQ(d.lire(QStringLiteral("SyDiCardo-05032024-070409.dat")), QByteArray("premier"));
     EXPECT_EQ(d.lire(QStringLiteral("SyDiCardo-05032024-070409-2.dat")), QByteArray("second"));
     EXPECT_EQ(d.lire(nouveau.nom), Octets({}));
@@ -248,7 +250,7 @@ TEST(DocumentJournal, StaleTemporariesOfItsOwnFilesAreRemovedAndNothingElse)
 {
     Document d;
     const QDateTime maintenant(QDate(2024, 3, 5), QTime(7, 4, 9));
-    ASSERT_TRUE(QDir(d.dossier.path()).mkdir(QStringLiteral("ailleurs")));
+    ASSERT_TRUE(QDir(d.dossier.path()).mkpath(QStringLiteral("ailleurs/sauvegardes")));
     d.journal.setNomFichier(d.chemin(QStringLiteral("ailleurs/journal.dat")));
     const auto creer = [&](const QString& nom, int ilYaSecondes) {
         d.ecrire(nom, "x");
@@ -262,12 +264,16 @@ TEST(DocumentJournal, StaleTemporariesOfItsOwnFilesAreRemovedAndNothingElse)
         QStringLiteral("SyDiCardo-05032024-070409.dat.abcdef"),
         QStringLiteral("SyDiCardo-05032024-070409-2.dat.abcdef"),
         QStringLiteral("SyDiCardo-rapport-20240305-070409.pdf.QwErTy"), QStringLiteral("ailleurs/journal.dat.k9k9k9"),
+        QStringLiteral("ailleurs/sauvegardes/journal_2024-03-05_07-04-09.dat.AAAAAA"),
+        QStringLiteral("ailleurs/sauvegardes/journal_2024-03-05_07-04-09_2.dat.BBBBBB"),
     };
     const QStringList gardes = {
         QStringLiteral("SyDiCardo.dat"),         QStringLiteral("SyDiCardo.dat.AbC12"),
         QStringLiteral("SyDiCardo.dat.AbC1234"), QStringLiteral("SyDiCardo.dat.AbC-12"),
         QStringLiteral("autre.dat.AbC123"),      QStringLiteral("notes.txt"),
         QStringLiteral("ailleurs/autre.dat.k9k9k9"), QStringLiteral("ailleurs/SyDiCardo.ini.q1w2e3"),
+        QStringLiteral("ailleurs/sauvegardes/journal_2024-03-05_07-04-09.dat"),
+        QStringLiteral("ailleurs/sauvegardes/autre_2024-03-05_07-04-09.dat.AAAAAA"),
     };
     for (const QString& nom : perimes + gardes)
         creer(nom, 3600);

@@ -1,5 +1,7 @@
 #include "AccesDefaillant.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -14,11 +16,17 @@ std::unique_ptr<QIODevice> AccesDefaillant::ouvrirLecture(const QString& chemin)
     return interrompue;
 }
 
+bool AccesDefaillant::estSauvegarde(const QString& chemin)
+{
+    return QFileInfo(chemin).dir().dirName() == QStringLiteral("sauvegardes");
+}
+
 qint64 AccesDefaillant::ecrireBloc(QSaveFile& fichier, const char* octets, qint64 taille) const
 {
-    if (echecEcritureA < 0)
+    const qint64 echecA = estSauvegarde(fichier.fileName()) ? echecSauvegardeA : echecEcritureA;
+    if (echecA < 0)
         return AccesFichiers::ecrireBloc(fichier, octets, taille);
-    const qint64 reste = echecEcritureA - fichier.pos();
+    const qint64 reste = echecA - fichier.pos();
     if (reste <= 0)
         return -1;
     // The bytes before the failure do reach the temporary file.
@@ -32,7 +40,7 @@ bool AccesDefaillant::synchroniser(QSaveFile& fichier) const
 
 bool AccesDefaillant::valider(QSaveFile& fichier) const
 {
-    if (echecValidation) {
+    if (estSauvegarde(fichier.fileName()) ? echecValidationSauvegarde : echecValidation) {
         fichier.cancelWriting();
         return false;
     }

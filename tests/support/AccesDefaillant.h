@@ -6,13 +6,20 @@
 #include <QIODevice>
 
 // A file layer that fails where a test says: a write that stops after a given
-// number of bytes, a rename that does not happen, a read that breaks off.
+// number of bytes, a rename that does not happen, a read that breaks off. The
+// program's files and the backups (files in a folder "sauvegardes") fail apart.
 class AccesDefaillant final : public AccesFichiers {
   public:
     qint64 echecEcritureA = -1;   // bytes of a file written before the write fails; -1: never
     bool echecSynchronisation = false; // the device reports trouble when asked to hold the bytes
     bool echecValidation = false; // the complete temporary file is not renamed
     qint64 echecLectureA = -1;    // bytes of a file read before a read fails; -1: never
+    // The same two for the backups; the two above leave them alone.
+    qint64 echecSauvegardeA = -1;
+    bool echecValidationSauvegarde = false;
+
+    // True for a file the program writes among the backups.
+    static bool estSauvegarde(const QString& chemin);
 
     std::unique_ptr<QIODevice> ouvrirLecture(const QString& chemin) const override;
 

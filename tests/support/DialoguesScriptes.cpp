@@ -38,3 +38,9 @@ std::optional<DemandePeriode> DialoguesScriptes::demanderPeriode(QWidget*, const
     demandesPeriode << proposee;
     return periodes.isEmpty() ? std::nullopt : periodes.takeFirst();
 }
+
+std::optional<qsizetype> DialoguesScriptes::choisirSauvegarde(QWidget*, const QList<SauvegardeProposee>& sauvegardes)
+{
+    listesSauvegardes << sauvegardes;
+    return choixSauvegardes.isEmpty() ? std::nullopt : choixSauvegardes.takeFirst();
+}

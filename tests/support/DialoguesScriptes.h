@@ -18,6 +18,8 @@ public:
     QStringList fichiers;
     // Answers of the next period requests, in order (nothing = cancelled, also when exhausted).
     QList<std::optional<DemandePeriode>> periodes;
+    // Answers of the next backup choices, in order (nothing = cancelled, also when exhausted).
+    QList<std::optional<qsizetype>> choixSauvegardes;
     // Called when a window is to be shown modally (it is not shown otherwise).
     std::function<void(QWidget*)> surFenetreModale;
     // Called with the parent of each question box, before it is answered.
@@ -33,6 +35,7 @@ public:
     };
     QList<DemandeFichier> demandesFichier;
     QList<DemandePeriode> demandesPeriode;  // the proposals of the period requests
+    QList<QList<SauvegardeProposee>> listesSauvegardes; // the backups offered at each choice
 
     Reponse question(QWidget* parent, const QString& texte) override;
     Reponse questionAnnulable(QWidget* parent, const QString& texte) override;
@@ -41,4 +44,5 @@ public:
                           const QString& filtre) override;
     void montrerModal(QWidget* fenetre) override;
     std::optional<DemandePeriode> demanderPeriode(QWidget* parent, const DemandePeriode& proposee) override;
+    std::optional<qsizetype> choisirSauvegarde(QWidget* parent, const QList<SauvegardeProposee>& sauvegardes) override;
 };

@@ -1,0 +1,167 @@
+#include "journal/core/Sauvegardes.h"
+
+#include "journal/core/FichierData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+const QString FormatInstant = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
+constexpr int LongueurInstant = 19;
+
+bool PlusRecente(const Sauvegardes::Sauvegarde& a, const Sauvegardes::Sauvegarde& b)
+{
+    return a.instant != b.instant ? a.instant > b.instant : a.rang > b.rang;
+}
+
+bool QueDesChiffres(QStringView texte)
+{
+    return !texte.isEmpty() && std::all_of(texte.begin(), texte.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+} // namespace
+
+Sauvegardes::Sauvegardes(const QString& journal)
+{
+    const QFileInfo info(journal);
+    m_dossier = info.dir().filePath(NomDossier);
+    m_debut = info.completeBaseName() + QLatin1Char('_');
+    m_fin = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+}
+
+QList<Sauvegardes::Sauvegarde> Sauvegardes::lister() const
+{
+    QList<Sauvegarde> sauvegardes;
+    const QDir dossier(m_dossier);
+    for (const QString& nom : dossier.entryList(QDir::Files | QDir::Hidden)) {
+        if (!nom.startsWith(m_debut) || !nom.endsWith(m_fin))
+            continue;
+        const QStringView milieu = QStringView(nom).mid(m_debut.size(), nom.size() - m_debut.size() - m_fin.size());
+        if (milieu.size() < LongueurInstant)
+            continue;
+        Sauvegarde s;
+        s.instant = QDateTime::fromString(milieu.left(LongueurInstant).toString(), FormatInstant);
+        if (!s.instant.isValid())
+            continue;
+        const QStringView reste = milieu.mid(LongueurInstant);
+        if (!reste.isEmpty()) {
+            if (!reste.startsWith(u'_') || !QueDesChiffres(reste.mid(1)))
+                continue;
+            s.rang = reste.mid(1).toInt();
+            if (s.rang < 2)
+                continue;
+        }
+        s.chemin = dossier.filePath(nom);
+        sauvegardes << s;
+    }
+    std::sort(sauvegardes.begin(), sauvegardes.end(), PlusRecente);
+    return sauvegardes;
+}
+
+QString Sauvegardes::nommer(const QDateTime& instant) const
+{
+    // Within one second, each backup takes a rank above the others', so that the
+    // order of the names stays the order of the saves.
+    const QDateTime seconde = QDateTime::fromString(instant.toString(FormatInstant), FormatInstant);
+    int rang = 1;
+    for (const Sauvegarde& s : lister())
+        if (s.instant == seconde)
+            rang = std::max(rang, s.rang + 1);
+    const QString base = m_debut + instant.toString(FormatInstant);
+    const QDir dossier(m_dossier);
+    for (;; ++rang) {
+        const QString chemin =
+            dossier.filePath(rang == 1 ? QString(base + m_fin) : QString(base + QLatin1Char('_') + QString::number(rang) + m_fin));
+        const QFileInfo info(chemin);
+        if (!info.exists() && !info.isSymLink())
+            return chemin;
+    }
+}
+
+Sauvegardes::Copie Sauvegardes::conserver(const QByteArray& octets, const QDateTime& instant,
+                                          const AccesFichiers& acces) const
+{
+    Copie copie;
+    if (!QFileInfo(m_dossier).isDir()) {
+        // Copies of a medical record: the folder is its owner's alone.
+        if (!QDir().mkdir(m_dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+            return copie;
+        copie.dossierCree = true;
+    }
+    copie.chemin = nommer(instant);
+    copie.etat = acces.remplacer(copie.chemin, octets);
+    if (!copie.reussie() && copie.dossierCree)
+        QDir().rmdir(m_dossier);
+    return copie;
+}
+
+void Sauvegardes::annuler(const Copie& copie) const
+{
+    if (!copie.reussie())
+        return;
+    QFile::remove(copie.chemin);
+    if (copie.dossierCree)
+        QDir().rmdir(m_dossier);
+}
+
+QList<Sauvegardes::Sauvegarde> Sauvegardes::aGarder(const QList<Sauvegarde>& toutes, const QDate& aujourdhui)
+{
+    QList<Sauvegarde> gardees;
+    std::set<QDate> jours;
+    const QDate premierJour = aujourdhui.addDays(-(NbJours - 1));
+    for (qsizetype i = 0; i < toutes.size(); ++i) {
+        const Sauvegarde& s = toutes[i];
+        const QDate jour = s.instant.date();
+        // The first met of a day is that day's last one: the list runs newest first.
+        const bool derniereDuJour = jour >= premierJour && jour <= aujourdhui && jours.insert(jour).second;
+        if (i < NbRecentes || derniereDuJour)
+            gardees << s;
+    }
+    return gardees;
+}
+
+QStringList Sauvegardes::elaguer(const QDate& aujourdhui, const QString& derniere) const
+{
+    const QList<Sauvegarde> toutes = lister();
+    std::set<QString> gardees{derniere};
+    for (const Sauvegarde& s : aGarder(toutes, aujourdhui))
+        gardees.insert(s.chemin);
+    QStringList enlevees;
+    for (const Sauvegarde& s : toutes)
+        if (!gardees.count(s.chemin) && QFile::remove(s.chemin))
+            enlevees << s.chemin;
+    return enlevees;
+}
+
+int Sauvegardes::compterMesures(const QString& chemin, const AccesFichiers& acces)
+{
+    const std::unique_ptr<QIODevice> fichier = acces.ouvrirLecture(chemin);
+    QByteArray octets;
+    if (!fichier || !LireTout(*fichier, octets, FichierData::TailleFichier))
+        return -1;
+    const qsizetype entiers = octets.size() / FichierData::TailleEnregistrement;
+    int mesures = 0;
+    for (qsizetype r = 0; r < entiers; ++r) {
+        const char* enregistrement = octets.constData() + r * FichierData::TailleEnregistrement;
+        for (int champ = 0; champ < FichierData::NbChamps; ++champ)
+            if (enregistrement[FichierData::PositionChamp(champ)] != 0) {
+                ++mesures;
+                break;
+            }
+    }
+    return mesures;
+}
+
+QString ConserverIllisible(const QString& journal, const QByteArray& octets, const QDateTime& instant,
+                           const AccesFichiers& acces)
+{
+    const QString base = journal + QStringLiteral(".illisible-") + instant.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString chemin = base;
+    for (int rang = 2; QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink(); ++rang)
+        chemin = base + QLatin1Char('-') + QString::number(rang);
+    return acces.remplacer(chemin, octets) == AccesFichiers::Ecriture::Reussie ? chemin : QString();
+}
