@@ -34,11 +34,34 @@ AjoutMesures Choisir(std::vector<MesureImportee>& mesures, int places)
 }
 } // namespace
 
+namespace {
+// "dd/MM/yyyy" and "HH:mm:ss" written digit by digit: the preview makes thousands.
+QString Chiffres(int a, int b, int c, QChar separateur, bool annee)
+{
+    QString t(annee ? 10 : 8, u'0');
+    QChar* d = t.data();
+    auto deux = [&d](int v) {
+        *d++ = QChar(u'0' + v / 10 % 10);
+        *d++ = QChar(u'0' + v % 10);
+    };
+    deux(a);
+    *d++ = separateur;
+    deux(b);
+    *d++ = separateur;
+    if (annee)
+        deux(c / 100);
+    deux(c);
+    return t;
+}
+} // namespace
+
 TableauMesures::Ligne LigneDeMesure(const MesureImportee& mesure)
 {
     TableauMesures::Ligne l;
-    l[0] = TexteDate(mesure.date);
-    l[1] = TexteHeure(mesure.heure);
+    int annee = 0, mois = 0, jour = 0;
+    mesure.date.getDate(&annee, &mois, &jour);
+    l[0] = annee >= 1000 && annee <= 9999 ? Chiffres(jour, mois, annee, u'/', true) : TexteDate(mesure.date);
+    l[1] = Chiffres(mesure.heure.hour(), mesure.heure.minute(), mesure.heure.second(), u':', false);
     l[2] = QString::number(mesure.maxima);
     l[3] = QString::number(mesure.minima);
     if (mesure.pulsation > 0)

@@ -75,7 +75,7 @@ bool SansChiffre(const QStringList& champs)
 
 bool EstVide(const QStringList& champs)
 {
-    return std::all_of(champs.begin(), champs.end(), [](const QString& c) { return c.trimmed().isEmpty(); });
+    return std::all_of(champs.begin(), champs.end(), [](const QString& c) { return QStringView(c).trimmed().isEmpty(); });
 }
 
 // A row kept until the file's dates tell day from month.
@@ -203,7 +203,7 @@ private:
         if (m_phase == Phase::HorsSection)
             return;
         // A section's title ("WEIGHT") or the titles of another kind of section.
-        const auto remplis = std::count_if(e.champs.begin(), e.champs.end(), [](const QString& c) { return !c.trimmed().isEmpty(); });
+        const auto remplis = std::count_if(e.champs.begin(), e.champs.end(), [](const QString& c) { return !QStringView(c).trimmed().isEmpty(); });
         if (SansChiffre(e.champs) && (m_precedentVide || remplis == 1)) {
             m_phase = Phase::HorsSection;
             return;

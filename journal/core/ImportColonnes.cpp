@@ -17,20 +17,20 @@ QStringList Mots(const QString& titre)
     return SansAccents(titre).split(NonLettres, Qt::SkipEmptyParts);
 }
 
-bool UnMot(const QStringList& mots, std::initializer_list<const char16_t*> noms)
+bool UnMot(const QStringList& mots, std::initializer_list<QStringView> noms)
 {
     for (const QString& m : mots)
-        for (const char16_t* n : noms)
-            if (m == QStringView(n))
+        for (const QStringView n : noms)
+            if (m == n)
                 return true;
     return false;
 }
 
-bool UnDebut(const QStringList& mots, std::initializer_list<const char16_t*> debuts)
+bool UnDebut(const QStringList& mots, std::initializer_list<QStringView> debuts)
 {
     for (const QString& m : mots)
-        for (const char16_t* d : debuts)
-            if (m.startsWith(QStringView(d)))
+        for (const QStringView d : debuts)
+            if (m.startsWith(d))
                 return true;
     return false;
 }

@@ -1,13 +1,12 @@
 #include "journal/core/ImportDates.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 #include <array>
 
 namespace {
 // Full month names; an abbreviation is any beginning of three letters or more.
-constexpr std::array<const char16_t*, 12 * 7> NomsMois = {
+constexpr std::array<QStringView, 12 * 7> NomsMois = {
     // English, French, German, Spanish, Italian, Dutch, Swedish
     u"january",   u"janvier",   u"januar",    u"enero",      u"gennaio",   u"januari",   u"januari",
     u"february",  u"fevrier",   u"februar",   u"febrero",    u"febbraio",  u"februari",  u"februari",
@@ -26,14 +25,14 @@ constexpr std::array<const char16_t*, 12 * 7> NomsMois = {
 // Words a date cell may hold besides the date: the ISO separator, zone names, weekdays.
 bool EstMotIgnore(QStringView mot)
 {
-    static constexpr std::array<const char16_t*, 34> Mots = {
+    static constexpr std::array<QStringView, 34> Mots = {
         u"t",        u"z",        u"utc",      u"gmt",    u"cet",     u"cest",    u"mon",
         u"tue",      u"wed",      u"thu",      u"fri",    u"sat",     u"sun",     u"monday",
         u"tuesday",  u"wednesday", u"thursday", u"friday", u"saturday", u"sunday", u"lundi",
         u"mardi",    u"mercredi", u"jeudi",    u"vendredi", u"samedi", u"dimanche", u"um",
         u"de",       u"del",      u"of",       u"at",     u"a",       u"le"};
-    for (const char16_t* m : Mots)
-        if (mot == QStringView(m))
+    for (const QStringView m : Mots)
+        if (mot == m)
             return true;
     return false;
 }
@@ -71,9 +70,22 @@ void LireUnix(QStringView chiffres, const QTimeZone& fuseau, DateHeureLue& lu)
     lu.temps = QTime(t.hour(), t.minute(), t.second());
 }
 
+bool EstChiffre(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The word in lower case without accents; most are plain ASCII and need no more.
+QString MotNormalise(QStringView mot)
+{
+    for (const QChar c : mot)
+        if (c.unicode() >= 0x80)
+            return SansAccents(mot);
+    return mot.toString().toLower();
+}
+
 void LireDate(QStringView partie, DateHeureLue& lu)
 {
-    static const QRegularExpression Morceaux(QStringLiteral("\\d+|\\p{L}+"));
     struct Nombre {
         int valeur;
         qsizetype chiffres;
@@ -83,29 +95,40 @@ void LireDate(QStringView partie, DateHeureLue& lu)
     int mois = 0;
     bool point = false;
     bool morceau = false;
-    for (const QRegularExpressionMatch& m : Morceaux.globalMatch(partie)) {
-        morceau = true;
-        const QStringView t = m.capturedView();
-        if (t.front().isDigit()) {
-            if (nbNombres == 3 || t.size() > 8) {
+    // Runs of digits and runs of letters; anything else separates them.
+    for (qsizetype i = 0; i < partie.size();) {
+        const QChar c = partie[i];
+        qsizetype fin = i + 1;
+        if (EstChiffre(c)) {
+            while (fin < partie.size() && EstChiffre(partie[fin]))
+                ++fin;
+            morceau = true;
+            if (nbNombres == 3 || fin - i > 8) {
                 lu.date = DateHeureLue::Date::Illisible;
                 return;
             }
-            nombres[static_cast<size_t>(nbNombres++)] = {t.toInt(), t.size()};
-            const qsizetype apres = m.capturedEnd();
-            if (apres < partie.size() && partie[apres] == u'.' && nbNombres < 3)
+            nombres[static_cast<size_t>(nbNombres++)] = {partie.mid(i, fin - i).toInt(), fin - i};
+            if (fin < partie.size() && partie[fin] == u'.' && nbNombres < 3)
                 point = true;
-            continue;
+        } else if (c.isLetter() || c.isMark()) {
+            while (fin < partie.size() && (partie[fin].isLetter() || partie[fin].isMark()))
+                ++fin;
+            morceau = true;
+            const QString mot = MotNormalise(partie.mid(i, fin - i));
+            const int n = MoisDuNom(mot);
+            if (n == 0 && !EstMotIgnore(mot)) {
+                lu.date = DateHeureLue::Date::Illisible;
+                return;
+            }
+            if (n != 0) {
+                if (mois != 0) {
+                    lu.date = DateHeureLue::Date::Illisible;
+                    return;
+                }
+                mois = n;
+            }
         }
-        const QString mot = SansAccents(t);
-        if (EstMotIgnore(mot))
-            continue;
-        const int n = MoisDuNom(mot);
-        if (n == 0 || mois != 0) {
-            lu.date = DateHeureLue::Date::Illisible;
-            return;
-        }
-        mois = n;
+        i = fin;
     }
     if (!morceau)
         return; // no date in the cell
@@ -175,7 +198,7 @@ int MoisDuNom(QStringView nom)
     int trouve = 0;
     for (size_t i = 0; i < NomsMois.size(); ++i) {
         const int mois = static_cast<int>(i / 7) + 1;
-        if (QStringView(NomsMois[i]).startsWith(nom)) {
+        if (NomsMois[i].front() == nom.front() && NomsMois[i].startsWith(nom)) {
             if (trouve != 0 && trouve != mois)
                 return 0;
             trouve = mois;
@@ -194,10 +217,71 @@ QDate DateHeureLue::dateSelon(OrdreDate ordre) const
     return d.isValid() && annee >= 1900 && annee <= 2199 ? d : QDate();
 }
 
+namespace {
+// The first time of the text, "8:05", "08:05:30", "08:05:30.000", "6:10 AM", "6:10 p.m.":
+// where it begins and ends; false when there is none.
+struct TempsTrouve {
+    qsizetype debut = 0, fin = 0;
+    int heure = 0, minute = 0, seconde = 0;
+    QChar ampm; // 'a', 'p' or null
+};
+
+bool ChercherTemps(QStringView t, TempsTrouve& trouve)
+{
+    const qsizetype n = t.size();
+    for (qsizetype p = 1; p + 2 < n; ++p) {
+        if (t[p] != u':' || !EstChiffre(t[p - 1]) || !EstChiffre(t[p + 1]) || !EstChiffre(t[p + 2]))
+            continue;
+        qsizetype debut = p - 1;
+        if (debut > 0 && EstChiffre(t[debut - 1]))
+            --debut;
+        if (debut > 0 && EstChiffre(t[debut - 1]))
+            continue; // three digits before the colon: no time
+        trouve.debut = debut;
+        trouve.heure = t.mid(debut, p - debut).toInt();
+        trouve.minute = t.mid(p + 1, 2).toInt();
+        trouve.seconde = 0;
+        qsizetype fin = p + 3;
+        if (fin + 2 < n + 0 && t[fin] == u':' && EstChiffre(t[fin + 1]) && EstChiffre(t[fin + 2])) {
+            trouve.seconde = t.mid(fin + 1, 2).toInt();
+            fin += 3;
+        }
+        if (fin + 1 < n && (t[fin] == u'.' || t[fin] == u',') && EstChiffre(t[fin + 1])) {
+            fin += 2;
+            while (fin < n && EstChiffre(t[fin]))
+                ++fin;
+        }
+        trouve.ampm = QChar();
+        // "AM", "pm", "a.m.", "P. M." not followed by another letter.
+        qsizetype q = fin;
+        while (q < n && t[q] == u' ')
+            ++q;
+        if (q < n && (t[q].toLower() == u'a' || t[q].toLower() == u'p')) {
+            const QChar lettre = t[q].toLower();
+            qsizetype r = q + 1;
+            if (r < n && t[r] == u'.')
+                ++r;
+            while (r < n && t[r] == u' ')
+                ++r;
+            if (r < n && t[r].toLower() == u'm') {
+                ++r;
+                if (r < n && t[r] == u'.')
+                    ++r;
+                if (r >= n || !t[r].isLetter()) {
+                    trouve.ampm = lettre;
+                    fin = r;
+                }
+            }
+        }
+        trouve.fin = fin;
+        return true;
+    }
+    return false;
+}
+} // namespace
+
 DateHeureLue LireDateHeure(QStringView texte, const QTimeZone& fuseau)
 {
-    static const QRegularExpression Heure(
-        QStringLiteral("(?<!\\d)(\\d{1,2}):(\\d{2})(?::(\\d{2}))?(?:[.,]\\d+)?(?:\\s*([aApP])\\.?\\s*[mM]\\.?(?!\\p{L}))?"));
     DateHeureLue lu;
     texte = texte.trimmed();
     if (texte.isEmpty())
@@ -206,25 +290,21 @@ DateHeureLue LireDateHeure(QStringView texte, const QTimeZone& fuseau)
         LireUnix(texte, fuseau, lu);
         return lu;
     }
-    const QRegularExpressionMatch m = Heure.match(texte);
+    TempsTrouve m;
     QStringView partieDate = texte;
-    if (m.hasMatch()) {
-        const int h = m.capturedView(1).toInt();
-        const int mi = m.capturedView(2).toInt();
-        const int s = m.capturedView(3).isEmpty() ? 0 : m.capturedView(3).toInt();
-        int h24 = h;
-        const QStringView ampm = m.capturedView(4);
+    if (ChercherTemps(texte, m)) {
+        int h24 = m.heure;
         bool valable = true;
-        if (!ampm.isEmpty()) {
-            valable = h >= 1 && h <= 12;
-            h24 = h % 12 + (ampm.compare(u"p", Qt::CaseInsensitive) == 0 ? 12 : 0);
+        if (!m.ampm.isNull()) {
+            valable = m.heure >= 1 && m.heure <= 12;
+            h24 = m.heure % 12 + (m.ampm == u'p' ? 12 : 0);
         }
-        const QTime t(h24, mi, s);
+        const QTime t(h24, m.minute, m.seconde);
         lu.heure = valable && t.isValid() ? DateHeureLue::Heure::Lue : DateHeureLue::Heure::Illisible;
         lu.temps = t;
-        partieDate = texte.left(m.capturedStart()).trimmed();
+        partieDate = texte.left(m.debut).trimmed();
         // What follows the time is a zone or an offset, dropped; a date after the time is kept.
-        const QStringView apres = texte.mid(m.capturedEnd()).trimmed();
+        const QStringView apres = texte.mid(m.fin).trimmed();
         if (partieDate.isEmpty() && !apres.isEmpty() && apres.front() != u'+' && apres.front() != u'-')
             partieDate = apres;
     }

@@ -50,8 +50,8 @@ LecteurEnregistrements::LecteurEnregistrements(QChar separateur)
 void LecteurEnregistrements::finirChamp()
 {
     if (!m_courant.tropLong)
-        m_courant.champs.append(m_champCite ? m_champ : m_champ.trimmed());
-    m_champ.clear();
+        m_courant.champs.append((m_champCite ? QStringView(m_champ) : QStringView(m_champ).trimmed()).toString());
+    m_champ.truncate(0); // the buffer stays for the next field
     m_champCite = false;
 }
 

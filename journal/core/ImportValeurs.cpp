@@ -28,6 +28,8 @@ ValeurLue LireValeur(QStringView texte)
         while (fin < texte.size() && EstChiffre(texte[fin]) && fin - i < 12)
             ++fin;
     }
+    if (fin == i && fin == texte.size()) // digits only, the usual case
+        return {ValeurLue::Etat::Lue, texte.toInt()};
     // What follows the number: a unit, letters and "/" only ("1/min" allowed).
     QStringView unite = texte.mid(fin).trimmed();
     if (unite.startsWith(u"1/"))

@@ -4,16 +4,14 @@
 #include "support/Impression.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
-// The fixtures beside this file: one small export per known format.
+// The fixtures: one small export per known format, and bad files.
 inline QString CheminFixture(const char* nom)
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("fixtures/") + QString::fromUtf8(nom));
+    return QStringLiteral(SYDICARDO_FIXTURES_IMPORT "/") + QString::fromUtf8(nom);
 }
 
 inline QByteArray OctetsFixture(const char* nom)
