@@ -409,7 +409,8 @@ AnalyseImport AnalyserImport(QIODevice& source, const ReglagesImport& reglages)
         res.message = MessageVide;
         return res;
     }
-    if (EstXml(debut) && !reglages.encodage) {
+    // XML says its own encoding: the one chosen for text files does not apply.
+    if (EstXml(debut)) {
         res.xml = true;
         res.format = QStringLiteral("Apple Health");
         LectureAppleSante lecture = LireAppleSante(source, debut);

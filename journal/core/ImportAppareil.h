@@ -20,7 +20,7 @@ class QIODevice;
 // The import of another device's or program's export: what the reader guessed can
 // be changed, the file is then read again with these settings.
 struct ReglagesImport {
-    std::optional<Encodage> encodage;
+    std::optional<Encodage> encodage;  // text files only: XML gives its own
     std::optional<QChar> separateur;   // ',', ';' or '\t'
     std::optional<OrdreDate> ordreDate; // for all-number dates such as 03/04/2025
     std::map<int, RoleColonne> roles;   // column (from 0) -> role; that role leaves the other columns

@@ -95,3 +95,13 @@ TEST(ImportAppleSante, BrokenXmlOrXmlWithoutReadingsIsAClearMessage)
     EXPECT_EQ(vide.etat, AnalyseImport::Etat::AucuneMesure);
     EXPECT_EQ(vide.message, u"Aucune mesure de tension n'a été reconnue dans ce fichier."_qs);
 }
+
+TEST(ImportAppleSante, AnEncodingChosenForTextFilesLeavesTheXmlAlone)
+{
+    ReglagesImport reglages;
+    reglages.encodage = Encodage::Utf16LE;
+    reglages.separateur = u';';
+    const AnalyseImport a = Analyser(OctetsFixture("apple_health.xml"), reglages);
+    EXPECT_TRUE(a.xml);
+    EXPECT_EQ(a.mesures.size(), 3u);
+}
