@@ -73,6 +73,13 @@ bool SansChiffre(const QStringList& champs)
     return true;
 }
 
+// How many fields are titles the reader knows: a row of another section's titles has a few.
+int TitresConnus(const QStringList& champs)
+{
+    return static_cast<int>(std::count_if(champs.begin(), champs.end(),
+                                          [](const QString& c) { return RoleDuTitre(c) != RoleColonne::Ignoree; }));
+}
+
 bool EstVide(const QStringList& champs)
 {
     return std::all_of(champs.begin(), champs.end(), [](const QString& c) { return QStringView(c).trimmed().isEmpty(); });
@@ -202,9 +209,10 @@ private:
             return entrerSection(std::move(roles));
         if (m_phase == Phase::HorsSection)
             return;
-        // A section's title ("WEIGHT") or the titles of another kind of section.
+        // A section's title ("WEIGHT") or the titles of another kind of section: its
+        // rows are not readings, up to the next titles of readings.
         const auto remplis = std::count_if(e.champs.begin(), e.champs.end(), [](const QString& c) { return !QStringView(c).trimmed().isEmpty(); });
-        if (SansChiffre(e.champs) && (m_precedentVide || remplis == 1)) {
+        if (SansChiffre(e.champs) && (m_precedentVide || remplis == 1 || TitresConnus(e.champs) >= 2)) {
             m_phase = Phase::HorsSection;
             return;
         }

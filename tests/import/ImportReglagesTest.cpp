@@ -3,6 +3,7 @@
 #include "ImportTestCommun.h"
 
 #include "journal/core/FichierCsv.h"
+#include "support/AccesDefaillant.h"
 
 TEST(ImportReglages, TitlesRolesAndFirstRowsForThePreview)
 {
@@ -109,4 +110,35 @@ TEST(ImportReglages, TheProgramsOwnExportComesBack)
     EXPECT_EQ(Textes(a), (std::vector<std::string>{"04/03/2024 21:00:00 128/80/", "05/03/2024 07:04:09 135/82/71",
                                                    "06/03/2024 08:00:00 131/84/66"}));
     EXPECT_EQ(a.nbRefus, 0);
+}
+
+TEST(ImportSections, AnotherKindOfSectionEndsTheReadingsEvenWithoutABlankLine)
+{
+    const AnalyseImport a = Analyser("Date;Time;Sys;Dia;Pulse\n13/01/2025;07:15;134;86;69\n"
+                                     "Date;Time;Weight;BMI\n14/01/2025;07:10;72,5;23,1\n"
+                                     "Date;Time;Sys;Dia;Pulse\n15/01/2025;07:20;130;84;66\n");
+    EXPECT_EQ(Textes(a), (std::vector<std::string>{"13/01/2025 07:15:00 134/86/69", "15/01/2025 07:20:00 130/84/66"}));
+    EXPECT_EQ(a.nbRefus, 0);
+}
+
+TEST(ImportReglages, RolesChosenForAFileWithoutTitles)
+{
+    ReglagesImport reglages;
+    reglages.roles = {{3, RoleColonne::Ignoree}};
+    const AnalyseImport a = Analyser(OctetsFixture("medisana.csv"), reglages);
+    EXPECT_EQ(a.roles, (std::vector<RoleColonne>{RoleColonne::DateHeure, RoleColonne::Maxima, RoleColonne::Minima,
+                                                 RoleColonne::Ignoree, RoleColonne::Ignoree}));
+    EXPECT_EQ(Textes(a), (std::vector<std::string>{"25/06/2015 19:14:00 104/68/", "26/06/2015 07:02:00 118/76/"}));
+}
+
+TEST(ImportReglages, ADeviceThatCannotSeekGivesTheSameReadings)
+{
+    for (const char* fichier : {"omron_eu_suedois.csv", "tableur_utf16le.tsv", "sanitas.csv"}) {
+        const QByteArray octets = OctetsFixture(fichier);
+        LectureInterrompue flux(octets, octets.size() + 1);
+        flux.open(QIODevice::ReadOnly);
+        ReglagesImport reglages;
+        reglages.fuseau = QTimeZone(3600);
+        EXPECT_EQ(Textes(AnalyserImport(flux, reglages)), Textes(Analyser(octets))) << fichier;
+    }
 }
