@@ -7,6 +7,7 @@
 #include "graphs/TWdGraphe3.h"
 #include "help/CopieEcran.h"
 #include "help/TWdAide.h"
+#include "importer/ImportMesures.h"
 #include "journal/core/FichierProduits.h"
 #include "journal/core/FichierConfig.h"
 #include "journal/core/FichierCsv.h"
@@ -190,6 +191,8 @@ void TWdMain::construireMenu()
     action(fichier, "MenuItem3", QStringLiteral("Sauver, en type &CSV (.csv)"), &TWdMain::MenuItem3Click);
     action(fichier, "MenuItem4", QStringLiteral("&Lire, fichier &Data (.dat)"), &TWdMain::MenuItem4Click);
     action(fichier, "MenuItem5", QStringLiteral("Lire, fichier CS&V (.csv)"), &TWdMain::MenuItem5Click);
+    action(fichier, "MenuItem14", QStringLiteral("&Importer des mesures d'un autre appareil..."),
+           &TWdMain::MenuItem14Click);
     action(fichier, "MenuItem11", QStringLiteral("&Nouveau fichier Data (.dat)"), &TWdMain::MenuItem11Click);
     action(fichier, "MenuItem13", QStringLiteral("&Rapport pour le médecin (PDF)"), &TWdMain::MenuItem13Click);
     action(fichier, "MenuItem6", QStringLiteral("&Quitter"), &TWdMain::MenuItem6Click);
@@ -774,6 +777,11 @@ void TWdMain::MenuItem4Click()
 void TWdMain::MenuItem5Click()
 {
     LireCSV();
+}
+
+void TWdMain::MenuItem14Click()
+{
+    ImporterMesures(this, *m_tableau, m_repertoire, m_contexte.dialogues, fichiers());
 }
 
 void TWdMain::MenuItem6Click() { close(); }

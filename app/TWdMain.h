@@ -122,6 +122,8 @@ public Q_SLOTS:
     void MenuItem12Click();
     // Writes the report for the doctor (PDF) into the program folder.
     void MenuItem13Click();
+    // Imports another device's or program's export after a preview.
+    void MenuItem14Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
