@@ -75,7 +75,7 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
     auto* colonnes = new QGroupBox(QStringLiteral("Rôle de chaque colonne"), this);
     m_colonnes = new QScrollArea(colonnes);
     m_colonnes->setObjectName(QStringLiteral("ScColonnes"));
-    m_colonnes->setFixedSize(740, 178);
+    m_colonnes->setFixedSize(716, 178);
     m_colonnes->setWidgetResizable(false);
     m_colonnes->setFrameShape(QFrame::NoFrame);
     auto* dansColonnes = new QVBoxLayout(colonnes);
@@ -84,7 +84,7 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
     m_lbMessage = new QLabel(this);
     m_lbMessage->setObjectName(QStringLiteral("LbMessage"));
     m_lbMessage->setWordWrap(true);
-    m_lbMessage->setFixedWidth(760);
+    m_lbMessage->setFixedWidth(736);
     ColorerTexte(m_lbMessage, QColor(0xB0, 0x00, 0x00));
 
     auto* apercu = new QGroupBox(QStringLiteral("Mesures telles qu'elles seront enregistrées"), this);
@@ -97,6 +97,7 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
     m_grApercu->setFocusPolicy(Qt::NoFocus);
     m_grApercu->verticalHeader()->setDefaultSectionSize(20);
     m_grApercu->verticalHeader()->setFixedWidth(52);
+    m_grApercu->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_grApercu->horizontalHeader()->setFixedHeight(22);
     for (const auto& [colonne, largeur] : {std::pair{0, 84}, {1, 70}, {2, 64}, {3, 64}, {4, 70}})
         m_grApercu->setColumnWidth(colonne, largeur);
@@ -122,13 +123,13 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
     compteurs->addRow(QStringLiteral("Lignes refusées :"), m_lbRefusees);
     m_lbRefus = new QListWidget(bilan);
     m_lbRefus->setObjectName(QStringLiteral("LbRefus"));
-    m_lbRefus->setFixedSize(300, 104);
+    m_lbRefus->setFixedSize(276, 104);
     m_lbRefus->setSelectionMode(QAbstractItemView::NoSelection);
     m_lbRefus->setFocusPolicy(Qt::NoFocus);
     m_lbPlace = new QLabel(bilan);
     m_lbPlace->setObjectName(QStringLiteral("LbPlace"));
     m_lbPlace->setWordWrap(true);
-    m_lbPlace->setFixedWidth(300);
+    m_lbPlace->setFixedWidth(276);
     auto* dansBilan = new QVBoxLayout(bilan);
     dansBilan->addLayout(compteurs);
     dansBilan->addWidget(m_lbRefus);
