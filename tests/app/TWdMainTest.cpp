@@ -102,6 +102,7 @@ TEST(FenetrePrincipale, MenuCaptions)
         items << a->text();
     EXPECT_EQ(items, (QStringList{"&Sauver, fichier Data (.dat)", "Sauver, en type &CSV (.csv)",
                                   "&Lire, fichier &Data (.dat)", "Lire, fichier CS&V (.csv)",
+                                  "&Importer des mesures d'un autre appareil...",
                                   "&Nouveau fichier Data (.dat)", "&Rapport pour le médecin (PDF)", "&Quitter"}));
     EXPECT_EQ(TexteAction(m, "MenuItem10"), QStringLiteral("&Produits"));
 }
