@@ -75,7 +75,7 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
     auto* colonnes = new QGroupBox(QStringLiteral("Rôle de chaque colonne"), this);
     m_colonnes = new QScrollArea(colonnes);
     m_colonnes->setObjectName(QStringLiteral("ScColonnes"));
-    m_colonnes->setFixedSize(716, 178);
+    m_colonnes->setFixedSize(716, 160);
     m_colonnes->setWidgetResizable(false);
     m_colonnes->setFrameShape(QFrame::NoFrame);
     auto* dansColonnes = new QVBoxLayout(colonnes);
@@ -84,8 +84,7 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
     m_lbMessage = new QLabel(this);
     m_lbMessage->setObjectName(QStringLiteral("LbMessage"));
     m_lbMessage->setWordWrap(true);
-    m_lbMessage->setFixedWidth(736);
-    ColorerTexte(m_lbMessage, QColor(0xB0, 0x00, 0x00));
+    m_lbMessage->setFixedSize(736, 34);
 
     auto* apercu = new QGroupBox(QStringLiteral("Mesures telles qu'elles seront enregistrées"), this);
     m_modele = new ModeleApercuImport(this);
@@ -103,7 +102,7 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
         m_grApercu->setColumnWidth(colonne, largeur);
     m_grApercu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grApercu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_grApercu->setFixedSize(52 + 84 + 70 + 64 + 64 + 70 + 22, 262);
+    m_grApercu->setFixedSize(52 + 84 + 70 + 64 + 64 + 70 + 22, 236);
     ColorerFond(m_grApercu->viewport(), Creme);
     auto* dansApercu = new QVBoxLayout(apercu);
     dansApercu->addWidget(m_grApercu);
@@ -239,8 +238,11 @@ void TWdImport::afficher()
                                          : QString());
     afficherColonnes();
 
-    m_lbMessage->setText(reussie ? QString() : a.message);
-    m_lbMessage->setVisible(!reussie);
+    // Always there, so that the window keeps its size: the advice, or why nothing can be imported.
+    m_lbMessage->setText(reussie ? QStringLiteral("Vérifiez les mesures ci-dessous : rien ne change dans le journal "
+                                                  "avant « Importer ».")
+                                 : a.message);
+    ColorerTexte(m_lbMessage, reussie ? QColor(0x20, 0x40, 0x80) : QColor(0xB0, 0x00, 0x00));
     std::vector<MesureImportee> mesures = reussie ? a.mesures : std::vector<MesureImportee>();
     m_dejaPresentes = RetirerDejaPresentes(mesures, m_journal);
     const int total = static_cast<int>(mesures.size());

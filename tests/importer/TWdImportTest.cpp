@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -178,7 +179,8 @@ TEST(ImportAppareil, PreviewShowsWhatTheFileGivesAndAnnulerChangesNothing)
         EXPECT_EQ(Texte(f, "LbRefusees"), QStringLiteral("1"));
         EXPECT_EQ(Refus(f), QStringList{QStringLiteral("ligne 5 : heure manquante")});
         EXPECT_EQ(Texte(f, "LbPlace"), QStringLiteral("Lignes libres dans le tableau : 3995."));
-        EXPECT_FALSE(f->findChild<QLabel*>(QStringLiteral("LbMessage"))->isVisible());
+        EXPECT_EQ(Texte(f, "LbMessage"),
+                  QStringLiteral("Vérifiez les mesures ci-dessous : rien ne change dans le journal avant « Importer »."));
         Cliquer(f, "BtAnnuler");
     });
     EXPECT_EQ(d.p.env.dialogues.fenetresModales, QStringList{QStringLiteral("WdImport")});
@@ -203,7 +205,6 @@ TEST(ImportAppareil, ChangingAColumnsRoleChangesTheReadingsShown)
         Choisir(Liste(f, QStringLiteral("CbRole3")), QStringLiteral("Maxima"));
         EXPECT_EQ(Roles(f), (QStringList{"date", "heure", "ignorée", "Maxima", "ignorée", "ignorée"}));
         EXPECT_TRUE(Mesures(f).isEmpty());
-        EXPECT_TRUE(f->findChild<QLabel*>(QStringLiteral("LbMessage"))->isVisible());
         EXPECT_TRUE(Texte(f, "LbMessage").startsWith(QStringLiteral("Aucune mesure de tension n'a été reconnue")));
         EXPECT_FALSE(f->findChild<QPushButton*>(QStringLiteral("BtImporter"))->isEnabled());
 
@@ -246,6 +247,24 @@ TEST(ImportAppareil, ChangingTheEncodingOrTheDelimiterReadsTheFileAgain)
         Cliquer(f, "BtAnnuler");
     });
     EXPECT_FALSE(d.m->tableau().estModifie());
+}
+
+TEST(ImportAppareil, AnAppleHealthExportHasNeitherEncodingNorDelimiterToChoose)
+{
+    Demarre d;
+    QFile xml(QStringLiteral(SYDICARDO_FIXTURES_IMPORT "/apple_health.xml"));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    d.importer(QStringLiteral("export.xml"), xml.readAll(), [](QWidget* f) {
+        EXPECT_EQ(Texte(f, "LbFormat"), QStringLiteral("<b>Apple Health</b>"));
+        EXPECT_FALSE(Liste(f, QStringLiteral("CbEncodage"))->isEnabled());
+        EXPECT_FALSE(Liste(f, QStringLiteral("CbSeparateur"))->isEnabled());
+        EXPECT_TRUE(Roles(f).isEmpty()) << "no columns";
+        EXPECT_EQ(Mesures(f), (QStringList{"30/03/2017 09:29:00 132 84 72", "31/03/2017 20:00:00 127 79 ",
+                                           "01/04/2017 07:00:00 140 90 "}));
+        Cliquer(f, "BtImporter");
+    });
+    EXPECT_EQ(d.p.env.dialogues.informations, QStringList{Bilan(QStringLiteral("3 (lignes 6 à 8)"), 0, 0, 0, true)});
+    EXPECT_EQ(d.m->tableau().ligne(8)[0], QStringLiteral("01/04/2017"));
 }
 
 TEST(ImportAppareil, AmbiguousDatesAskTheOrder)
