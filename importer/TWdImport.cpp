@@ -24,7 +24,6 @@
 
 namespace {
 const QColor Creme(0xFF, 0xFB, 0xF0);
-const QColor BleuClair(0xCC, 0xE8, 0xFF);
 
 constexpr RoleColonne RolesProposes[] = {RoleColonne::Date,   RoleColonne::Heure,     RoleColonne::DateHeure,
                                          RoleColonne::Maxima, RoleColonne::Minima,    RoleColonne::Pulsation,
