@@ -7,6 +7,7 @@
 #include "graphs/TWdGraphe3.h"
 #include "platform/CopieEcran.h"
 #include "help/TWdAide.h"
+#include "importer/ImportMesures.h"
 #include "journal/core/TableauMesures.h"
 #include "platform/Dialogues.h"
 #include "platform/EnteteFixe.h"
@@ -190,6 +191,8 @@ void TWdMain::construireMenu()
     action(fichier, "MenuItem3", QStringLiteral("Sauver, en type &CSV (.csv)"), &TWdMain::MenuItem3Click);
     action(fichier, "MenuItem4", QStringLiteral("&Lire, fichier &Data (.dat)"), &TWdMain::MenuItem4Click);
     action(fichier, "MenuItem5", QStringLiteral("Lire, fichier CS&V (.csv)"), &TWdMain::MenuItem5Click);
+    action(fichier, "MenuItem14", QStringLiteral("&Importer des mesures d'un autre appareil..."),
+           &TWdMain::MenuItem14Click);
     action(fichier, "MenuItem11", QStringLiteral("&Nouveau fichier Data (.dat)"), &TWdMain::MenuItem11Click);
     action(fichier, "MenuItem13", QStringLiteral("&Rapport pour le médecin (PDF)"), &TWdMain::MenuItem13Click);
     action(fichier, "MenuItem15", QStringLiteral("Res&taurer une sauvegarde..."), &TWdMain::MenuItem15Click);
@@ -858,6 +861,14 @@ void TWdMain::MenuItem15Click()
 void TWdMain::MenuItem5Click()
 {
     LireCSV();
+}
+
+void TWdMain::MenuItem14Click()
+{
+    if (ImporterMesures(this, *m_tableau, Repertoire(), m_contexte.dialogues, m_contexte.fichiers) > 0) {
+        m_document->tableauChangeHorsFichier();
+        AfficherEtatFichier();
+    }
 }
 
 void TWdMain::MenuItem6Click() { close(); }

@@ -127,6 +127,8 @@ public Q_SLOTS:
     void MenuItem12Click();
     // Writes the report for the doctor (PDF) into the program folder.
     void MenuItem13Click();
+    // Imports another device's or program's export after a preview.
+    void MenuItem14Click();
     // Reads one of the current file's backups into the table, for the next save.
     void MenuItem15Click();
     void SpeedButton1Click();

@@ -22,7 +22,8 @@ couches=(
   "products: platform journal/core"
   "help: platform"
   "report: platform report/core journal/core"
-  "app: graphs products help report clock/core platform journal/core"
+  "importer: platform journal/core"
+  "app: graphs products help report importer clock/core platform journal/core"
 )
 
 declare -A permis=()

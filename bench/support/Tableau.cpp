@@ -6,6 +6,7 @@ namespace {
 constexpr double UneImage = 1000.0 / 60.0; // ms
 constexpr double RapportDemarrage = 1.5;
 constexpr double MemoireMo = 60.0;
+constexpr double Apercu = 50.0; // ms
 
 constexpr const char* GrilleNue = "bare table view: next row selected";
 constexpr const char* ImageNue = "bare dialog: a new 800 x 700 picture shown";
@@ -39,6 +40,10 @@ const LigneTableau Lignes[] = {
      "writing the data file's 1,376,000 bytes as they are", Cible::Image},
     {"Importing a CSV file", "Action_ImporterCsv", "Base_LireOctetsBruts",
      "reading the data file's 1,376,000 bytes as they are", Cible::Image},
+    {"Importing another device's export: preview of 10,000 lines (OMRON connect)", "Import_Apercu10000Lignes",
+     "Base_LireOctetsExport", "reading the same file's bytes", Cible::Apercu},
+    {"Importing Apple Health's export.xml of 100 MB (streamed)", "Import_AppleSante100Mo", "Base_LireOctetsApple",
+     "reading the same file's bytes", Cible::Rapport},
     {"Report for the doctor (PDF)", "Action_Rapport", "Base_PdfNu", "QPdfWriter: one A4 page with one word",
      Cible::Image},
     {"Clock tick", "Action_Timer1", "Base_HorlogeNue", "bare label: a new 300 x 300 picture shown", Cible::Image},
@@ -130,6 +135,12 @@ std::string RapporteurTableau::tableau() const
             break;
         case Cible::Memoire:
             cible = (valeur <= MemoireMo ? "yes" : "**no**") + std::string(" (< 60 MB)");
+            break;
+        case Cible::Apercu:
+            cible = (valeur <= Apercu ? "yes" : "**no**") + std::string(" (≤ 50 ms)");
+            break;
+        case Cible::Rapport:
+            cible = "–";
             break;
         }
         const auto quantite = [memoire](double v) { return memoire ? Format("%.1f MB", v) : Duree(v); };

@@ -51,6 +51,8 @@ class DocumentJournal {
     // backup, a CSV import), when the last save did not go through, and while
     // another copy holds the file.
     bool tableauDuFichier() const { return m_tableauDuFichier && !tenuAilleurs(); }
+    // Readings put into the table from elsewhere (an import): it is no longer the file's.
+    void tableauChangeHorsFichier() { m_tableauDuFichier = false; }
     // The current file exists but could not be read whole: before a save first
     // replaces it, its bytes are kept beside it (see ConserverIllisible).
     bool courantIllisible() const { return m_illisible; }

@@ -1,0 +1,54 @@
+#include "importer/ImportMesures.h"
+
+#include "importer/TWdImport.h"
+#include "journal/core/ImportAjout.h"
+#include "journal/core/ImportAppareil.h"
+#include "journal/core/TableauMesures.h"
+#include "platform/Dialogues.h"
+#include "platform/FenetreFixe.h"
+
+#include <QFileInfo>
+
+namespace {
+QString Bilan(const AjoutMesures& ajout, int dejaPresentes, int refusees)
+{
+    QString texte = QStringLiteral("Importation terminée.\n\n");
+    if (ajout.ajoutees > 0)
+        texte += QStringLiteral("Mesures importées : %1 (lignes %2 à %3)\n")
+                     .arg(ajout.ajoutees)
+                     .arg(ajout.premiereLigne)
+                     .arg(ajout.premiereLigne + ajout.ajoutees - 1);
+    else
+        texte += QStringLiteral("Mesures importées : 0\n");
+    texte += QStringLiteral("Déjà dans le journal, ignorées : %1\n").arg(dejaPresentes);
+    texte += QStringLiteral("Lignes refusées : %1\n").arg(refusees);
+    texte += QStringLiteral("Laissées de côté faute de place : %1\n").arg(ajout.laissees);
+    if (ajout.ajoutees > 0)
+        texte += QStringLiteral("\nLes données ne seront sauvées que lorsque vous aurez cliqué sur le bouton de "
+                                "sauvegarde.");
+    return texte;
+}
+} // namespace
+
+int ImporterMesures(QWidget* parent, TableauMesures& tableau, const QString& repertoire, Dialogues& dialogues,
+                     const AccesFichiers& acces)
+{
+    const QString chemin = dialogues.ouvrirFichier(parent, repertoire, QString(), FiltreImport);
+    if (chemin.isEmpty())
+        return 0;
+    AnalyseImport analyse = AnalyserFichierImport(chemin, {}, acces);
+    if (analyse.etat != AnalyseImport::Etat::Reussie) {
+        dialogues.information(parent, QStringLiteral("Importation de %1 impossible.\n\n%2")
+                                          .arg(QFileInfo(chemin).fileName(), analyse.message));
+        return 0;
+    }
+    TWdImport apercu(chemin, std::move(analyse), tableau.lignes(), acces, parent);
+    apercu.adjustSize();
+    CentrerSur(&apercu, parent);
+    dialogues.montrerModal(&apercu);
+    if (apercu.result() != QDialog::Accepted)
+        return 0;
+    const AjoutMesures ajout = AjouterMesures(tableau, apercu.mesuresAImporter());
+    dialogues.information(parent, Bilan(ajout, apercu.dejaPresentes(), apercu.analyse().nbRefus));
+    return ajout.ajoutees;
+}

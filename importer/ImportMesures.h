@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class AccesFichiers;
+class Dialogues;
+class QWidget;
+class TableauMesures;
+
+// The file dialog's filter of the import from other devices ("*" for all files:
+// "*.*" would hide the files without an extension on Linux).
+inline const QString FiltreImport = QStringLiteral(
+    "Fichiers de mesures (*.csv *.txt *.tsv *.xml);;Fichiers CSV (*.csv);;Fichiers texte (*.txt *.tsv);;"
+    "Fichiers XML (*.xml);;Tous les fichiers (*)");
+
+// Imports the readings of another device's or program's export: asks for the file
+// (starting in `repertoire`), reads it, shows the preview modally and, when the
+// user accepts, appends the readings after the table's last filled row, unsaved.
+// A file that gives no readings is named in an information box and changes nothing.
+// Returns how many readings went into the table.
+int ImporterMesures(QWidget* parent, TableauMesures& tableau, const QString& repertoire, Dialogues& dialogues,
+                     const AccesFichiers& acces);

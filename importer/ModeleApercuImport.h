@@ -1,0 +1,29 @@
+#pragma once
+
+#include "journal/core/ImportMesure.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+// The readings of an import as the journal will hold them (date, time, Maxima,
+// Minima, Pulsation), in date order. The first `laissees` ones, the oldest, do not
+// fit into the table: they are shown greyed.
+class ModeleApercuImport : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void remplacer(std::vector<MesureImportee> mesures, int laissees);
+    const std::vector<MesureImportee>& mesures() const { return m_mesures; }
+    int laissees() const { return m_laissees; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<MesureImportee> m_mesures;
+    int m_laissees = 0;
+};

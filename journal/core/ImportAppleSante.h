@@ -1,0 +1,27 @@
+#pragma once
+
+#include "journal/core/ImportMesure.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+class QIODevice;
+
+// Apple Health's export.xml, read as a stream: its memory does not grow with the
+// file. A reading is a blood-pressure correlation (its systolic and diastolic
+// records, its start date's wall-clock time); the same records written again at the
+// top level count once, and a systolic and a diastolic record of the same moment
+// without a correlation make a reading too. The heart rate record nearest to it
+// within two minutes gives its Pulsation.
+struct LectureAppleSante {
+    std::vector<MesureImportee> mesures; // in the file's order
+    std::vector<RefusImport> refus;
+    int nbRefus = 0;
+    bool illisible = false; // no XML, or a read error before any reading
+};
+
+// Reads the XML from `debut`, the bytes already taken from `source`, then from the
+// rest of `source`. When `source` can seek, the heart rates are found in a second
+// reading of the file; else they are kept as they go by, 16 bytes each.
+LectureAppleSante LireAppleSante(QIODevice& source, const QByteArray& debut);

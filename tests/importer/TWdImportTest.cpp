@@ -1,0 +1,371 @@
+#include "files/FichiersTestCommun.h"
+#include "importer/ImportMesures.h"
+#include "importer/TWdImport.h"
+#include "support/Impression.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace fichiers_test;
+
+namespace {
+const QString Filtre = QStringLiteral("Fichiers de mesures (*.csv *.txt *.tsv *.xml);;Fichiers CSV (*.csv);;"
+                                      "Fichiers texte (*.txt *.tsv);;Fichiers XML (*.xml);;Tous les fichiers (*)");
+
+// A spreadsheet's export: a reading the journal holds (its row 1), two new ones, a
+// row without its time and a pulse alone. 13/04 tells the day comes first.
+const QByteArray Tableur = "Date;Heure;Systolique;Diastolique;Pouls;Note\r\n"
+                           "02/03/2024;07:04:09;121;71;61;déjà là\r\n"
+                           "14/04/2025;08:15;128;79;;matin\r\n"
+                           "13/04/2025;08:00;130;80;70;\r\n"
+                           "15/04/2025;;127;81;66;\r\n"
+                           "16/04/2025;09:00;;;72;\r\n";
+
+QString Texte(const QWidget* fenetre, const char* nom)
+{
+    const auto* etiquette = fenetre->findChild<QLabel*>(QString::fromLatin1(nom));
+    EXPECT_NE(etiquette, nullptr) << nom;
+    return etiquette ? etiquette->text() : QString();
+}
+
+QComboBox* Liste(const QWidget* fenetre, const QString& nom)
+{
+    auto* liste = fenetre->findChild<QComboBox*>(nom);
+    EXPECT_NE(liste, nullptr) << nom.toStdString();
+    return liste;
+}
+
+// Chooses an entry as the keyboard does: Home, then Down as many times as it takes.
+void Choisir(QComboBox* liste, const QString& texte)
+{
+    const int index = liste->findText(texte);
+    ASSERT_GE(index, 0) << texte.toStdString();
+    QTest::keyClick(liste, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(liste, Qt::Key_Down);
+    ASSERT_EQ(liste->currentText(), texte) << "the list is disabled?";
+}
+
+QStringList Roles(const QWidget* fenetre)
+{
+    QStringList roles;
+    for (int c = 0;; ++c) {
+        const auto* liste = fenetre->findChild<QComboBox*>(QStringLiteral("CbRole%1").arg(c));
+        if (!liste)
+            return roles;
+        roles << liste->currentText();
+    }
+}
+
+// The readings shown, one text a row: "date heure maxima minima pulsation".
+QStringList Mesures(const QWidget* fenetre)
+{
+    const QAbstractItemModel* modele = fenetre->findChild<QTableView*>(QStringLiteral("GrApercu"))->model();
+    QStringList lignes;
+    for (int r = 0; r < modele->rowCount(); ++r) {
+        QStringList cellules;
+        for (int c = 0; c < modele->columnCount(); ++c)
+            cellules << modele->index(r, c).data().toString();
+        lignes << cellules.join(QLatin1Char(' '));
+    }
+    return lignes;
+}
+
+QStringList Refus(const QWidget* fenetre)
+{
+    const auto* liste = fenetre->findChild<QListWidget*>(QStringLiteral("LbRefus"));
+    QStringList textes;
+    for (int i = 0; i < liste->count(); ++i)
+        textes << liste->item(i)->text();
+    return textes;
+}
+
+void Cliquer(QWidget* fenetre, const char* bouton)
+{
+    auto* b = fenetre->findChild<QPushButton*>(QString::fromLatin1(bouton));
+    ASSERT_NE(b, nullptr) << bouton;
+    ASSERT_TRUE(b->isEnabled()) << bouton;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+QString Bilan(const QString& importees, int deja, int refusees, int laissees, bool aSauver)
+{
+    return QStringLiteral("Importation terminée.\n\nMesures importées : %1\nDéjà dans le journal, ignorées : %2\n"
+                          "Lignes refusées : %3\nLaissées de côté faute de place : %4\n")
+               .arg(importees)
+               .arg(deja)
+               .arg(refusees)
+               .arg(laissees) +
+           (aSauver ? QStringLiteral("\nLes données ne seront sauvées que lorsque vous aurez cliqué sur le bouton de "
+                                     "sauvegarde.")
+                    : QString());
+}
+
+// The program started on a journal; each import answers its file dialog with a
+// file of the program folder and acts on the preview through `surApercu`.
+struct Demarre {
+    Programme p;
+    TWdMain* m = p.fenetres->WdMain();
+    std::vector<Ligne> journal;
+
+    explicit Demarre(std::vector<Ligne> lignes = Journal(5)) : journal(std::move(lignes))
+    {
+        p.env.ecrire(QStringLiteral("SyDiCardo.dat"), OctetsData(journal));
+        p.demarrer();
+    }
+    void importer(const QString& nom, const QByteArray& octets, const std::function<void(QWidget*)>& surApercu)
+    {
+        p.env.ecrire(nom, octets);
+        p.env.dialogues.fichiers = {p.env.chemin(nom)};
+        p.env.dialogues.surFenetreModale = [surApercu](QWidget* fenetre) {
+            fenetre->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre));
+            surApercu(fenetre);
+            fenetre->hide();
+        };
+        m->findChild<QAction*>(QStringLiteral("MenuItem14"))->trigger();
+    }
+};
+} // namespace
+
+TEST(ImportAppareil, MenuItemAfterTheCsvReadOpensTheFileDialogWithItsFilter)
+{
+    Demarre d;
+    const auto* fichier = d.m->findChild<QMenu*>(QStringLiteral("MenuItem1"));
+    QStringList noms;
+    for (const QAction* a : fichier->actions())
+        noms << a->objectName();
+    EXPECT_EQ(noms, (QStringList{"MenuItem2", "MenuItem3", "MenuItem4", "MenuItem5", "MenuItem14", "MenuItem11",
+                                 "MenuItem13", "MenuItem6"}));
+    EXPECT_EQ(fichier->actions()[4]->text(), QStringLiteral("&Importer des mesures d'un autre appareil..."));
+
+    d.p.env.dialogues.fichiers = {QString()};
+    d.m->findChild<QAction*>(QStringLiteral("MenuItem14"))->trigger();
+    ASSERT_EQ(d.p.env.dialogues.demandesFichier.size(), 1);
+    EXPECT_EQ(d.p.env.dialogues.demandesFichier[0].dossier, d.p.env.repertoire());
+    EXPECT_EQ(d.p.env.dialogues.demandesFichier[0].filtre, Filtre);
+    EXPECT_EQ(FiltreImport, Filtre);
+    EXPECT_TRUE(d.p.env.dialogues.fenetresModales.isEmpty()) << "cancelled: no preview";
+    EXPECT_TRUE(d.p.env.dialogues.informations.isEmpty());
+    EXPECT_TRUE(d.p.env.dialogues.questions.isEmpty()) << "nothing to ask before an import that only appends";
+}
+
+TEST(ImportAppareil, PreviewShowsWhatTheFileGivesAndAnnulerChangesNothing)
+{
+    Demarre d;
+    d.importer(QStringLiteral("tableur.csv"), Tableur, [](QWidget* f) {
+        EXPECT_EQ(f->objectName(), QStringLiteral("WdImport"));
+        EXPECT_EQ(Texte(f, "LbFormat"), QStringLiteral("<b>tableur</b>"));
+        EXPECT_EQ(Liste(f, QStringLiteral("CbEncodage"))->currentText(), QStringLiteral("UTF-8"));
+        EXPECT_EQ(Liste(f, QStringLiteral("CbSeparateur"))->currentText(), QStringLiteral("point-virgule ( ; )"));
+        EXPECT_EQ(Liste(f, QStringLiteral("CbOrdreDate"))->currentText(), QStringLiteral("jour/mois (31/12)"));
+        EXPECT_FALSE(Liste(f, QStringLiteral("CbOrdreDate"))->isEnabled()) << "13/04 tells the order";
+        EXPECT_EQ(Roles(f), (QStringList{"date", "heure", "Maxima", "Minima", "Pulsation", "ignorée"}));
+        EXPECT_EQ(Mesures(f), (QStringList{"13/04/2025 08:00:00 130 80 70", "14/04/2025 08:15:00 128 79 "}));
+        EXPECT_EQ(Texte(f, "LbAImporter"), QStringLiteral("2"));
+        EXPECT_EQ(Texte(f, "LbDejaPresentes"), QStringLiteral("1"));
+        EXPECT_EQ(Texte(f, "LbPulsations"), QStringLiteral("1"));
+        EXPECT_EQ(Texte(f, "LbDoubles"), QStringLiteral("0"));
+        EXPECT_EQ(Texte(f, "LbRefusees"), QStringLiteral("1"));
+        EXPECT_EQ(Refus(f), QStringList{QStringLiteral("ligne 5 : heure manquante")});
+        EXPECT_EQ(Texte(f, "LbPlace"), QStringLiteral("Lignes libres dans le tableau : 3995."));
+        EXPECT_EQ(Texte(f, "LbMessage"),
+                  QStringLiteral("Vérifiez les mesures ci-dessous : rien ne change dans le journal avant « Importer »."));
+        Cliquer(f, "BtAnnuler");
+    });
+    EXPECT_EQ(d.p.env.dialogues.fenetresModales, QStringList{QStringLiteral("WdImport")});
+    EXPECT_TRUE(MemesLignes(d.m->tableau().lignes(), d.journal));
+    EXPECT_FALSE(d.m->tableau().estModifie());
+    EXPECT_TRUE(d.p.env.dialogues.informations.isEmpty());
+}
+
+TEST(ImportAppareil, ChangingAColumnsRoleChangesTheReadingsShown)
+{
+    Demarre d;
+    d.importer(QStringLiteral("tableur.csv"), Tableur, [](QWidget* f) {
+        // The pulse ignored: the readings lose it, the pulse alone is no longer one.
+        Choisir(Liste(f, QStringLiteral("CbRole4")), QStringLiteral("ignorée"));
+        EXPECT_EQ(Mesures(f), (QStringList{"02/03/2024 07:04:09 121 71 ", "13/04/2025 08:00:00 130 80 ",
+                                           "14/04/2025 08:15:00 128 79 "}));
+        EXPECT_EQ(Texte(f, "LbPulsations"), QStringLiteral("0"));
+        EXPECT_EQ(Texte(f, "LbDejaPresentes"), QStringLiteral("0")) << "121/71/ is not 121/71/61";
+        EXPECT_EQ(Refus(f), (QStringList{"ligne 5 : heure manquante", "ligne 6 : aucune mesure"}));
+
+        // Maxima given to the second pressure: the first one gives it up, no reading is left.
+        Choisir(Liste(f, QStringLiteral("CbRole3")), QStringLiteral("Maxima"));
+        EXPECT_EQ(Roles(f), (QStringList{"date", "heure", "ignorée", "Maxima", "ignorée", "ignorée"}));
+        EXPECT_TRUE(Mesures(f).isEmpty());
+        EXPECT_TRUE(Texte(f, "LbMessage").startsWith(QStringLiteral("Aucune mesure de tension n'a été reconnue")));
+        EXPECT_FALSE(f->findChild<QPushButton*>(QStringLiteral("BtImporter"))->isEnabled());
+
+        // The first pressure as Minima, the pulse back: the pressures swapped.
+        Choisir(Liste(f, QStringLiteral("CbRole2")), QStringLiteral("Minima"));
+        Choisir(Liste(f, QStringLiteral("CbRole4")), QStringLiteral("Pulsation"));
+        EXPECT_EQ(Roles(f), (QStringList{"date", "heure", "Minima", "Maxima", "Pulsation", "ignorée"}));
+        EXPECT_EQ(Mesures(f), (QStringList{"02/03/2024 07:04:09 71 121 61", "13/04/2025 08:00:00 80 130 70",
+                                           "14/04/2025 08:15:00 79 128 "}));
+        Cliquer(f, "BtImporter");
+    });
+    EXPECT_EQ(d.m->tableau().ligne(6)[2], QStringLiteral("71"));
+    EXPECT_EQ(d.m->tableau().ligne(6)[3], QStringLiteral("121"));
+}
+
+TEST(ImportAppareil, ChangingTheEncodingOrTheDelimiterReadsTheFileAgain)
+{
+    Demarre d;
+    // Windows-1252: "Hjärtfrekvens" is the pulse only when its "ä" is read as such.
+    const QByteArray octets = "Datum;Tid;Systoliskt;Diastoliskt;Hj\xE4rtfrekvens\r\n"
+                              "2025-06-01;07:30;131;84;66\r\n";
+    d.importer(QStringLiteral("sv.csv"), octets, [](QWidget* f) {
+        EXPECT_EQ(Liste(f, QStringLiteral("CbEncodage"))->currentText(), QStringLiteral("Windows-1252"));
+        EXPECT_EQ(Mesures(f), QStringList{QStringLiteral("01/06/2025 07:30:00 131 84 66")});
+        Choisir(Liste(f, QStringLiteral("CbEncodage")), QStringLiteral("UTF-8"));
+        EXPECT_EQ(Roles(f), (QStringList{"date", "heure", "Maxima", "Minima", "ignorée"}));
+        EXPECT_EQ(Mesures(f), QStringList{QStringLiteral("01/06/2025 07:30:00 131 84 ")});
+
+        // A comma makes one column of whole lines: nothing to import, and the reason said.
+        Choisir(Liste(f, QStringLiteral("CbSeparateur")), QStringLiteral("virgule ( , )"));
+        EXPECT_EQ(Roles(f).size(), 1);
+        EXPECT_TRUE(Mesures(f).isEmpty());
+        EXPECT_EQ(Texte(f, "LbAImporter"), QStringLiteral("0"));
+        EXPECT_TRUE(Texte(f, "LbMessage").startsWith(QStringLiteral("Aucune mesure de tension n'a été reconnue")));
+        EXPECT_FALSE(f->findChild<QPushButton*>(QStringLiteral("BtImporter"))->isEnabled());
+        Choisir(Liste(f, QStringLiteral("CbSeparateur")), QStringLiteral("point-virgule ( ; )"));
+        Choisir(Liste(f, QStringLiteral("CbEncodage")), QStringLiteral("Windows-1252"));
+        EXPECT_EQ(Roles(f), (QStringList{"date", "heure", "Maxima", "Minima", "Pulsation"}));
+        EXPECT_EQ(Mesures(f), QStringList{QStringLiteral("01/06/2025 07:30:00 131 84 66")});
+        Cliquer(f, "BtAnnuler");
+    });
+    EXPECT_FALSE(d.m->tableau().estModifie());
+}
+
+TEST(ImportAppareil, AnAppleHealthExportHasNeitherEncodingNorDelimiterToChoose)
+{
+    Demarre d;
+    QFile xml(QStringLiteral(SYDICARDO_FIXTURES_IMPORT "/apple_health.xml"));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    d.importer(QStringLiteral("export.xml"), xml.readAll(), [](QWidget* f) {
+        EXPECT_EQ(Texte(f, "LbFormat"), QStringLiteral("<b>Apple Health</b>"));
+        EXPECT_FALSE(Liste(f, QStringLiteral("CbEncodage"))->isEnabled());
+        EXPECT_FALSE(Liste(f, QStringLiteral("CbSeparateur"))->isEnabled());
+        EXPECT_TRUE(Roles(f).isEmpty()) << "no columns";
+        EXPECT_EQ(Mesures(f), (QStringList{"30/03/2017 09:29:00 132 84 72", "31/03/2017 20:00:00 127 79 ",
+                                           "01/04/2017 07:00:00 140 90 "}));
+        Cliquer(f, "BtImporter");
+    });
+    EXPECT_EQ(d.p.env.dialogues.informations, QStringList{Bilan(QStringLiteral("3 (lignes 6 à 8)"), 0, 0, 0, true)});
+    EXPECT_EQ(d.m->tableau().ligne(8)[0], QStringLiteral("01/04/2017"));
+}
+
+TEST(ImportAppareil, AmbiguousDatesAskTheOrder)
+{
+    Demarre d;
+    d.importer(QStringLiteral("ambigu.csv"), "Date;Heure;Systolique;Diastolique\n03/04/2025;08:00;130;80\n",
+               [](QWidget* f) {
+                   QComboBox* ordre = Liste(f, QStringLiteral("CbOrdreDate"));
+                   EXPECT_TRUE(ordre->isEnabled());
+                   EXPECT_FALSE(Texte(f, "LbOrdreDate").isEmpty());
+                   EXPECT_EQ(Mesures(f), QStringList{QStringLiteral("03/04/2025 08:00:00 130 80 ")});
+                   Choisir(ordre, QStringLiteral("mois/jour (12/31)"));
+                   EXPECT_EQ(Mesures(f), QStringList{QStringLiteral("04/03/2025 08:00:00 130 80 ")});
+                   EXPECT_TRUE(ordre->isEnabled());
+                   Cliquer(f, "BtImporter");
+               });
+    EXPECT_EQ(d.m->tableau().ligne(6)[0], QStringLiteral("04/03/2025"));
+}
+
+TEST(ImportAppareil, ImporterAppendsAfterTheLastReadingUnsavedAndASecondImportSkipsAll)
+{
+    std::vector<Ligne> journal = Journal(5);
+    journal[7] = Mesure(8); // row 8, after two empty rows
+    Demarre d(journal);
+    d.importer(QStringLiteral("tableur.csv"), Tableur, [](QWidget* f) { Cliquer(f, "BtImporter"); });
+    ASSERT_EQ(d.p.env.dialogues.informations, QStringList{Bilan(QStringLiteral("2 (lignes 9 à 10)"), 1, 1, 0, true)});
+    std::vector<Ligne> attendu = journal;
+    attendu[8] = Ligne{"13/04/2025", "08:00:00", "130", "80", "70"};
+    attendu[9] = Ligne{"14/04/2025", "08:15:00", "128", "79", ""};
+    EXPECT_TRUE(MemesLignes(d.m->tableau().lignes(), attendu));
+    EXPECT_TRUE(d.m->tableau().estModifie());
+    EXPECT_EQ(d.p.env.lire(QStringLiteral("SyDiCardo.dat")), OctetsData(journal)) << "nothing saved";
+
+    // The same file again: every reading is there already.
+    d.p.env.dialogues.informations.clear();
+    d.importer(QStringLiteral("tableur.csv"), Tableur, [](QWidget* f) {
+        EXPECT_TRUE(Mesures(f).isEmpty());
+        EXPECT_EQ(Texte(f, "LbAImporter"), QStringLiteral("0"));
+        EXPECT_EQ(Texte(f, "LbDejaPresentes"), QStringLiteral("3"));
+        Cliquer(f, "BtImporter");
+    });
+    EXPECT_EQ(d.p.env.dialogues.informations, QStringList{Bilan(QStringLiteral("0"), 3, 1, 0, false)});
+    EXPECT_TRUE(MemesLignes(d.m->tableau().lignes(), attendu));
+
+    // The unsaved-changes question knows about the import.
+    d.p.env.dialogues.reponses = {Reponse::Annuler};
+    EXPECT_FALSE(d.m->close());
+    EXPECT_EQ(d.p.env.dialogues.questions, QStringList{QuestionNonSauvegarde});
+    d.p.env.dialogues.reponses = {Reponse::Oui};
+    EXPECT_TRUE(d.m->close());
+    std::vector<Ligne> sauve = attendu;
+    EXPECT_EQ(d.p.env.lire(QStringLiteral("SyDiCardo.dat")), OctetsData(sauve));
+}
+
+TEST(ImportAppareil, WhenTheTableIsAlmostFullTheOldestAreLeftOut)
+{
+    Demarre d(Journal(TableauMesures::NbLignes - 1));
+    d.importer(QStringLiteral("tableur.csv"), Tableur, [](QWidget* f) {
+        EXPECT_EQ(Texte(f, "LbAImporter"), QStringLiteral("1"));
+        EXPECT_EQ(Texte(f, "LbPlace"), QStringLiteral("Le tableau n'a plus que 1 lignes libres : 1 mesures y entrent, "
+                                                      "les plus anciennes sont laissées de côté (1)."));
+        const QAbstractItemModel* modele = f->findChild<QTableView*>(QStringLiteral("GrApercu"))->model();
+        EXPECT_TRUE(modele->index(0, 0).data(Qt::ForegroundRole).isValid()) << "the one left out is greyed";
+        EXPECT_FALSE(modele->index(1, 0).data(Qt::ForegroundRole).isValid());
+        Cliquer(f, "BtImporter");
+    });
+    EXPECT_EQ(d.p.env.dialogues.informations,
+              QStringList{Bilan(QStringLiteral("1 (lignes 4000 à 4000)"), 1, 1, 1, true)});
+    EXPECT_EQ(d.m->tableau().ligne(TableauMesures::NbLignes)[0], QStringLiteral("14/04/2025")) << "the most recent";
+}
+
+TEST(ImportAppareil, AFileWithoutReadingsIsRefusedWithItsReasonAndChangesNothing)
+{
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        QString raison;
+    };
+    const Cas cas[] = {
+        {"vide.csv", QByteArray(), QStringLiteral("Le fichier est vide.")},
+        {"image.png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24),
+         QStringLiteral("Ce fichier n'est ni un fichier texte ni un export XML : il ne contient pas de mesures lisibles.")},
+        {"courses.csv", "pain;lait;beurre\npommes;poires;\n",
+         QStringLiteral("Aucune mesure de tension n'a été reconnue dans ce fichier. Première ligne refusée : ligne 1 : "
+                        "aucune mesure.")},
+    };
+    for (const Cas& c : cas) {
+        Demarre d;
+        d.importer(QString::fromLatin1(c.nom), c.octets, [](QWidget*) { ADD_FAILURE() << "no preview"; });
+        EXPECT_EQ(d.p.env.dialogues.informations,
+                  QStringList{QStringLiteral("Importation de %1 impossible.\n\n%2").arg(QString::fromLatin1(c.nom), c.raison)})
+            << c.nom;
+        EXPECT_TRUE(d.p.env.dialogues.fenetresModales.isEmpty());
+        EXPECT_TRUE(MemesLignes(d.m->tableau().lignes(), d.journal));
+        EXPECT_FALSE(d.m->tableau().estModifie());
+    }
+    // A file gone between the dialog and the reading.
+    Demarre d;
+    d.p.env.dialogues.fichiers = {d.p.env.chemin(QStringLiteral("parti.csv"))};
+    d.m->findChild<QAction*>(QStringLiteral("MenuItem14"))->trigger();
+    EXPECT_EQ(d.p.env.dialogues.informations,
+              QStringList{QStringLiteral("Importation de parti.csv impossible.\n\nLe fichier ne peut pas être lu.")});
+    EXPECT_FALSE(d.m->tableau().estModifie());
+}
