@@ -146,7 +146,7 @@ TEST(ImportAppareil, MenuItemAfterTheCsvReadOpensTheFileDialogWithItsFilter)
     for (const QAction* a : fichier->actions())
         noms << a->objectName();
     EXPECT_EQ(noms, (QStringList{"MenuItem2", "MenuItem3", "MenuItem4", "MenuItem5", "MenuItem14", "MenuItem11",
-                                 "MenuItem13", "MenuItem6"}));
+                                 "MenuItem13", "MenuItem15", "MenuItem6"}));
     EXPECT_EQ(fichier->actions()[4]->text(), QStringLiteral("&Importer des mesures d'un autre appareil..."));
 
     d.p.env.dialogues.fichiers = {QString()};
