@@ -88,8 +88,12 @@ class Session:
             self.journal_wm = open(os.path.join(tempfile.gettempdir(), "ecran-%s-%d-openbox.txt" % (nom, os.getpid())), "wb")
             self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                                stdout=self.journal_wm, stderr=subprocess.STDOUT))
-            verif = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
-            self.attendre(lambda: self.racine.get_full_property(verif, X.AnyPropertyType), "openbox prêt")
+            # The check window comes early in openbox's start; its theme is named once
+            # its configuration and theme are loaded, just before it manages windows.
+            for propriete in ("_NET_SUPPORTING_WM_CHECK", "_OB_THEME"):
+                atome = self.x.intern_atom(propriete)
+                self.attendre(lambda: self.racine.get_full_property(atome, X.AnyPropertyType),
+                              "openbox prêt (%s)" % propriete)
         for nom_fichier, contenu in (fichiers(self.dossier) if fichiers else {}).items():
             with open(os.path.join(self.dossier, nom_fichier), "wb") as f:
                 f.write(contenu)
@@ -494,6 +498,16 @@ def fermeture_non_sauvee(s, gestionnaire):
     s.verifier(octets_data(attendu), s.lire("journal.dat"), "le journal sauvé en quittant")
 
 
+def fermeture_sans_sauver(s, gestionnaire):
+    """Closing with unsaved readings answered Non: the program quits, the journal untouched."""
+    w = s.principale()
+    saisir(s, w, "128", "79", "66")
+    s.fermer(w)
+    s.repondre(TITRE, "alt+n")
+    s.fin()
+    s.verifier(octets_data(lignes_exemple()), s.lire("journal.dat"), "le journal intact après Non")
+
+
 def main():
     programme, scenario = sys.argv[1], sys.argv[2]
     gestionnaire = sys.argv[3] if len(sys.argv) > 3 else "sans"
@@ -515,6 +529,7 @@ def main():
                 lambda s: import_csv(s, gestionnaire), True),
         "horloge": (avec(), lambda s: horloge(s, gestionnaire), False),
         "fermeture": (avec(), lambda s: fermeture_non_sauvee(s, gestionnaire), True),
+        "fermeture-non": (avec(), lambda s: fermeture_sans_sauver(s, gestionnaire), True),
     }
     fichiers, faire, fige = cas[scenario]
     s = None
