@@ -11,6 +11,7 @@ was expected and what was seen, and keeps a screenshot.
 import glob
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -20,6 +21,7 @@ from Xlib import X, Xatom, display, protocol
 
 TITRE = " SyDiCardo - v1.8.6 by Lorvanet"
 ECRAN = (1280, 1024)
+DUREE_MAX = 40  # seconds for a whole scenario
 LARGEUR, HAUTEUR_CLIENT = 772, 670
 FAKETIME = (glob.glob("/usr/lib/*/faketime/libfaketime.so.1") + [""])[0]
 CREME = (0xFF, 0xFB, 0xF0)
@@ -59,7 +61,11 @@ def lire_data(octets, r):
 
 
 class Session:
+    courante = None
+
     def __init__(self, programme, gestionnaire, nom, fichiers=None, heure="2025-03-03 09:07:05", fige=True):
+        Session.courante = self
+        self.programme = None
         self.nom = nom
         self.dossier = tempfile.mkdtemp(prefix="sydicardo-ecran-")
         self.procs = []
@@ -76,12 +82,18 @@ class Session:
         self.env.update(DISPLAY=":" + numero, HOME=self.dossier, XDG_CONFIG_HOME=self.dossier + "/.config",
                         XDG_DATA_HOME=self.dossier + "/.local", QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
         self.x = self.attendre(self.connecter, "le serveur X %s" % self.env["DISPLAY"])
+        self.erreur_x = ""
         self.racine = self.x.screen().root
         if gestionnaire == "openbox":
+            self.journal_wm = open(os.path.join(tempfile.gettempdir(), "ecran-%s-%d-openbox.txt" % (nom, os.getpid())), "wb")
             self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            verif = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
-            self.attendre(lambda: self.racine.get_full_property(verif, X.AnyPropertyType), "openbox prêt")
+                                               stdout=self.journal_wm, stderr=subprocess.STDOUT))
+            # The check window comes early in openbox's start; its theme is named once
+            # its configuration and theme are loaded, just before it manages windows.
+            for propriete in ("_NET_SUPPORTING_WM_CHECK", "_OB_THEME"):
+                atome = self.x.intern_atom(propriete)
+                self.attendre(lambda: self.racine.get_full_property(atome, X.AnyPropertyType),
+                              "openbox prêt (%s)" % propriete)
         for nom_fichier, contenu in (fichiers(self.dossier) if fichiers else {}).items():
             with open(os.path.join(self.dossier, nom_fichier), "wb") as f:
                 f.write(contenu)
@@ -90,7 +102,9 @@ class Session:
         if FAKETIME:
             env.update(LD_PRELOAD=FAKETIME, FAKETIME=("" if fige else "@") + heure, FAKETIME_DONT_FAKE_MONOTONIC="1",
                        FAKETIME_NO_CACHE="1")
-        self.programme = subprocess.Popen([os.path.join(self.dossier, "sydicardo")], cwd=self.dossier, env=env)
+        self.sortie = open(os.path.join(tempfile.gettempdir(), "ecran-%s-%d.txt" % (nom, os.getpid())), "wb")
+        self.programme = subprocess.Popen([os.path.join(self.dossier, "sydicardo")], cwd=self.dossier, env=env,
+                                          stdout=self.sortie, stderr=subprocess.STDOUT)
 
     def connecter(self):
         try:
@@ -114,9 +128,25 @@ class Session:
         capture = os.path.join(tempfile.gettempdir(), "ecran-%s-%d.png" % (self.nom, os.getpid()))
         subprocess.run(["/usr/bin/import", "-display", self.env["DISPLAY"], "-window", "root", capture],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        raise Echec("%s\n  capture d'écran gardée : %s\n  dossier : %s" % (message, capture, self.dossier))
+        with open(capture[:-4] + "-fenetres.txt", "wb") as f:
+            subprocess.run(["xwininfo", "-root", "-tree", "-display", self.env["DISPLAY"]],
+                           stdout=f, stderr=subprocess.STDOUT)
+        etat = "pas lancé"
+        if self.programme:
+            code = self.programme.poll()
+            etat = "en cours" if code is None else "terminé, code %d" % code
+            etat += ", sa sortie : %s" % self.sortie.name
+        raise Echec("%s\n  capture d'écran gardée : %s\n  dossier : %s\n  programme : %s"
+                    % (message, capture, self.dossier, etat))
 
     def verifier(self, attendu, vu, quoi):
+        if attendu != vu and isinstance(attendu, bytes) and len(attendu) == len(vu) == 4000 * 344:
+            # Data files: the differing records, read back, then the first differing byte.
+            rangs = [r for r in range(1, 4001) if attendu[(r - 1) * 344:r * 344] != vu[(r - 1) * 344:r * 344]]
+            octet = next(i for i in range(len(attendu)) if attendu[i] != vu[i])
+            self.echec("%s (octet %d, lignes %s)\n" % (quoi, octet, rangs[:5]) +
+                       "\n".join("  ligne %d attendue : %r\n  ligne %d vue      : %r"
+                                 % (r, lire_data(attendu, r), r, lire_data(vu, r)) for r in rangs[:5]))
         if attendu != vu:
             self.echec("%s\n  attendu : %r\n  vu      : %r" % (quoi, attendu, vu))
 
@@ -186,11 +216,26 @@ class Session:
     def xdotool(self, *args):
         subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env, check=True)
 
+    def focus(self):
+        sortie = subprocess.run(["xdotool", "getwindowfocus"], env=self.env, capture_output=True, text=True)
+        return int(sortie.stdout.strip() or 0)
+
+    def focaliser(self, w):
+        """The keyboard focus on w, held a moment: a window just shown may still take it."""
+        def tenu():
+            if self.focus() != w.id:
+                self.xdotool("windowfocus", "--sync", w.id)
+                return False
+            time.sleep(0.15)
+            return self.focus() == w.id
+        self.attendre(tenu, "le focus sur la fenêtre %#x" % w.id)
+
     def touches(self, w, *touches):
-        self.xdotool("windowfocus", "--sync", w.id)
+        """Real key presses (XTest) into w, which holds the focus before each one."""
+        self.focaliser(w)
         for t in touches:
-            self.xdotool("key", "--window", w.id, t)
-            time.sleep(0.05)
+            self.xdotool("key", t)
+            time.sleep(0.03)
 
     def cliquer(self, w, x, y, bouton=1):
         """A click at (x, y) of the window's client area."""
@@ -239,7 +284,7 @@ class Session:
         self.verifier(0, self.programme.returncode, "code de sortie du programme")
 
     def arreter(self, garder=False):
-        if self.programme.poll() is None:
+        if self.programme and self.programme.poll() is None:
             self.programme.kill()
             self.programme.wait()
         for p in self.procs:
@@ -324,7 +369,8 @@ def saisir(s, w, maxi, mini, pouls):
     """A reading typed with the keypad, each field validated with Enter."""
     touches = []
     for valeur in (maxi, mini, pouls):
-        touches += ["KP_%s" % c for c in valeur] + ["Return"]
+        # A loaded row fills the fields: the keypad's point erases, one digit a press.
+        touches += ["KP_Decimal"] * 3 + ["KP_%s" % c for c in valeur] + ["Return"]
     s.touches(w, *touches)
 
 
@@ -352,7 +398,11 @@ def demarrage_avec_journal(s, gestionnaire):
 
 
 def gestes_ligne(s, gestionnaire):
-    """Each way of choosing a row, then a reading: it lands in the chosen row."""
+    """Each way of choosing a row, then a reading: it lands in the chosen row.
+
+    The grid's own arrow keys cannot be reached by a person: a press on the grid
+    loads the row and gives the focus back to the value fields, where the arrows
+    validate or go back a field as designed."""
     w = s.principale()
     attendu = lignes_exemple()
     gestes = [
@@ -405,11 +455,14 @@ def import_csv(s, gestionnaire):
     s.touches(w, "v")
     s.repondre(TITRE, "alt+o")
     dialogue = s.attendre(lambda: next((f for f, t, tr, v in s.fenetres() if v and tr), None), "le dialogue")
-    time.sleep(0.5)
-    # From the name box to the list of files; the first file listed is taken.
-    s.touches(dialogue, "Tab", "Home", "Return")
-    info = s.fenetre(TITRE, transitoire=True)
-    s.touches(info, "Return")
+    # A double click on the first line of the list: only a listed file can be taken
+    # this way, so the import proves the list shows the .csv file at once.
+    gx, gy, _, _ = s.geometrie(dialogue)
+    premiere_ligne = (gx + 180, gy + 70)
+    s.attendre(lambda: s.pixel(dialogue, 180 - 60, 70) != s.pixel(dialogue, 180 - 60, 70 + 60),
+               "une ligne dans la liste des fichiers", 5)
+    s.xdotool("mousemove", "--sync", *premiere_ligne, "click", "--repeat", "2", "--delay", "80", 1)
+    s.repondre(TITRE, "Return")  # the import done
     sauver(s, w)
     s.attendre(lambda: lire_data(s.lire("journal.dat"), 1)[2] == "199", "la ligne importée sauvée")
     s.fermer(w)
@@ -445,6 +498,16 @@ def fermeture_non_sauvee(s, gestionnaire):
     s.verifier(octets_data(attendu), s.lire("journal.dat"), "le journal sauvé en quittant")
 
 
+def fermeture_sans_sauver(s, gestionnaire):
+    """Closing with unsaved readings answered Non: the program quits, the journal untouched."""
+    w = s.principale()
+    saisir(s, w, "128", "79", "66")
+    s.fermer(w)
+    s.repondre(TITRE, "alt+n")
+    s.fin()
+    s.verifier(octets_data(lignes_exemple()), s.lire("journal.dat"), "le journal intact après Non")
+
+
 def main():
     programme, scenario = sys.argv[1], sys.argv[2]
     gestionnaire = sys.argv[3] if len(sys.argv) > 3 else "sans"
@@ -466,17 +529,44 @@ def main():
                 lambda s: import_csv(s, gestionnaire), True),
         "horloge": (avec(), lambda s: horloge(s, gestionnaire), False),
         "fermeture": (avec(), lambda s: fermeture_non_sauvee(s, gestionnaire), True),
+        "fermeture-non": (avec(), lambda s: fermeture_sans_sauver(s, gestionnaire), True),
     }
     fichiers, faire, fige = cas[scenario]
     s = None
+
+    # A scenario past its time fails like any other, screenshot kept; stopped from
+    # outside (ctest's time-out), it still ends its X server and program.
+    def trop_long(signum, frame):
+        raise Echec("attendu : le scénario fini en %d s, vu : toujours en cours" % DUREE_MAX)
+
+    def arrete(signum, frame):
+        raise Echec("arrêté de l'extérieur (signal %d)" % signum)
+
+    signal.signal(signal.SIGALRM, trop_long)
+    signal.signal(signal.SIGTERM, arrete)
+    signal.alarm(DUREE_MAX)
     try:
         s = Session(programme, gestionnaire, scenario + "-" + gestionnaire, fichiers, fige=fige)
         faire(s)
     except Echec as e:
-        print("ÉCHEC %s (%s) : %s" % (scenario, gestionnaire, e), file=sys.stderr)
+        signal.alarm(0)
+        s = Session.courante
+        message = str(e)
+        if s and "capture d'écran" not in message:
+            try:
+                s.echec(message)
+            except Echec as e2:
+                message = str(e2)
+        print("ÉCHEC %s (%s) : %s" % (scenario, gestionnaire, message), file=sys.stderr)
         if s:
             s.arreter(garder=True)
         return 1
+    except BaseException:
+        s = Session.courante
+        if s:
+            s.arreter(garder=True)
+        raise
+    signal.alarm(0)
     s.arreter()
     print("OK %s (%s)" % (scenario, gestionnaire))
     return 0
