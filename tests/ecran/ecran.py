@@ -319,7 +319,7 @@ def taille_et_centre(s, w, gestionnaire):
     s.verifier((LARGEUR, HAUTEUR_CLIENT), (largeur, hauteur - haut_client(s, w)),
                "taille de la fenêtre principale (largeur, hauteur sous le menu)")
     if gestionnaire != "sans":
-        return  # under a window manager the frame is placed by it: see the closing note
+        return  # under a window manager, the frame is placed by the manager itself
     gauche, droite, dessus, dessous = s.cadre(w)
     centre = (x - gauche + (largeur + gauche + droite) // 2, y - dessus + (hauteur + dessus + dessous) // 2)
     if abs(centre[0] - ECRAN[0] // 2) > 2 or abs(centre[1] - ECRAN[1] // 2) > 2:
