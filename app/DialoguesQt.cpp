@@ -19,8 +19,8 @@ QString TitreBoite(QWidget* parent)
 
 Dialogues::Reponse Demander(QWidget* parent, const QString& texte, QMessageBox::StandardButton troisieme)
 {
-    QMessageBox boite(QMessageBox::Question, TitreBoite(parent), texte,
-                      QMessageBox::Yes | QMessageBox::No | troisieme, parent);
+    QMessageBox boite(QMessageBox::Question, TitreBoite(parent), texte, QMessageBox::Yes | QMessageBox::No | troisieme,
+                      parent);
     boite.setDefaultButton(QMessageBox::Yes);
     switch (boite.exec()) {
     case QMessageBox::Yes:
@@ -33,7 +33,7 @@ Dialogues::Reponse Demander(QWidget* parent, const QString& texte, QMessageBox::
         return Dialogues::Reponse::Annuler;
     }
 }
-}
+} // namespace
 
 Dialogues::Reponse DialoguesQt::question(QWidget* parent, const QString& texte)
 {

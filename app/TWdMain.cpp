@@ -1,14 +1,14 @@
 #include "app/TWdMain.h"
 
-#include "platform/Contexte.h"
-#include "clock/core/ImageHorloge.h"
 #include "app/PanneauSaisie.h"
+#include "clock/core/ImageHorloge.h"
 #include "graphs/TWdGraphe.h"
 #include "graphs/TWdGraphe3.h"
-#include "platform/CopieEcran.h"
 #include "help/TWdAide.h"
 #include "importer/ImportMesures.h"
 #include "journal/core/TableauMesures.h"
+#include "platform/Contexte.h"
+#include "platform/CopieEcran.h"
 #include "platform/Dialogues.h"
 #include "platform/EnteteFixe.h"
 #include "platform/FenetreFixe.h"
@@ -53,7 +53,7 @@ public:
             return false;
         const int angle = static_cast<QWheelEvent*>(evenement)->angleDelta().y();
         if (angle == 0)
-            return false;  // sideways: the grid scrolls its columns
+            return false; // sideways: the grid scrolls its columns
         // Fine-grained wheels send parts of a notch: they add up.
         m_reste += angle;
         const int crans = m_reste / QWheelEvent::DefaultDeltasPerStep;
@@ -73,10 +73,7 @@ const QString FiltreCsv = QStringLiteral("Fichiers CSV (*.csv);;Tous les fichier
 const QString QuestionNonSauvegarde =
     QStringLiteral("Le tableau contient des mesures non sauvegardées. Les sauvegarder ?");
 
-QString NomSeul(const QString& chemin)
-{
-    return QFileInfo(chemin).fileName();
-}
+QString NomSeul(const QString& chemin) { return QFileInfo(chemin).fileName(); }
 
 QString MessageSauvegardeImpossible(const QString& chemin)
 {
@@ -109,7 +106,7 @@ QString MessageTextesMalCodes(const QString& chemin, int nombre)
            QString::number(nombre) +
            QStringLiteral(" texte(s) mal codé(s) : leurs caractères illisibles sont remplacés par \"\uFFFD\".");
 }
-}
+} // namespace
 
 TWdMain::TWdMain(const Contexte& contexte, QWidget* parent)
     : QMainWindow(parent), m_contexte(contexte), m_tableau(new TableauMesures(this)),
@@ -127,7 +124,8 @@ TWdMain::TWdMain(const Contexte& contexte, QWidget* parent)
     m_pa0->setFrameStyle(QFrame::Panel | QFrame::Raised);
     setCentralWidget(m_pa0);
 
-    m_pa1 = CreerPanneau(m_pa0, QStringLiteral("Pa1"), QRect(2, 2, 464, 268), QColor(0xBB, 0xBB, 0xFF), Biseau::Enfonce);
+    m_pa1 =
+        CreerPanneau(m_pa0, QStringLiteral("Pa1"), QRect(2, 2, 464, 268), QColor(0xBB, 0xBB, 0xFF), Biseau::Enfonce);
     m_pa2 = CreerPanneau(m_pa0, QStringLiteral("Pa2"), QRect(466, 2, 304, 304), Creme, Biseau::Enfonce);
     m_pa4 = CreerPanneau(m_pa0, QStringLiteral("Pa4"), QRect(2, 270, 464, 36), Creme);
     m_pa3 = CreerPanneau(m_pa0, QStringLiteral("Pa3"), QRect(2, 306, 768, 362), Creme);
@@ -256,7 +254,8 @@ void TWdMain::construireBarre()
         {"SpFin", "  Dernière ligne non vide  ", 391, Icone::Dernier, &TWdMain::SpFinClick},
     };
     for (const Fleche& f : fleches) {
-        QToolButton* b = bouton(QString::fromLatin1(f.nom), QString(), QString::fromUtf8(f.bulle), QRect(f.x, 1, 34, 34));
+        QToolButton* b =
+            bouton(QString::fromLatin1(f.nom), QString(), QString::fromUtf8(f.bulle), QRect(f.x, 1, 34, 34));
         b->setIcon(DessinerIcone(f.icone));
         connect(b, &QToolButton::clicked, this, f.gestionnaire);
     }
@@ -401,10 +400,7 @@ void TWdMain::FormShow()
 
 void TWdMain::FormClose() { SauverConfig(); }
 
-void TWdMain::AfficherTitre()
-{
-    setWindowTitle(TitreProgramme + QStringLiteral("    -    ") + NomSeul(NomFichier()));
-}
+void TWdMain::AfficherTitre() { setWindowTitle(TitreProgramme + QStringLiteral("    -    ") + NomSeul(NomFichier())); }
 
 // Measurement table
 
@@ -787,15 +783,9 @@ void TWdMain::Timer2Timer()
 
 // Menu and toolbar
 
-void TWdMain::MenuItem2Click()
-{
-    SauverFichier(NomFichier());
-}
+void TWdMain::MenuItem2Click() { SauverFichier(NomFichier()); }
 
-void TWdMain::MenuItem3Click()
-{
-    SauverCSV();
-}
+void TWdMain::MenuItem3Click() { SauverCSV(); }
 
 void TWdMain::MenuItem4Click()
 {
@@ -858,10 +848,7 @@ void TWdMain::MenuItem15Click()
                   QStringLiteral(" à la prochaine sauvegarde, qui gardera la version actuelle parmi les sauvegardes."));
 }
 
-void TWdMain::MenuItem5Click()
-{
-    LireCSV();
-}
+void TWdMain::MenuItem5Click() { LireCSV(); }
 
 void TWdMain::MenuItem14Click()
 {
@@ -877,10 +864,7 @@ void TWdMain::MenuItem7Click() { SpeedButton2Click(); }
 
 void TWdMain::MenuItem9Click() { SpeedButton4Click(); }
 
-void TWdMain::MenuItem10Click()
-{
-    m_contexte.dialogues.montrerModal(m_wdProduits);
-}
+void TWdMain::MenuItem10Click() { m_contexte.dialogues.montrerModal(m_wdProduits); }
 
 void TWdMain::MenuItem11Click()
 {
@@ -900,20 +884,11 @@ void TWdMain::MenuItem11Click()
 
 void TWdMain::MenuItem13Click() { EcrireRapportMedecin(this, *m_tableau, m_contexte, Repertoire(), NomFichier()); }
 
-void TWdMain::MenuItem12Click()
-{
-    m_contexte.dialogues.montrerModal(m_wdAide);
-}
+void TWdMain::MenuItem12Click() { m_contexte.dialogues.montrerModal(m_wdAide); }
 
-void TWdMain::SpeedButton1Click()
-{
-    CopierEtInformer(this, m_contexte.dialogues);
-}
+void TWdMain::SpeedButton1Click() { CopierEtInformer(this, m_contexte.dialogues); }
 
-void TWdMain::SpeedButton2Click()
-{
-    m_contexte.dialogues.montrerModal(m_wdGraphe);
-}
+void TWdMain::SpeedButton2Click() { m_contexte.dialogues.montrerModal(m_wdGraphe); }
 
 void TWdMain::SpeedButton3Click()
 {
@@ -921,10 +896,7 @@ void TWdMain::SpeedButton3Click()
     AfficherNumLigne();
 }
 
-void TWdMain::SpeedButton4Click()
-{
-    m_contexte.dialogues.montrerModal(m_wdGraphe3);
-}
+void TWdMain::SpeedButton4Click() { m_contexte.dialogues.montrerModal(m_wdGraphe3); }
 
 void TWdMain::SpdEffLigneClick()
 {

@@ -1,8 +1,8 @@
 #include "app/Application.h"
-#include "platform/Contexte.h"
+#include "app/DialoguesQt.h"
 #include "app/Fenetres.h"
 #include "app/TWdMain.h"
-#include "app/DialoguesQt.h"
+#include "platform/Contexte.h"
 #include "platform/PremierPlan.h"
 #include "platform/core/AccesFichiers.h"
 #include "platform/core/Horloge.h"
@@ -20,7 +20,7 @@ bool AffichageDisponible()
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
-}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     const HorlogeSysteme horloge;
     DialoguesQt dialogues;
     const Contexte contexte{QCoreApplication::applicationDirPath(), DossierUtilisateur(), horloge, dialogues,
-                           AccesFichiers::disque()};
+                            AccesFichiers::disque()};
     Fenetres fenetres(contexte);
     QObject::connect(&instance, &InstanceUnique::appelee, fenetres.WdMain(),
                      [&fenetres] { AmenerAuPremierPlan(fenetres.WdMain()); });

@@ -5,15 +5,15 @@
 
 #include "support/Banc.h"
 
-#include "platform/Contexte.h"
 #include "app/Fenetres.h"
 #include "app/TWdMain.h"
 #include "graphs/TWdGraphe.h"
 #include "graphs/TWdGraphe3.h"
 #include "journal/core/TableauMesures.h"
+#include "platform/Contexte.h"
 #include "platform/Dialogues.h"
-#include "platform/core/Horloge.h"
 #include "platform/core/AccesFichiers.h"
+#include "platform/core/Horloge.h"
 
 #include <QCheckBox>
 #include <QDialog>

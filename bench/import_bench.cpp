@@ -30,17 +30,17 @@ QByteArray ExportOmron()
 {
     static const char* const Mois[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    QByteArray octets = "\xEF\xBB\xBF" "Date,Time,Systolic (mmHg),Diastolic (mmHg),Pulse (bpm),Symptoms,Consumed,"
+    QByteArray octets = "\xEF\xBB\xBF"
+                        "Date,Time,Systolic (mmHg),Diastolic (mmHg),Pulse (bpm),Symptoms,Consumed,"
                         "TruRead,Notes\n";
     const QDate fin(2025, 12, 31);
     for (int i = 0; i < LignesExport; ++i) {
         const QDate d = fin.addDays(-i / 2);
         const QByteArray pouls = i % 50 == 0 ? QByteArray("-") : QByteArray::number(55 + i % 40);
         octets += QByteArray(Mois[d.month() - 1]) + ' ' + QByteArray::number(d.day()) + ' ' +
-                  QByteArray::number(d.year()) + ',' + (i % 2 ? "07:" : "21:") +
-                  QByteArray::number(10 + i % 50) + ',' + QByteArray::number(110 + i % 50) + ',' +
-                  QByteArray::number(70 + i % 25) + ',' + pouls + ",-,-,Off," + (i % 7 ? "" : "\"after a walk, tired\"") +
-                  '\n';
+                  QByteArray::number(d.year()) + ',' + (i % 2 ? "07:" : "21:") + QByteArray::number(10 + i % 50) + ',' +
+                  QByteArray::number(110 + i % 50) + ',' + QByteArray::number(70 + i % 25) + ',' + pouls + ",-,-,Off," +
+                  (i % 7 ? "" : "\"after a walk, tired\"") + '\n';
     }
     return octets;
 }
@@ -60,19 +60,24 @@ void EcrireApple(const QString& chemin)
         instant = instant.addSecs(299);
         const QByteArray date = instant.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1() + " +0100";
         QByteArray bloc = " <Record type=\"HKQuantityTypeIdentifierHeartRate\" sourceName=\"Montre\" "
-                          "sourceVersion=\"9.1\" unit=\"count/min\" creationDate=\"" + date + "\" startDate=\"" +
-                          date + "\" endDate=\"" + date + "\" value=\"" + QByteArray::number(55 + i % 40) + "\"/>\n";
+                          "sourceVersion=\"9.1\" unit=\"count/min\" creationDate=\"" +
+                          date + "\" startDate=\"" + date + "\" endDate=\"" + date + "\" value=\"" +
+                          QByteArray::number(55 + i % 40) + "\"/>\n";
         if (i % 300 == 0) {
             const QByteArray maxi = QByteArray::number(110 + i % 50);
             const QByteArray mini = QByteArray::number(70 + i % 25);
-            const QByteArray sys = "<Record type=\"HKQuantityTypeIdentifierBloodPressureSystolic\" sourceName=\"Tensio\" "
-                                   "unit=\"mmHg\" startDate=\"" + date + "\" endDate=\"" + date + "\" value=\"" + maxi +
-                                   "\"/>\n";
-            const QByteArray dia = "<Record type=\"HKQuantityTypeIdentifierBloodPressureDiastolic\" sourceName=\"Tensio\" "
-                                   "unit=\"mmHg\" startDate=\"" + date + "\" endDate=\"" + date + "\" value=\"" + mini +
-                                   "\"/>\n";
-            bloc += " " + sys + " " + dia + " <Correlation type=\"HKCorrelationTypeIdentifierBloodPressure\" "
-                    "startDate=\"" + date + "\" endDate=\"" + date + "\">\n  " + sys + "  " + dia + " </Correlation>\n";
+            const QByteArray sys =
+                "<Record type=\"HKQuantityTypeIdentifierBloodPressureSystolic\" sourceName=\"Tensio\" "
+                "unit=\"mmHg\" startDate=\"" +
+                date + "\" endDate=\"" + date + "\" value=\"" + maxi + "\"/>\n";
+            const QByteArray dia =
+                "<Record type=\"HKQuantityTypeIdentifierBloodPressureDiastolic\" sourceName=\"Tensio\" "
+                "unit=\"mmHg\" startDate=\"" +
+                date + "\" endDate=\"" + date + "\" value=\"" + mini + "\"/>\n";
+            bloc += " " + sys + " " + dia +
+                    " <Correlation type=\"HKCorrelationTypeIdentifierBloodPressure\" "
+                    "startDate=\"" +
+                    date + "\" endDate=\"" + date + "\">\n  " + sys + "  " + dia + " </Correlation>\n";
         }
         Ecrire(f, bloc);
         ecrits += bloc.size();

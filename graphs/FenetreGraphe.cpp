@@ -1,11 +1,11 @@
 #include "graphs/FenetreGraphe.h"
 
-#include "platform/Contexte.h"
 #include "graphs/ControlesGraphe.h"
 #include "graphs/ImageGraphe.h"
 #include "graphs/core/DessinSeries.h"
-#include "platform/CopieEcran.h"
 #include "journal/core/TableauMesures.h"
+#include "platform/Contexte.h"
+#include "platform/CopieEcran.h"
 #include "platform/Dialogues.h"
 #include "platform/FenetreFixe.h"
 #include "platform/Panneau.h"

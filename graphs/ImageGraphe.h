@@ -7,17 +7,17 @@
 // moves over it (in the picture's coordinates).
 class ImageGraphe : public QWidget {
     Q_OBJECT
-  public:
+public:
     ImageGraphe(const QImage& image, const QString& nom, QWidget* parent);
     const QImage& image() const { return m_image; }
 
-  Q_SIGNALS:
+Q_SIGNALS:
     void sourisDeplacee(int x, int y);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
 
-  private:
+private:
     const QImage& m_image;
 };

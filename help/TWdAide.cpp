@@ -59,14 +59,14 @@ const Ligne Lignes[] = {
     {"La33", 40, 603, 15, false, "Permet l'enregistrement des produits pharmaceutiques utilisés."},
     {"La34", 40, 622, 15, false, "Un changement de nom n'affecte que la ligne courante."},
 };
-}
+} // namespace
 
 TWdAide::TWdAide(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("WdAide"));
     RendreFenetreFixe(this, QStringLiteral(" Aide"), QSize(LargeurClient, HauteurClient));
-    QLabel* pa1 = CreerPanneau(this, QStringLiteral("Pa1"), QRect(0, 0, LargeurClient, HauteurClient), FondAide,
-                               Biseau::Enfonce);
+    QLabel* pa1 =
+        CreerPanneau(this, QStringLiteral("Pa1"), QRect(0, 0, LargeurClient, HauteurClient), FondAide, Biseau::Enfonce);
     construireTextes(pa1);
     m_ckAide = new QCheckBox(QStringLiteral("Ne plus afficher au démarrage"), pa1);
     m_ckAide->setObjectName(QStringLiteral("CkAide"));

@@ -31,15 +31,16 @@ QString Bilan(const AjoutMesures& ajout, int dejaPresentes, int refusees)
 } // namespace
 
 int ImporterMesures(QWidget* parent, TableauMesures& tableau, const QString& repertoire, Dialogues& dialogues,
-                     const AccesFichiers& acces)
+                    const AccesFichiers& acces)
 {
     const QString chemin = dialogues.ouvrirFichier(parent, repertoire, QString(), FiltreImport);
     if (chemin.isEmpty())
         return 0;
     AnalyseImport analyse = AnalyserFichierImport(chemin, {}, acces);
     if (analyse.etat != AnalyseImport::Etat::Reussie) {
-        dialogues.information(parent, QStringLiteral("Importation de %1 impossible.\n\n%2")
-                                          .arg(QFileInfo(chemin).fileName(), analyse.message));
+        dialogues.information(
+            parent,
+            QStringLiteral("Importation de %1 impossible.\n\n%2").arg(QFileInfo(chemin).fileName(), analyse.message));
         return 0;
     }
     TWdImport apercu(chemin, std::move(analyse), tableau.lignes(), acces, parent);

@@ -9,9 +9,9 @@ class TableauMesures;
 
 // The file dialog's filter of the import from other devices ("*" for all files:
 // "*.*" would hide the files without an extension on Linux).
-inline const QString FiltreImport = QStringLiteral(
-    "Fichiers de mesures (*.csv *.txt *.tsv *.xml);;Fichiers CSV (*.csv);;Fichiers texte (*.txt *.tsv);;"
-    "Fichiers XML (*.xml);;Tous les fichiers (*)");
+inline const QString FiltreImport =
+    QStringLiteral("Fichiers de mesures (*.csv *.txt *.tsv *.xml);;Fichiers CSV (*.csv);;Fichiers texte (*.txt *.tsv);;"
+                   "Fichiers XML (*.xml);;Tous les fichiers (*)");
 
 // Imports the readings of another device's or program's export: asks for the file
 // (starting in `repertoire`), reads it, shows the preview modally and, when the
@@ -19,4 +19,4 @@ inline const QString FiltreImport = QStringLiteral(
 // A file that gives no readings is named in an information box and changes nothing.
 // Returns how many readings went into the table.
 int ImporterMesures(QWidget* parent, TableauMesures& tableau, const QString& repertoire, Dialogues& dialogues,
-                     const AccesFichiers& acces);
+                    const AccesFichiers& acces);

@@ -25,8 +25,8 @@
 namespace {
 const QColor Creme(0xFF, 0xFB, 0xF0);
 
-constexpr RoleColonne RolesProposes[] = {RoleColonne::Date,   RoleColonne::Heure,     RoleColonne::DateHeure,
-                                         RoleColonne::Maxima, RoleColonne::Minima,    RoleColonne::Pulsation,
+constexpr RoleColonne RolesProposes[] = {RoleColonne::Date,   RoleColonne::Heure,  RoleColonne::DateHeure,
+                                         RoleColonne::Maxima, RoleColonne::Minima, RoleColonne::Pulsation,
                                          RoleColonne::Ignoree};
 constexpr Encodage Encodages[] = {Encodage::Utf8, Encodage::Utf16LE, Encodage::Utf16BE, Encodage::Windows1252};
 
@@ -63,7 +63,8 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
     setWindowTitle(QStringLiteral(" Importer des mesures d'un autre appareil"));
     ColorerFond(this, Creme);
 
-    auto* fichier = new QLabel(QStringLiteral("Fichier : <b>%1</b>").arg(QFileInfo(chemin).fileName().toHtmlEscaped()), this);
+    auto* fichier =
+        new QLabel(QStringLiteral("Fichier : <b>%1</b>").arg(QFileInfo(chemin).fileName().toHtmlEscaped()), this);
     fichier->setObjectName(QStringLiteral("LbFichier"));
     fichier->setToolTip(chemin);
 
@@ -224,7 +225,8 @@ void TWdImport::afficher()
     const bool reussie = a.etat == AnalyseImport::Etat::Reussie;
     {
         const QSignalBlocker b1(m_cbEncodage), b2(m_cbSeparateur), b3(m_cbOrdreDate);
-        m_lbFormat->setText(QStringLiteral("<b>%1</b>").arg((a.format.isEmpty() ? QStringLiteral("inconnu") : a.format).toHtmlEscaped()));
+        m_lbFormat->setText(QStringLiteral("<b>%1</b>")
+                                .arg((a.format.isEmpty() ? QStringLiteral("inconnu") : a.format).toHtmlEscaped()));
         m_cbEncodage->setCurrentIndex(m_cbEncodage->findData(static_cast<int>(a.encodage)));
         m_cbSeparateur->setCurrentIndex(a.separateur.isNull() ? -1 : m_cbSeparateur->findData(a.separateur));
         m_cbOrdreDate->setCurrentIndex(m_cbOrdreDate->findData(static_cast<int>(a.ordreDate)));
@@ -233,8 +235,9 @@ void TWdImport::afficher()
     m_cbEncodage->setEnabled(!a.xml);
     m_cbSeparateur->setEnabled(!a.xml);
     m_cbOrdreDate->setEnabled(a.ordreAmbigu);
-    m_lbOrdreDate->setText(a.ordreAmbigu ? QStringLiteral("Aucune date du fichier ne le dit : vérifiez les dates ci-dessous.")
-                                         : QString());
+    m_lbOrdreDate->setText(a.ordreAmbigu
+                               ? QStringLiteral("Aucune date du fichier ne le dit : vérifiez les dates ci-dessous.")
+                               : QString());
     afficherColonnes();
 
     // Always there, so that the window keeps its size: the advice, or why nothing can be imported.

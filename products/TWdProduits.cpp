@@ -1,7 +1,7 @@
 #include "products/TWdProduits.h"
 
-#include "platform/Contexte.h"
 #include "journal/core/FichierProduits.h"
+#include "platform/Contexte.h"
 #include "platform/Dialogues.h"
 #include "platform/FenetreFixe.h"
 #include "platform/Groupe.h"

@@ -1,7 +1,7 @@
 #include "report/RapportMedecin.h"
 
-#include "platform/Contexte.h"
 #include "journal/core/TableauMesures.h"
+#include "platform/Contexte.h"
 #include "platform/Dialogues.h"
 #include "platform/core/Horloge.h"
 #include "report/core/RapportPdf.h"

@@ -12,15 +12,15 @@
 //                                                 valgrind --tool=callgrind ... programme DOSSIER)
 
 #include "app/Application.h"
-#include "platform/Contexte.h"
+#include "app/DialoguesQt.h"
 #include "app/Fenetres.h"
 #include "app/TWdMain.h"
 #include "graphs/TWdGraphe.h"
 #include "graphs/TWdGraphe3.h"
-#include "app/DialoguesQt.h"
+#include "platform/Contexte.h"
+#include "platform/core/AccesFichiers.h"
 #include "platform/core/Horloge.h"
 #include "support/Banc.h"
-#include "platform/core/AccesFichiers.h"
 
 #include <QApplication>
 #include <QEvent>

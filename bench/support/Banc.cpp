@@ -5,8 +5,8 @@
 #include "journal/core/FichierCsv.h"
 #include "journal/core/FichierData.h"
 #include "journal/core/FichierProduits.h"
-#include "support/JournalExemple.h"
 #include "platform/core/AccesFichiers.h"
+#include "support/JournalExemple.h"
 
 #include <QApplication>
 #include <QFile>
@@ -93,7 +93,8 @@ void EcrireFichiersProgramme(const QString& dossier)
         std::abort();
 }
 
-BancProgramme::BancProgramme() : m_contexte{m_dossier.path(), m_dossierUtilisateur.path(), m_horloge, m_dialogues, AccesFichiers::disque()}
+BancProgramme::BancProgramme()
+    : m_contexte{m_dossier.path(), m_dossierUtilisateur.path(), m_horloge, m_dialogues, AccesFichiers::disque()}
 {
     AssurerApplication();
     EcrireFichiersProgramme(m_dossier.path());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Contexte.h"
 #include "app/Fenetres.h"
 #include "journal/core/TableauMesures.h"
+#include "platform/Contexte.h"
 #include "platform/Dialogues.h"
 #include "support/HorlogeFixe.h"
 

@@ -22,8 +22,7 @@ QPoint Signes(int k)
 }
 
 // Points 1 to N of a hand: N steps from the centre toward dial point k.
-template <std::size_t N>
-std::array<QPoint, N> Aiguille(const QPointF& point, int k)
+template <std::size_t N> std::array<QPoint, N> Aiguille(const QPointF& point, int k)
 {
     const int dx = Arrondir(std::abs(GeometrieHorloge::Centre - point.x()) / DiviseurPas);
     const int dy = Arrondir(std::abs(GeometrieHorloge::Centre - point.y()) / DiviseurPas);
@@ -33,7 +32,7 @@ std::array<QPoint, N> Aiguille(const QPointF& point, int k)
         points[n] = QPoint(GeometrieHorloge::Centre, GeometrieHorloge::Centre) + static_cast<int>(n + 1) * pas;
     return points;
 }
-}
+} // namespace
 
 GeometrieHorloge::GeometrieHorloge()
 {

@@ -38,4 +38,3 @@ private:
     std::array<Aiguille7, NbPositions> m_seconde{};
     std::array<Aiguille4, NbPositions> m_heure{};
 };
-

@@ -6,10 +6,7 @@
 
 #include <cmath>
 
-DessinGraphe::DessinGraphe() : m_image(Largeur, Hauteur, QImage::Format_RGB32)
-{
-    m_image.fill(Qt::white);
-}
+DessinGraphe::DessinGraphe() : m_image(Largeur, Hauteur, QImage::Format_RGB32) { m_image.fill(Qt::white); }
 
 void DessinGraphe::prendreDimensions()
 {
@@ -95,7 +92,4 @@ void DessinGraphe::DessinerEvaluation(const std::array<int, NbSeries + 1>& evalD
     }
 }
 
-int DessinGraphe::ValeurSouris(int y) const
-{
-    return Arrondir((m_yMax - y) / m_echelle);
-}
+int DessinGraphe::ValeurSouris(int y) const { return Arrondir((m_yMax - y) / m_echelle); }

@@ -13,7 +13,7 @@ class TableauMesures;
 // in a kept 800 x 700 image, with the grid, the titles, the frame of the
 // reference table, the difference bars and the trend lines.
 class DessinGraphe final : public DessinSeries {
-  public:
+public:
     static constexpr int Hauteur = 700;
     // Offsets of the smoothed curves of Maxima, Minima and Pulsation.
     static constexpr std::array<int, NbSeries> Decalages{40, 185, 255};
@@ -39,7 +39,7 @@ class DessinGraphe final : public DessinSeries {
     // The value read out under the mouse at image ordinate y.
     int ValeurSouris(int y) const;
 
-  private:
+private:
     void dessinerBarre(Canevas& c, int i, int ecart);
 
     QImage m_image;

@@ -8,10 +8,7 @@
 
 namespace {
 // Value at the foot of the 2-pixel-per-unit scale: what YPixel adds, in units of 0.5.
-int Base(int serie)
-{
-    return serie == SerieMaxi ? 160 : 60;
-}
+int Base(int serie) { return serie == SerieMaxi ? 160 : 60; }
 
 // Grid of one strip: values between `min` and `max` (both excluded) get a line.
 struct Grille {
@@ -126,7 +123,4 @@ void DessinGraphe3::DessinerEvaluation(const std::array<int, NbSeries + 1>& eval
     }
 }
 
-int DessinGraphe3::ValeurSouris(int serie, int y) const
-{
-    return Arrondir((YMax(serie) - y + Base(serie)) * 0.5);
-}
+int DessinGraphe3::ValeurSouris(int serie, int y) const { return Arrondir((YMax(serie) - y + Base(serie)) * 0.5); }

@@ -13,7 +13,7 @@ class TableauMesures;
 // (Maxima, Minima, Pulsation), each with its own grid, reference line, curve and
 // trend line; the difference bars stand at the foot of the Minima strip.
 class DessinGraphe3 final : public DessinSeries {
-  public:
+public:
     static constexpr int Hauteur = 200;
     static constexpr double Echelle = 2.0;
     // Offsets of the smoothed curves of Maxima, Minima and Pulsation.
@@ -42,7 +42,7 @@ class DessinGraphe3 final : public DessinSeries {
     // The value read out under the mouse at ordinate y of a strip.
     int ValeurSouris(int serie, int y) const;
 
-  private:
+private:
     QImage& img(int serie) { return m_images[static_cast<size_t>(serie - 1)]; }
     void dessinerGrille(Canevas& c, int serie);
     void dessinerBarres(const Lectures& lectures);

@@ -6,7 +6,7 @@
 // window of readings (186 to 4000), and PosDepart, the current row of the table
 // when the window was last opened. The navigation buttons move PosFin.
 class PositionFenetre {
-  public:
+public:
     int PosFin() const { return m_posFin; }
     int PosDepart() const { return m_posDepart; }
 
@@ -22,7 +22,7 @@ class PositionFenetre {
     int LgFin() const;
     int LgDeb() const;
 
-  private:
+private:
     int m_posFin = 186;
     int m_posDepart = 1;
 };

@@ -20,7 +20,6 @@ inline constexpr int NbSeries = 3;
 // Readings in one window of the graphs.
 inline constexpr int TailleFenetre = 186;
 
-
 // The series value of a row (ValeurNum of its Maxima, Minima or Pulsation cell).
 // A value <= 0 is a missing value.
 int ValeurSerie(const TableauMesures& tableau, int serie, int ligne);
@@ -47,10 +46,7 @@ enum class VarianteEcart { Combine, Separe };
 QColor CouleurEcart(int ecart, VarianteEcart variante);
 
 // Abscissa of reading i (1..186): 4 pixels per reading after a 20-pixel margin.
-constexpr int XLecture(int i)
-{
-    return 4 * i + 17;
-}
+constexpr int XLecture(int i) { return 4 * i + 17; }
 
 // One window of readings turned into pixel ordinates ("Points") and differences.
 struct Lectures {

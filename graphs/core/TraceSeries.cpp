@@ -10,10 +10,7 @@ constexpr long long LimiteOrdonnee = 32767;
 const QColor Noir(0x00, 0x00, 0x00);
 } // namespace
 
-int BornerOrdonnee(long long y)
-{
-    return static_cast<int>(std::clamp(y, -LimiteOrdonnee, LimiteOrdonnee));
-}
+int BornerOrdonnee(long long y) { return static_cast<int>(std::clamp(y, -LimiteOrdonnee, LimiteOrdonnee)); }
 
 void Tracer(Canevas& canevas, int x1, int y1, int x2, int y2)
 {

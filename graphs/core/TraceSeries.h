@@ -16,14 +16,14 @@ void Tracer(Canevas& canevas, int x1, int y1, int x2, int y2);
 // twice (two pixels thick) at the window's offset, drawn one reading at a time
 // so that a window can interleave the series and the difference bars.
 class CourbeSerie {
-  public:
+public:
     using Ordonnees = std::array<int, TailleFenetre>;
     // The smoothed curve starts at Lisser of the series' own first four readings.
     CourbeSerie(const Ordonnees& y, int decalage, bool lissage);
     // The segments that end at reading i (2..186).
     void dessinerSegment(Canevas& canevas, int i);
 
-  private:
+private:
     int y(int i) const { return m_y[static_cast<size_t>(i - 1)]; }
 
     const Ordonnees& m_y;

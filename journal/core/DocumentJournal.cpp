@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QIODevice>
+#include <QRegularExpression>
 
 #include <memory>
 

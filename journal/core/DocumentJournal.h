@@ -22,7 +22,7 @@ class Horloge;
 // through one file layer. It decides nothing the user is asked about and shows
 // nothing: each operation returns what happened, and the window speaks.
 class DocumentJournal {
-  public:
+public:
     static inline const QString NomDataDefaut = QStringLiteral("SyDiCardo.dat");
     static inline const QString NomConfig = QStringLiteral("SyDiCardo.ini");
     static inline const QString NomCsv = QStringLiteral("Sydicardo.csv");
@@ -149,20 +149,20 @@ class DocumentJournal {
     ProduitsLus lireProduits() const;
     bool ecrireProduits(const QStringList& produits) const;
 
-  private:
-      void devenirCourant(const QString& chemin);
-      // Remembers that the current file could not be read as it is on disk now.
-      void noterEchecCourant(bool illisible);
-      ResultatLecture remplacerTableau(const ImageFichier& image);
+private:
+    void devenirCourant(const QString& chemin);
+    // Remembers that the current file could not be read as it is on disk now.
+    void noterEchecCourant(bool illisible);
+    ResultatLecture remplacerTableau(const ImageFichier& image);
 
-      TableauMesures& m_tableau;
-      const AccesFichiers& m_fichiers;
-      const Horloge& m_horloge;
-      ImageFichier m_image;
-      QString m_repertoire;
-      QString m_nomFichier;
-      VerrouJournal m_verrou;
-      EmpreinteFichier m_empreinte; // the file as last read or written
-      bool m_tableauDuFichier = false;
-      bool m_illisible = false;
+    TableauMesures& m_tableau;
+    const AccesFichiers& m_fichiers;
+    const Horloge& m_horloge;
+    ImageFichier m_image;
+    QString m_repertoire;
+    QString m_nomFichier;
+    VerrouJournal m_verrou;
+    EmpreinteFichier m_empreinte; // the file as last read or written
+    bool m_tableauDuFichier = false;
+    bool m_illisible = false;
 };

@@ -36,7 +36,7 @@ void AjouterChamp(QByteArray& sortie, const QString& texte)
 
 // Splits the byte stream into lines and fields and writes them into the rows.
 class Decoupeur {
-  public:
+public:
     explicit Decoupeur(std::vector<TableauMesures::Ligne>& lignes) : m_lignes(lignes) {}
 
     // Takes the next bytes; false once the file's end (Ctrl-Z or the last row) is reached.
@@ -49,7 +49,7 @@ class Decoupeur {
     // The line of the file (from 1) where a quote that never closes opened; 0 when none.
     int ligneGuillemetOuvert() const { return m_ligneGuillemetOuvert; }
 
-  private:
+private:
     void finirChamp();
     void finirLigne();
     QString texte();

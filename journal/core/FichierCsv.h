@@ -19,7 +19,7 @@ QByteArray ExporterCsv(const std::vector<TableauMesures::Ligne>& lignes);
 struct ImportCsv {
     bool reussi = false; // false on a read error; `lignes` is then meaningless
     std::vector<TableauMesures::Ligne> lignes;
-    int textesMalCodes = 0; // fields that were not UTF-8 (their bad bytes became U+FFFD)
+    int textesMalCodes = 0;       // fields that were not UTF-8 (their bad bytes became U+FFFD)
     int ligneGuillemetOuvert = 0; // not read: the line (from 1) of a quote that never closes
 };
 

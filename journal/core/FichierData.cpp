@@ -64,8 +64,8 @@ Champ LireChamp(const char* enregistrement, int champ)
 }
 } // namespace
 
-int FichierData::LireEnregistrement(const char* enregistrement, TableauMesures::Ligne& ligne,
-                                    const char* precedent, const TableauMesures::Ligne* lignePrecedente)
+int FichierData::LireEnregistrement(const char* enregistrement, TableauMesures::Ligne& ligne, const char* precedent,
+                                    const TableauMesures::Ligne* lignePrecedente)
 {
     int malCodes = 0;
     for (int champ = 0; champ < NbChamps; ++champ) {

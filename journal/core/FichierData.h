@@ -18,10 +18,7 @@ inline constexpr int TailleEnregistrement = 344;
 inline constexpr int TailleFichier = TableauMesures::NbLignes * TailleEnregistrement;
 
 // Text bytes of field `champ` (0 Date, 1 Heure, 2..4 the values, 5..14 the products).
-constexpr int TailleChamp(int champ)
-{
-    return champ < 2 ? 10 : champ < 5 ? 3 : 30;
-}
+constexpr int TailleChamp(int champ) { return champ < 2 ? 10 : champ < 5 ? 3 : 30; }
 // Offset of the length byte of field `champ` within its record.
 constexpr int PositionChamp(int champ)
 {
@@ -41,7 +38,7 @@ int LireEnregistrement(const char* enregistrement, TableauMesures::Ligne& ligne,
 
 // The data file's image in memory, laid out byte for byte as the file.
 class ImageFichier {
-  public:
+public:
     // All bytes zero: 4000 empty records.
     ImageFichier();
 
@@ -61,7 +58,7 @@ class ImageFichier {
     // or a read fails, the image then unchanged.
     bool charger(QIODevice& source);
 
-  private:
+private:
     QByteArray m_octets;
 };
 

@@ -93,7 +93,8 @@ QByteArray ComposerProduits(const QStringList& produits, const QList<QByteArray>
         const QString texte = i < produits.size() ? produits.at(i) : QString();
         // A name nobody changed goes back as the bytes it was read from, whatever
         // their encoding: reading them had turned foreign bytes into U+FFFD.
-        const bool inchange = i < octetsLus.size() && !octetsLus.at(i).isEmpty() && DecoderNom(octetsLus.at(i)) == texte;
+        const bool inchange =
+            i < octetsLus.size() && !octetsLus.at(i).isEmpty() && DecoderNom(octetsLus.at(i)) == texte;
         QByteArray nom = inchange ? octetsLus.at(i) : texte.toUtf8();
         nom.replace('\r', ' ').replace('\n', ' ').replace(FinFichier, ' ');
         contenu += nom;

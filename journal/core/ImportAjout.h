@@ -21,7 +21,7 @@ int LignesLibres(const std::vector<TableauMesures::Ligne>& journal);
 struct AjoutMesures {
     int premiereLigne = 0; // the first row written, 1 to 4000 (0 when none)
     int ajoutees = 0;
-    int laissees = 0;      // the oldest readings, for want of room
+    int laissees = 0; // the oldest readings, for want of room
 };
 
 // Writes the readings, in date order, into the rows after the journal's last filled

@@ -82,7 +82,8 @@ int TitresConnus(const QStringList& champs)
 
 bool EstVide(const QStringList& champs)
 {
-    return std::all_of(champs.begin(), champs.end(), [](const QString& c) { return QStringView(c).trimmed().isEmpty(); });
+    return std::all_of(champs.begin(), champs.end(),
+                       [](const QString& c) { return QStringView(c).trimmed().isEmpty(); });
 }
 
 // A row kept until the file's dates tell day from month.
@@ -95,10 +96,7 @@ struct LigneLue {
 // The rows of a delimited file, one after the other: title rows, sections, readings.
 class AnalyseTexte {
 public:
-    AnalyseTexte(AnalyseImport& resultat, const ReglagesImport& reglages)
-        : m_res(resultat), m_reglages(reglages)
-    {
-    }
+    AnalyseTexte(AnalyseImport& resultat, const ReglagesImport& reglages) : m_res(resultat), m_reglages(reglages) {}
 
     void enregistrement(Enregistrement&& e)
     {
@@ -211,7 +209,8 @@ private:
             return;
         // A section's title ("WEIGHT") or the titles of another kind of section: its
         // rows are not readings, up to the next titles of readings.
-        const auto remplis = std::count_if(e.champs.begin(), e.champs.end(), [](const QString& c) { return !QStringView(c).trimmed().isEmpty(); });
+        const auto remplis = std::count_if(e.champs.begin(), e.champs.end(),
+                                           [](const QString& c) { return !QStringView(c).trimmed().isEmpty(); });
         if (SansChiffre(e.champs) && (m_precedentVide || remplis == 1 || TitresConnus(e.champs) >= 2)) {
             m_phase = Phase::HorsSection;
             return;
@@ -236,9 +235,11 @@ private:
         for (size_t c = 0; c < m_res.roles.size(); ++c) {
             if (m_reglages.roles.count(static_cast<int>(c)) > 0)
                 continue;
-            if (m_res.roles[c] == RoleColonne::Date && date.heure == DateHeureLue::Heure::Lue && !aRole(RoleColonne::Heure))
+            if (m_res.roles[c] == RoleColonne::Date && date.heure == DateHeureLue::Heure::Lue &&
+                !aRole(RoleColonne::Heure))
                 m_res.roles[c] = RoleColonne::DateHeure;
-            else if (m_res.roles[c] == RoleColonne::Heure && heure.date == DateHeureLue::Date::Lue && !aRole(RoleColonne::Date) && !aRole(RoleColonne::DateHeure))
+            else if (m_res.roles[c] == RoleColonne::Heure && heure.date == DateHeureLue::Date::Lue &&
+                     !aRole(RoleColonne::Date) && !aRole(RoleColonne::DateHeure))
                 m_res.roles[c] = RoleColonne::DateHeure;
         }
     }
@@ -247,7 +248,8 @@ private:
     {
         if (m_res.exemples.size() < AnalyseImport::ExemplesMax)
             m_res.exemples.push_back(e.champs);
-        const QString texteDate = aRole(RoleColonne::Date) ? cellule(e, RoleColonne::Date) : cellule(e, RoleColonne::DateHeure);
+        const QString texteDate =
+            aRole(RoleColonne::Date) ? cellule(e, RoleColonne::Date) : cellule(e, RoleColonne::DateHeure);
         const QString texteHeure = cellule(e, RoleColonne::Heure);
         const DateHeureLue date = LireDateHeure(texteDate, m_reglages.fuseau);
         const DateHeureLue heure = LireDateHeure(texteHeure, m_reglages.fuseau);
@@ -424,7 +426,8 @@ AnalyseImport AnalyserImport(QIODevice& source, const ReglagesImport& reglages)
         LectureAppleSante lecture = LireAppleSante(source, debut);
         if (lecture.illisible) {
             res.etat = AnalyseImport::Etat::Illisible;
-            res.message = QStringLiteral("Le fichier XML est illisible : %1.").arg(lecture.refus.empty() ? QString() : lecture.refus.front().texte());
+            res.message = QStringLiteral("Le fichier XML est illisible : %1.")
+                              .arg(lecture.refus.empty() ? QString() : lecture.refus.front().texte());
             return res;
         }
         res.mesures = std::move(lecture.mesures);

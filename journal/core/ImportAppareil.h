@@ -20,10 +20,10 @@ class QIODevice;
 // The import of another device's or program's export: what the reader guessed can
 // be changed, the file is then read again with these settings.
 struct ReglagesImport {
-    std::optional<Encodage> encodage;  // text files only: XML gives its own
-    std::optional<QChar> separateur;   // ',', ';' or '\t'
-    std::optional<OrdreDate> ordreDate; // for all-number dates such as 03/04/2025
-    std::map<int, RoleColonne> roles;   // column (from 0) -> role; that role leaves the other columns
+    std::optional<Encodage> encodage;               // text files only: XML gives its own
+    std::optional<QChar> separateur;                // ',', ';' or '\t'
+    std::optional<OrdreDate> ordreDate;             // for all-number dates such as 03/04/2025
+    std::map<int, RoleColonne> roles;               // column (from 0) -> role; that role leaves the other columns
     QTimeZone fuseau = QTimeZone::systemTimeZone(); // where Unix times are shown
 };
 
@@ -33,7 +33,7 @@ struct AnalyseImport {
     Etat etat = Etat::Illisible;
     QString message; // in French, when the file gives no readings
 
-    QString format;  // "OMRON connect", "Withings", "Apple Health", "tableur"...
+    QString format; // "OMRON connect", "Withings", "Apple Health", "tableur"...
     bool xml = false;
     Encodage encodage = Encodage::Utf8;
     QChar separateur;                  // null for XML
@@ -42,13 +42,13 @@ struct AnalyseImport {
     std::vector<RoleColonne> roles;    // the roles used, one per column
     std::vector<QStringList> exemples; // the first data rows' cells, at most 5
     OrdreDate ordreDate = OrdreDate::JourMois;
-    bool ordreAmbigu = false;          // some dates read both ways and no row told
+    bool ordreAmbigu = false; // some dates read both ways and no row told
 
     std::vector<MesureImportee> mesures; // in date order, each once
     int pulsationsSeules = 0;            // rows with a pulse and no pressures: not readings
     int doublesDansFichier = 0;          // readings the file holds more than once
     int nbRefus = 0;
-    std::vector<RefusImport> refus;      // in line order, the first 1000
+    std::vector<RefusImport> refus; // in line order, the first 1000
 
     static constexpr int ExemplesMax = 5;
     static constexpr int RefusMax = 1000;

@@ -71,11 +71,7 @@ int Valeur(const QXmlStreamAttributes& attributs)
 // The XML fed to the reader a block at a time.
 class FluxXml {
 public:
-    FluxXml(QIODevice& source, const QByteArray& debut)
-        : m_source(source)
-    {
-        m_xml.addData(debut);
-    }
+    FluxXml(QIODevice& source, const QByteArray& debut) : m_source(source) { m_xml.addData(debut); }
     // The next token; false at the end of the document, at its premature end or on an error.
     bool suivant()
     {
@@ -114,7 +110,7 @@ struct Pouls {
 struct Lecture {
     LectureAppleSante resultat;
     std::vector<qint64> instants; // of each reading
-    std::vector<Pouls> pouls;      // only when the file cannot be read twice
+    std::vector<Pouls> pouls;     // only when the file cannot be read twice
     bool garderPouls = false;
 
     void refuser(int ligne, const QString& raison)
@@ -129,9 +125,11 @@ struct Lecture {
         if (!moment.valable)
             return refuser(ligne, QStringLiteral("date illisible"));
         if (maxi <= 0 || maxi > 999)
-            return refuser(ligne, maxi == 0 ? QStringLiteral("Maxima manquante") : QStringLiteral("Maxima hors limites"));
+            return refuser(ligne,
+                           maxi == 0 ? QStringLiteral("Maxima manquante") : QStringLiteral("Maxima hors limites"));
         if (mini <= 0 || mini > 999)
-            return refuser(ligne, mini == 0 ? QStringLiteral("Minima manquante") : QStringLiteral("Minima hors limites"));
+            return refuser(ligne,
+                           mini == 0 ? QStringLiteral("Minima manquante") : QStringLiteral("Minima hors limites"));
         resultat.mesures.push_back({moment.date, moment.heure, maxi, mini, 0, ligne});
         instants.push_back(moment.instant);
     }
@@ -202,7 +200,8 @@ public:
     }
     void pouls(const Pouls& p)
     {
-        auto it = std::lower_bound(m_ordre.begin(), m_ordre.end(), std::pair<qint64, size_t>(p.instant - EcartPouls, 0));
+        auto it =
+            std::lower_bound(m_ordre.begin(), m_ordre.end(), std::pair<qint64, size_t>(p.instant - EcartPouls, 0));
         for (; it != m_ordre.end() && it->first <= p.instant + EcartPouls; ++it) {
             const qint64 ecart = std::abs(it->first - p.instant);
             auto& meilleur = m_meilleurs[it->second];

@@ -67,24 +67,21 @@ RoleColonne RoleDuTitre(const QString& titre)
                      u"created", u"update", u"updated", u"modified", u"end", u"mean", u"map", u"moyenne"}) ||
         UnDebut(mots, {u"zeitzone", u"tidszon", u"tijdzone"}))
         return RoleColonne::Ignoree;
-    if (UnMot(mots, {u"bpm", u"pouls", u"pulsation", u"pulsations", u"hr", u"pols", u"hartslag", u"battito",
-                     u"battiti", u"frequenza", u"frecuencia", u"hjartfrekvens", u"herzfrequenz"}) ||
-        UnDebut(mots, {u"puls", u"heartrate"}) ||
-        (UnMot(mots, {u"heart"}) && UnMot(mots, {u"rate"})))
+    if (UnMot(mots, {u"bpm", u"pouls", u"pulsation", u"pulsations", u"hr", u"pols", u"hartslag", u"battito", u"battiti",
+                     u"frequenza", u"frecuencia", u"hjartfrekvens", u"herzfrequenz"}) ||
+        UnDebut(mots, {u"puls", u"heartrate"}) || (UnMot(mots, {u"heart"}) && UnMot(mots, {u"rate"})))
         return RoleColonne::Pulsation;
-    if (UnMot(mots, {u"sys", u"max", u"maxi", u"maxima", u"massima", u"maximale", u"bovendruk",
-                     u"haute"}) ||
+    if (UnMot(mots, {u"sys", u"max", u"maxi", u"maxima", u"massima", u"maximale", u"bovendruk", u"haute"}) ||
         UnDebut(mots, {u"syst", u"sist", u"maxim", u"massim"}))
         return RoleColonne::Maxima;
     if (UnMot(mots, {u"dia", u"min", u"mini", u"minima", u"minimale", u"onderdruk", u"basse"}) ||
         UnDebut(mots, {u"diast", u"minim"}))
         return RoleColonne::Minima;
-    const bool date = UnMot(mots, {u"date", u"datum", u"fecha", u"data", u"day", u"jour", u"tag", u"dag",
-                                   u"datetime", u"timestamp", u"zeitstempel", u"horodatage", u"tidpunkt",
-                                   u"tidsstampel"}) ||
+    const bool date = UnMot(mots, {u"date", u"datum", u"fecha", u"data", u"day", u"jour", u"tag", u"dag", u"datetime",
+                                   u"timestamp", u"zeitstempel", u"horodatage", u"tidpunkt", u"tidsstampel"}) ||
                       UnDebut(mots, {u"timestamp", u"datetime", u"datum"});
-    const bool heure = UnMot(mots, {u"time", u"heure", u"uhrzeit", u"zeit", u"hora", u"ora", u"orario",
-                                    u"tijd", u"tid", u"klockslag", u"tidpunkt"});
+    const bool heure = UnMot(mots, {u"time", u"heure", u"uhrzeit", u"zeit", u"hora", u"ora", u"orario", u"tijd", u"tid",
+                                    u"klockslag", u"tidpunkt"});
     if (UnMot(mots, {u"datetime", u"timestamp", u"zeitstempel", u"horodatage", u"tidpunkt", u"tidsstampel"}) ||
         UnDebut(mots, {u"timestamp", u"datetime"}) || (date && heure))
         return RoleColonne::DateHeure;

@@ -8,29 +8,27 @@ namespace {
 // Full month names; an abbreviation is any beginning of three letters or more.
 constexpr std::array<QStringView, 12 * 7> NomsMois = {
     // English, French, German, Spanish, Italian, Dutch, Swedish
-    u"january",   u"janvier",   u"januar",    u"enero",      u"gennaio",   u"januari",   u"januari",
-    u"february",  u"fevrier",   u"februar",   u"febrero",    u"febbraio",  u"februari",  u"februari",
-    u"march",     u"mars",      u"marz",      u"marzo",      u"marzo",     u"maart",     u"mars",
-    u"april",     u"avril",     u"april",     u"abril",      u"aprile",    u"april",     u"april",
-    u"may",       u"mai",       u"mai",       u"mayo",       u"maggio",    u"mei",       u"maj",
-    u"june",      u"juin",      u"juni",      u"junio",      u"giugno",    u"juni",      u"juni",
-    u"july",      u"juillet",   u"juli",      u"julio",      u"luglio",    u"juli",      u"juli",
-    u"august",    u"aout",      u"august",    u"agosto",     u"agosto",    u"augustus",  u"augusti",
-    u"september", u"septembre", u"september", u"septiembre", u"settembre", u"september", u"september",
-    u"october",   u"octobre",   u"oktober",   u"octubre",    u"ottobre",   u"oktober",   u"oktober",
-    u"november",  u"novembre",  u"november",  u"noviembre",  u"novembre",  u"november",  u"november",
-    u"december",  u"decembre",  u"dezember",  u"diciembre",  u"dicembre",  u"december",  u"december",
+    u"january",   u"janvier",   u"januar",    u"enero",      u"gennaio",   u"januari",   u"januari",   u"february",
+    u"fevrier",   u"februar",   u"febrero",   u"febbraio",   u"februari",  u"februari",  u"march",     u"mars",
+    u"marz",      u"marzo",     u"marzo",     u"maart",      u"mars",      u"april",     u"avril",     u"april",
+    u"abril",     u"aprile",    u"april",     u"april",      u"may",       u"mai",       u"mai",       u"mayo",
+    u"maggio",    u"mei",       u"maj",       u"june",       u"juin",      u"juni",      u"junio",     u"giugno",
+    u"juni",      u"juni",      u"july",      u"juillet",    u"juli",      u"julio",     u"luglio",    u"juli",
+    u"juli",      u"august",    u"aout",      u"august",     u"agosto",    u"agosto",    u"augustus",  u"augusti",
+    u"september", u"septembre", u"september", u"septiembre", u"settembre", u"september", u"september", u"october",
+    u"octobre",   u"oktober",   u"octubre",   u"ottobre",    u"oktober",   u"oktober",   u"november",  u"novembre",
+    u"november",  u"noviembre", u"novembre",  u"november",   u"november",  u"december",  u"decembre",  u"dezember",
+    u"diciembre", u"dicembre",  u"december",  u"december",
 };
 
 // Words a date cell may hold besides the date: the ISO separator, zone names, weekdays.
 bool EstMotIgnore(QStringView mot)
 {
     static constexpr std::array<QStringView, 34> Mots = {
-        u"t",        u"z",        u"utc",      u"gmt",    u"cet",     u"cest",    u"mon",
-        u"tue",      u"wed",      u"thu",      u"fri",    u"sat",     u"sun",     u"monday",
-        u"tuesday",  u"wednesday", u"thursday", u"friday", u"saturday", u"sunday", u"lundi",
-        u"mardi",    u"mercredi", u"jeudi",    u"vendredi", u"samedi", u"dimanche", u"um",
-        u"de",       u"del",      u"of",       u"at",     u"a",       u"le"};
+        u"t",        u"z",      u"utc",   u"gmt",   u"cet",      u"cest",    u"mon",       u"tue",      u"wed",
+        u"thu",      u"fri",    u"sat",   u"sun",   u"monday",   u"tuesday", u"wednesday", u"thursday", u"friday",
+        u"saturday", u"sunday", u"lundi", u"mardi", u"mercredi", u"jeudi",   u"vendredi",  u"samedi",   u"dimanche",
+        u"um",       u"de",     u"del",   u"of",    u"at",       u"a",       u"le"};
     for (const QStringView m : Mots)
         if (mot == m)
             return true;
@@ -70,10 +68,7 @@ void LireUnix(QStringView chiffres, const QTimeZone& fuseau, DateHeureLue& lu)
     lu.temps = QTime(t.hour(), t.minute(), t.second());
 }
 
-bool EstChiffre(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool EstChiffre(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The word in lower case without accents; most are plain ASCII and need no more.
 QString MotNormalise(QStringView mot)

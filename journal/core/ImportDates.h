@@ -14,11 +14,11 @@ enum class OrdreDate { JourMois, MoisJour };
 struct DateHeureLue {
     enum class Date { Absente, Illisible, Lue, DeuxOrdres };
     Date date = Date::Absente;
-    QDate jour;                 // when Lue
+    QDate jour;                             // when Lue
     int premier = 0, second = 0, annee = 0; // when DeuxOrdres, in the cell's order
     enum class Heure { Absente, Illisible, Lue };
     Heure heure = Heure::Absente;
-    QTime temps;                // when Lue, seconds included (0 when the cell has none)
+    QTime temps; // when Lue, seconds included (0 when the cell has none)
 
     // The date in the order given (Lue or DeuxOrdres); invalid when it is no day.
     QDate dateSelon(OrdreDate ordre) const;

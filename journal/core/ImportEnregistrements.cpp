@@ -41,11 +41,7 @@ QChar DetecterSeparateur(QStringView debut)
     return QChar(Candidats[meilleur]);
 }
 
-LecteurEnregistrements::LecteurEnregistrements(QChar separateur)
-    : m_separateur(separateur)
-{
-    m_courant.ligne = 1;
-}
+LecteurEnregistrements::LecteurEnregistrements(QChar separateur) : m_separateur(separateur) { m_courant.ligne = 1; }
 
 void LecteurEnregistrements::finirChamp()
 {

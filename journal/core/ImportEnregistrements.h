@@ -7,8 +7,8 @@
 
 // One record of a delimited text file: its fields and the line it begins on.
 struct Enregistrement {
-    int ligne = 0;      // 1 for the file's first line
-    QStringList champs; // unquoted fields trimmed of blanks; quoted ones as written
+    int ligne = 0;         // 1 for the file's first line
+    QStringList champs;    // unquoted fields trimmed of blanks; quoted ones as written
     bool tropLong = false; // longer than the limit: its fields are dropped
 };
 
@@ -45,9 +45,9 @@ private:
     QString m_champ;
     qsizetype m_longueur = 0;
     int m_ligne = 1;
-    bool m_guillemets = false;      // inside a quoted field
-    bool m_guillemetVu = false;     // a quote inside a quoted field, not yet known as "" or the end
-    bool m_champCite = false;       // the field began with a quote
-    bool m_crVu = false;            // the last character was a CR ending a line
-    bool m_vide = true;             // nothing yet in the record
+    bool m_guillemets = false;  // inside a quoted field
+    bool m_guillemetVu = false; // a quote inside a quoted field, not yet known as "" or the end
+    bool m_champCite = false;   // the field began with a quote
+    bool m_crVu = false;        // the last character was a CR ending a line
+    bool m_vide = true;         // nothing yet in the record
 };

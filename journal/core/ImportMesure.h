@@ -8,7 +8,7 @@
 
 struct MesureImportee {
     QDate date;
-    QTime heure;     // whole seconds
+    QTime heure; // whole seconds
     int maxima = 0;
     int minima = 0;
     int pulsation = 0; // 0 when the file gives none

@@ -5,10 +5,7 @@
 #include <QString>
 
 namespace {
-bool EstChiffre(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool EstChiffre(QChar c) { return c >= u'0' && c <= u'9'; }
 } // namespace
 
 ValeurLue LireValeur(QStringView texte)

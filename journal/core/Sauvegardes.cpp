@@ -74,8 +74,8 @@ QString Sauvegardes::nommer(const QDateTime& instant) const
     const QString base = m_debut + instant.toString(FormatInstant);
     const QDir dossier(m_dossier);
     for (;; ++rang) {
-        const QString chemin =
-            dossier.filePath(rang == 1 ? QString(base + m_fin) : QString(base + QLatin1Char('_') + QString::number(rang) + m_fin));
+        const QString chemin = dossier.filePath(
+            rang == 1 ? QString(base + m_fin) : QString(base + QLatin1Char('_') + QString::number(rang) + m_fin));
         const QFileInfo info(chemin);
         if (!info.exists() && !info.isSymLink())
             return chemin;

@@ -4,14 +4,11 @@
 
 namespace {
 const char* const Titres[TableauMesures::NbColonnes] = {
-    "", "Date", "Heure", "Maxima", "Minima", "Pulsation", "Produit 1", "Produit 2", "Produit 3",
-    "Produit 4", "Produit 5", "Produit 6", "Produit 7", "Produit 8", "Produit 9", "Produit 10"};
+    "",          "Date",      "Heure",     "Maxima",    "Minima",    "Pulsation", "Produit 1", "Produit 2",
+    "Produit 3", "Produit 4", "Produit 5", "Produit 6", "Produit 7", "Produit 8", "Produit 9", "Produit 10"};
 }
 
-TableauMesures::TableauMesures(QObject* parent)
-    : QAbstractTableModel(parent), m_lignes(NbLignes)
-{
-}
+TableauMesures::TableauMesures(QObject* parent) : QAbstractTableModel(parent), m_lignes(NbLignes) {}
 
 QString TableauMesures::titre(int colonne) { return QString::fromLatin1(Titres[colonne]); }
 
@@ -147,15 +144,9 @@ int TableauMesures::ligneIncompleteSuivante() const
     return m_ligneCourante;
 }
 
-int TableauMesures::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : NbLignes;
-}
+int TableauMesures::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : NbLignes; }
 
-int TableauMesures::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : NbColonnes - 1;
-}
+int TableauMesures::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : NbColonnes - 1; }
 
 QVariant TableauMesures::data(const QModelIndex& index, int role) const
 {

@@ -25,7 +25,7 @@ public:
     static constexpr int ColProduit1 = 6;
     static constexpr int NbProduits = 10;
 
-    using Ligne = std::array<QString, NbColonnes - 1>;  // columns 1..15
+    using Ligne = std::array<QString, NbColonnes - 1>; // columns 1..15
 
     explicit TableauMesures(QObject* parent = nullptr);
 

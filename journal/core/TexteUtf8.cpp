@@ -8,10 +8,7 @@
 #include <cstring>
 
 namespace {
-bool EstSuite(unsigned char octet)
-{
-    return (octet & 0xC0) == 0x80;
-}
+bool EstSuite(unsigned char octet) { return (octet & 0xC0) == 0x80; }
 } // namespace
 
 bool EstUtf8(const char* octets, qsizetype taille)

@@ -69,10 +69,7 @@ qint64 AccesFichiers::ecrireBloc(QSaveFile& fichier, const char* octets, qint64 
 
 bool AccesFichiers::synchroniser(QSaveFile& fichier) const { return ::fsync(fichier.handle()) == 0; }
 
-bool AccesFichiers::valider(QSaveFile& fichier) const
-{
-    return fichier.commit();
-}
+bool AccesFichiers::valider(QSaveFile& fichier) const { return fichier.commit(); }
 
 bool LireTout(QIODevice& source, QByteArray& octets, qint64 maximum)
 {

@@ -15,7 +15,7 @@ class QSaveFile;
 // owner only (the journal is a medical record); a file replaced keeps the mode its
 // owner gave it. Tests derive from it to make a read or a write fail at a chosen byte.
 class AccesFichiers {
-  public:
+public:
     enum class Ecriture { Reussie, OuvertureImpossible, EcritureImpossible };
 
     virtual ~AccesFichiers() = default;
@@ -33,7 +33,7 @@ class AccesFichiers {
     // Size of the pieces `remplacer` writes one after the other.
     static constexpr qint64 TailleBloc = 64 * 1024;
 
-  protected:
+protected:
     // Writes one piece into the temporary file; returns the bytes written, -1 on error.
     virtual qint64 ecrireBloc(QSaveFile& fichier, const char* octets, qint64 taille) const;
     // Asks the device to hold the temporary file's bytes; false when it reports trouble.

@@ -41,4 +41,4 @@ int Code(int cle, Qt::KeyboardModifiers modificateurs)
     }
 }
 
-}
+} // namespace CodesTouches

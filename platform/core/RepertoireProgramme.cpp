@@ -29,7 +29,4 @@ QString RepertoireProgramme(const QString& dossierExecutable, const QString& dos
     return AvecSeparateurFinal(dossierUtilisateur);
 }
 
-QString DossierUtilisateur()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-}
+QString DossierUtilisateur() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }

@@ -197,7 +197,8 @@ double DessinerTableauValeurs(Page& page, const StatistiquesRapport& s, double y
         for (int g = 0; g < NbGroupes; ++g) {
             const Resume& r = s.resume(static_cast<Groupe>(g), serie);
             const double x = Marge + LargeurTitre + g * LargeurGroupe;
-            const QString textes[4] = {QString::number(r.n), r.n > 0 ? TexteDixiemes(r.moyenneDixiemes()) : QStringLiteral("–"),
+            const QString textes[4] = {QString::number(r.n),
+                                       r.n > 0 ? TexteDixiemes(r.moyenneDixiemes()) : QStringLiteral("–"),
                                        TexteValeur(r, r.min), TexteValeur(r, r.max)};
             for (int k = 0; k < 4; ++k) {
                 page.police(9.5, k == 1, k == 0 ? Gris : Encre);

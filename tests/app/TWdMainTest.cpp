@@ -1,11 +1,11 @@
 #include "app/TWdMain.h"
+#include "VersionProgramme.h"
 #include "graphs/TWdGraphe.h"
 #include "graphs/TWdGraphe3.h"
 #include "help/TWdAide.h"
-#include "products/TWdProduits.h"
 #include "journal/core/TableauMesures.h"
+#include "products/TWdProduits.h"
 #include "support/Environnement.h"
-#include "VersionProgramme.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -29,13 +29,12 @@ QString TexteAction(QWidget* dans, const char* nom)
     auto* a = dans->findChild<QAction*>(QString::fromLatin1(nom));
     return a ? a->text() : QStringLiteral("<absent>");
 }
-}
+} // namespace
 
 TEST(Demarrage, CreatesTheFiveWindowsInOrderAndShowsOnlyTheMainOne)
 {
     Programme p;
-    EXPECT_EQ(p.fenetres->ordreCreation(),
-              (QStringList{"WdMain", "WdGraphe", "WdProduits", "WdGraphe3", "WdAide"}));
+    EXPECT_EQ(p.fenetres->ordreCreation(), (QStringList{"WdMain", "WdGraphe", "WdProduits", "WdGraphe3", "WdAide"}));
     p.demarrer();
     const QWidgetList visibles = QApplication::topLevelWidgets();
     for (QWidget* w : visibles)
@@ -83,7 +82,8 @@ TEST(Demarrage, WithoutADataFileDecliningLeavesTheDefaultNameAndALightRedGrid)
         TWdMain* m = p.fenetres->WdMain();
         EXPECT_EQ(p.env.dialogues.questions, QStringList{Question});
         EXPECT_EQ(m->NomFichier(), p.env.chemin(QStringLiteral("SyDiCardo.dat")));
-        EXPECT_EQ(m->windowTitle(), QStringLiteral(" SyDiCardo - v" SYDICARDO_VERSION " by Lorvanet    -    SyDiCardo.dat"));
+        EXPECT_EQ(m->windowTitle(),
+                  QStringLiteral(" SyDiCardo - v" SYDICARDO_VERSION " by Lorvanet    -    SyDiCardo.dat"));
         EXPECT_EQ(m->couleurGrille(), QColor(0xFF, 0x7D, 0x7D));
         EXPECT_EQ(m->Repertoire(), p.env.repertoire());
     }
@@ -96,7 +96,7 @@ TEST(FenetrePrincipale, ClientAreaAndPanels)
     TWdMain* m = p.fenetres->WdMain();
     EXPECT_EQ(m->centralWidget()->size(), QSize(772, 670));
     EXPECT_EQ(m->height(), 670 + m->menuBar()->height());
-    EXPECT_EQ(m->minimumSize(), m->maximumSize());  // not resizable
+    EXPECT_EQ(m->minimumSize(), m->maximumSize()); // not resizable
     const struct {
         const char* nom;
         QRect place;

@@ -31,7 +31,7 @@ QPoint Signes(int k)
         return {-1, 1};
     return {-1, -1};
 }
-}
+} // namespace
 
 TEST(GeometrieHorloge, HandTablesMatchTheWorkedRows)
 {

@@ -18,10 +18,7 @@ const QRgb Lavande = 0xCACAFF;
 const QRgb Rose = 0xFFB0FF;
 const QRgb Violet = 0xC980F4;
 
-QTime Heure(int h, int m, int s)
-{
-    return QTime(h, m, s);
-}
+QTime Heure(int h, int m, int s) { return QTime(h, m, s); }
 
 // The program shown at a given time, its clock timer stopped so that only the
 // test makes it tick.
@@ -55,7 +52,7 @@ QImage CadranSeul()
     h.ConstruireCadran();
     return h.image();
 }
-}
+} // namespace
 
 TEST(HorlogeFenetre, PictureAndTimePanelInPa2)
 {

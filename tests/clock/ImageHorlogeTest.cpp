@@ -19,10 +19,7 @@ ImageHorloge Cadran()
     return h;
 }
 
-QRgb Pixel(const ImageHorloge& h, int x, int y)
-{
-    return h.image().pixel(x, y) & 0xFFFFFF;
-}
+QRgb Pixel(const ImageHorloge& h, int x, int y) { return h.image().pixel(x, y) & 0xFFFFFF; }
 
 // Checks a GDI box: one-pixel outline in the pen colour (the face's), inside in `interieur`.
 void VerifierBoite(const ImageHorloge& h, QRect boite, QRgb interieur, const std::string& quoi)
@@ -44,7 +41,7 @@ QRect Etendue(const ImageHorloge& h, QRgb couleur, int rayon)
                 r |= QRect(x, y, 1, 1);
     return r;
 }
-}
+} // namespace
 
 TEST(ImageHorloge, FaceHasOnlyItsColoursInTheRightAmounts)
 {

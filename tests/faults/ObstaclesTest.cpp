@@ -3,10 +3,10 @@
 // stays, no temporary file is left, and once the obstacle is gone the same command
 // saves.
 #include "Pannes.h"
+#include "platform/core/AccesFichiers.h"
 #include "report/core/PeriodeRapport.h"
 #include "report/core/RapportPdf.h"
 #include "support/Impression.h"
-#include "platform/core/AccesFichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,7 +186,8 @@ TEST(Obstacles, AReportOnAFullDiskIsNotTakenForWritten)
     for (const qint64 limite : {qint64(0), taille / 2, taille - 2000, taille - 100, taille - 1}) {
         {
             DisquePlein plein(static_cast<rlim_t>(limite));
-            EXPECT_FALSE(EcrireRapportPdf(chemin, contenu, AccesFichiers::disque())) << "a disk full after " << limite << " bytes";
+            EXPECT_FALSE(EcrireRapportPdf(chemin, contenu, AccesFichiers::disque()))
+                << "a disk full after " << limite << " bytes";
         }
         EXPECT_TRUE(Entrees(dossier.path()).isEmpty()) << limite;
     }

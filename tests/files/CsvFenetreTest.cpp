@@ -145,14 +145,16 @@ TEST(ImportCsv, AFileThatCannotBeReadIsReportedAndChangesNothing)
 TEST(ImportCsv, AQuoteThatNeverClosesIsReportedWithItsLineAndChangesNothing)
 {
     Demarre d;
-    d.p.env.ecrire(QStringLiteral("ouvert.csv"), "T\r\n01/02/2024;08:00:00;141;91;70;\r\n02/02/2024;\"08:00;141;91;70;\r\n"
-                                                 "03/02/2024;08:00:00;142;92;71;\r\n");
+    d.p.env.ecrire(QStringLiteral("ouvert.csv"),
+                   "T\r\n01/02/2024;08:00:00;141;91;70;\r\n02/02/2024;\"08:00;141;91;70;\r\n"
+                   "03/02/2024;08:00:00;142;92;71;\r\n");
     d.p.env.dialogues.reponses = {Reponse::Oui};
     d.p.env.dialogues.fichiers = {d.p.env.chemin(QStringLiteral("ouvert.csv"))};
     d.declencher("MenuItem5");
-    EXPECT_EQ(d.p.env.dialogues.informations,
-              QStringList{QStringLiteral("Lecture du fichier \"ouvert.csv\" impossible : le guillemet ouvert à la ligne 3 "
-                                         "n'est jamais fermé.")});
+    EXPECT_EQ(
+        d.p.env.dialogues.informations,
+        QStringList{QStringLiteral("Lecture du fichier \"ouvert.csv\" impossible : le guillemet ouvert à la ligne 3 "
+                                   "n'est jamais fermé.")});
     EXPECT_TRUE(MemesLignes(d.m->tableau().lignes(), Journal(5)));
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "VersionProgramme.h"
 #include "app/TWdMain.h"
 #include "journal/core/FichierData.h"
 #include "journal/core/TableauMesures.h"
 #include "support/Environnement.h"
-#include "VersionProgramme.h"
 
 #include <QTest>
 

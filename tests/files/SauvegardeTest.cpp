@@ -235,7 +235,8 @@ TEST(NouveauFichierMenu, ANewFileThatCannotBeCreatedNeverLetsTheEmptyTableReplac
     m->findChild<QAction*>(QStringLiteral("MenuItem11"))->trigger();
     const QString nom = QStringLiteral("SyDiCardo-05032024-070409.dat");
     ASSERT_EQ(p.env.dialogues.informations.size(), 2);
-    EXPECT_EQ(p.env.dialogues.informations[1], QStringLiteral("Sauvegarde du fichier ") + nom + QStringLiteral(" impossible."));
+    EXPECT_EQ(p.env.dialogues.informations[1],
+              QStringLiteral("Sauvegarde du fichier ") + nom + QStringLiteral(" impossible."));
     EXPECT_EQ(p.env.dialogues.questions, (QStringList{QuestionNouveau, QuestionProduits}))
         << "the products question is asked all the same";
     EXPECT_EQ(m->NomFichier(), p.env.chemin(nom));
@@ -262,10 +263,7 @@ struct CasNonSauve {
     Issue issue;
 };
 
-const char* NomAction(Action a)
-{
-    return a == Action::Fermer ? "fermer" : a == Action::Lire ? "lire" : "nouveau";
-}
+const char* NomAction(Action a) { return a == Action::Fermer ? "fermer" : a == Action::Lire ? "lire" : "nouveau"; }
 
 // Runs the action on a table with unsaved readings; says whether the action went on.
 bool Executer(Demarre& d, Action action, QList<Reponse> reponses)

@@ -20,10 +20,7 @@ inline constexpr QRgb Sarcelle = 0xFF008080;
 
 // How many pixels of the colour lie in the zone.
 int Compter(const QImage& image, const QRect& zone, QRgb couleur);
-inline int Compter(const QImage& image, QRgb couleur)
-{
-    return Compter(image, image.rect(), couleur);
-}
+inline int Compter(const QImage& image, QRgb couleur) { return Compter(image, image.rect(), couleur); }
 // The pixels x1..x2 of row y all have the colour.
 bool RangeeDe(const QImage& image, int x1, int x2, int y, QRgb couleur);
 // The pixels y1..y2 of column x all have the colour.

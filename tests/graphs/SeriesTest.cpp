@@ -1,8 +1,8 @@
 #include "graphs/core/Series.h"
-#include "support/JournalExemple.h"
 #include "graphs/core/DessinGraphe.h"
 #include "graphs/core/DessinGraphe3.h"
 #include "graphs/core/PositionFenetre.h"
+#include "support/JournalExemple.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "graphs/TWdGraphe3.h"
-#include "support/JournalExemple.h"
 #include "EssaiGraphe.h"
+#include "support/JournalExemple.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +19,7 @@ constexpr int Mini = 2;
 constexpr int Pulse = 3;
 
 class Graphe3 : public EssaiGraphe<TWdGraphe3> {
-  protected:
+protected:
     const QImage& img(int serie) const { return fenetre->image(serie); }
     // Place of a control inside the panel of its strip.
     QRect dans(const char* panneau, const char* nom) const

@@ -1,6 +1,6 @@
 #include "graphs/TWdGraphe.h"
-#include "support/JournalExemple.h"
 #include "EssaiGraphe.h"
+#include "support/JournalExemple.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -14,7 +14,7 @@
 
 namespace {
 class Graphe1 : public EssaiGraphe<TWdGraphe> {
-  protected:
+protected:
     const QImage& img() const { return fenetre->image(); }
     QRgb px(int x, int y) const { return img().pixel(x, y); }
     void souris(int x, int y) { EssaiGraphe::souris("Img", x, y); }

@@ -31,16 +31,13 @@ const Texte Echantillon[] = {
 };
 constexpr int NbTextes = 33; // La2 to La34
 
-QTimer* Timer2(Programme& p)
-{
-    return p.fenetres->WdMain()->findChild<QTimer*>(QStringLiteral("Timer2"));
-}
+QTimer* Timer2(Programme& p) { return p.fenetres->WdMain()->findChild<QTimer*>(QStringLiteral("Timer2")); }
 
 void OuvrirAideParLeMenu(Programme& p)
 {
     p.fenetres->WdMain()->findChild<QAction*>(QStringLiteral("MenuItem12"))->trigger();
 }
-}
+} // namespace
 
 TEST(FenetreAide, FixedWindowWithItsCreamPanelAndTitle)
 {
@@ -80,9 +77,8 @@ TEST(FenetreAide, EveryTextExactWithItsPlaceAndFont)
     // What holds for every line of the page: one line of plain Cambria text with room
     // for all of it, leading and trailing blanks included; headings bold in the left
     // margin; the lines read downwards without overlapping.
-    std::sort(textes.begin(), textes.end(), [](QLabel* a, QLabel* b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-    });
+    std::sort(textes.begin(), textes.end(),
+              [](QLabel* a, QLabel* b) { return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x()); });
     for (int i = 0; i < textes.size(); ++i) {
         QLabel* label = textes[i];
         const QString nom = label->objectName();

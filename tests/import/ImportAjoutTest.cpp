@@ -12,8 +12,8 @@ MesureImportee Mesure(int jour, int heure, int maxi = 130, int mini = 80, int po
     return {QDate(2025, 1, 1).addDays(jour), QTime(heure, 5, 9), maxi, mini, pouls, 0};
 }
 
-TableauMesures::Ligne Ligne(const char* date, const char* heure, const char* maxi, const char* mini,
-                            const char* pouls, const char* produit = "")
+TableauMesures::Ligne Ligne(const char* date, const char* heure, const char* maxi, const char* mini, const char* pouls,
+                            const char* produit = "")
 {
     TableauMesures::Ligne l;
     l[0] = QString::fromUtf8(date);
@@ -89,7 +89,7 @@ TEST(ImportAjout, ReadingsAlreadyInTheJournalAreSkipped)
     Lignes journal(TableauMesures::NbLignes);
     journal[0] = LigneDeMesure(Mesure(1, 8));
     journal[1] = Ligne("03/01/2025", "09:05:09", "0130", "80", "70"); // the same values written otherwise
-    journal[2] = LigneDeMesure(Mesure(5, 8, 131)); // one value differs: not the same
+    journal[2] = LigneDeMesure(Mesure(5, 8, 131));                    // one value differs: not the same
     std::vector<MesureImportee> mesures = {Mesure(1, 8), Mesure(2, 9), Mesure(5, 8), Mesure(6, 8)};
     EXPECT_EQ(RetirerDejaPresentes(mesures, journal), 2);
     ASSERT_EQ(mesures.size(), 2u);

@@ -4,10 +4,7 @@
 #include "support/AccesDefaillant.h"
 
 namespace {
-QByteArray Entete()
-{
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HealthData locale=\"fr_FR\">\n";
-}
+QByteArray Entete() { return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HealthData locale=\"fr_FR\">\n"; }
 
 QByteArray Pouls(const char* debut, const char* valeur)
 {
@@ -17,8 +14,8 @@ QByteArray Pouls(const char* debut, const char* valeur)
 
 QByteArray Correlation(const char* debut, const char* maxi, const char* mini)
 {
-    QByteArray x = QByteArray(" <Correlation type=\"HKCorrelationTypeIdentifierBloodPressure\" startDate=\"") + debut +
-                   "\">\n";
+    QByteArray x =
+        QByteArray(" <Correlation type=\"HKCorrelationTypeIdentifierBloodPressure\" startDate=\"") + debut + "\">\n";
     if (maxi)
         x += QByteArray("  <Record type=\"HKQuantityTypeIdentifierBloodPressureSystolic\" startDate=\"") + debut +
              "\" value=\"" + maxi + "\"/>\n";
@@ -47,11 +44,11 @@ TEST(ImportAppleSante, ADeviceThatCannotSeekGivesTheSameReadings)
 
 TEST(ImportAppleSante, TheNearestHeartRateWithinTwoMinutesEvenAfterTheReading)
 {
-    const QByteArray xml = Entete() + Pouls("2020-05-01 08:00:00 +0200", "60") +
-                           Pouls("2020-05-01 08:03:00 +0200", "61") + Pouls("2020-05-01 08:03:50 +0200", "62") +
-                           Pouls("2020-05-01 09:02:00 +0200", "63") + Correlation("2020-05-01 08:02:00 +0200", "120", "80") +
-                           Correlation("2020-05-01 09:00:00 +0200", "121", "81") +
-                           Correlation("2020-05-01 10:00:00 +0200", "122", "82") + "</HealthData>\n";
+    const QByteArray xml =
+        Entete() + Pouls("2020-05-01 08:00:00 +0200", "60") + Pouls("2020-05-01 08:03:00 +0200", "61") +
+        Pouls("2020-05-01 08:03:50 +0200", "62") + Pouls("2020-05-01 09:02:00 +0200", "63") +
+        Correlation("2020-05-01 08:02:00 +0200", "120", "80") + Correlation("2020-05-01 09:00:00 +0200", "121", "81") +
+        Correlation("2020-05-01 10:00:00 +0200", "122", "82") + "</HealthData>\n";
     const std::vector<std::string> attendu = {"01/05/2020 08:02:00 120/80/61", "01/05/2020 09:00:00 121/81/63",
                                               "01/05/2020 10:00:00 122/82/"};
     EXPECT_EQ(Textes(Analyser(xml)), attendu);

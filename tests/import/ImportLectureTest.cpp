@@ -44,7 +44,7 @@ TEST(ImportDates, ReadsEveryDateAndTimeFormOfTheKnownExports)
     const std::vector<std::pair<const char*, const char*>> cas = {
         {"2025-11-28 06:19:58", "2025-11-28 06:19:58"},
         {"2025-11-28T06:19:58", "2025-11-28 06:19:58"},
-        {"2025-11-28T06:19:58+01:00", "2025-11-28 06:19:58"},       // offset dropped: wall clock
+        {"2025-11-28T06:19:58+01:00", "2025-11-28 06:19:58"}, // offset dropped: wall clock
         {"2017-03-30 09:29:00 +0200", "2017-03-30 09:29:00"},
         {"2025-03-02 08:00:41.000", "2025-03-02 08:00:41"},
         {"2024/11/21 11:40", "2024-11-21 11:40:00"},
@@ -104,11 +104,11 @@ TEST(ImportDates, UnixTimesAreShownInTheZoneGiven)
 TEST(ImportDates, MonthNamesInTheSevenLanguages)
 {
     const std::vector<std::pair<const char16_t*, int>> cas = {
-        {u"jan", 1},  {u"janv", 1},      {u"enero", 1},   {u"gen", 1},  {u"feb", 2},   {u"fevr", 2},
-        {u"mars", 3}, {u"marz", 3},      {u"mrt", 3},     {u"avr", 4},  {u"abr", 4},   {u"mai", 5},
-        {u"mei", 5},  {u"maj", 5},       {u"mag", 5},     {u"juin", 6}, {u"giu", 6},   {u"juil", 7},
-        {u"lug", 7},  {u"aout", 8},      {u"ago", 8},     {u"sept", 9}, {u"set", 9},   {u"okt", 10},
-        {u"ott", 10}, {u"novembre", 11}, {u"dez", 12},    {u"dic", 12}, {u"ju", 0},    {u"xyz", 0},
+        {u"jan", 1},  {u"janv", 1},      {u"enero", 1}, {u"gen", 1},  {u"feb", 2}, {u"fevr", 2},
+        {u"mars", 3}, {u"marz", 3},      {u"mrt", 3},   {u"avr", 4},  {u"abr", 4}, {u"mai", 5},
+        {u"mei", 5},  {u"maj", 5},       {u"mag", 5},   {u"juin", 6}, {u"giu", 6}, {u"juil", 7},
+        {u"lug", 7},  {u"aout", 8},      {u"ago", 8},   {u"sept", 9}, {u"set", 9}, {u"okt", 10},
+        {u"ott", 10}, {u"novembre", 11}, {u"dez", 12},  {u"dic", 12}, {u"ju", 0},  {u"xyz", 0},
     };
     for (const auto& [nom, mois] : cas)
         EXPECT_EQ(MoisDuNom(nom), mois) << QString::fromUtf16(nom).toStdString();
@@ -118,13 +118,27 @@ TEST(ImportValeurs, ReadsNumbersUnitsDecimalCommasAndMissingValues)
 {
     using Et = ValeurLue::Etat;
     const std::vector<std::tuple<const char16_t*, Et, int>> cas = {
-        {u"135", Et::Lue, 135},         {u"078", Et::Lue, 78},           {u" 82 ", Et::Lue, 82},
-        {u"82,4", Et::Lue, 82},         {u"82,5", Et::Lue, 82},          {u"83,5", Et::Lue, 84},
-        {u"127.5", Et::Lue, 128},       {u"104 mmHg", Et::Lue, 104},     {u"72 bpm", Et::Lue, 72},
-        {u"70 slag/min", Et::Lue, 70},  {u"70 1/min", Et::Lue, 70},      {u"", Et::Absente, 0},
-        {u"-", Et::Absente, 0},         {u"\u2013", Et::Absente, 0},     {u"null", Et::Absente, 0},
-        {u"NULL", Et::Absente, 0},      {u"abc", Et::Illisible, 0},      {u"-5", Et::Illisible, 0},
-        {u"12 34", Et::Illisible, 0},   {u"12.5.2025", Et::Illisible, 0}, {u"9999999999", Et::Illisible, 0},
+        {u"135", Et::Lue, 135},
+        {u"078", Et::Lue, 78},
+        {u" 82 ", Et::Lue, 82},
+        {u"82,4", Et::Lue, 82},
+        {u"82,5", Et::Lue, 82},
+        {u"83,5", Et::Lue, 84},
+        {u"127.5", Et::Lue, 128},
+        {u"104 mmHg", Et::Lue, 104},
+        {u"72 bpm", Et::Lue, 72},
+        {u"70 slag/min", Et::Lue, 70},
+        {u"70 1/min", Et::Lue, 70},
+        {u"", Et::Absente, 0},
+        {u"-", Et::Absente, 0},
+        {u"\u2013", Et::Absente, 0},
+        {u"null", Et::Absente, 0},
+        {u"NULL", Et::Absente, 0},
+        {u"abc", Et::Illisible, 0},
+        {u"-5", Et::Illisible, 0},
+        {u"12 34", Et::Illisible, 0},
+        {u"12.5.2025", Et::Illisible, 0},
+        {u"9999999999", Et::Illisible, 0},
     };
     for (const auto& [texte, etat, valeur] : cas) {
         const ValeurLue v = LireValeur(texte);
@@ -138,31 +152,67 @@ TEST(ImportColonnes, RolesFromTitlesInTheSevenLanguages)
     using R = RoleColonne;
     const std::vector<std::pair<const char*, R>> cas = {
         // French
-        {"Date", R::Date}, {"Heure", R::Heure}, {"Systolique", R::Maxima}, {"Diastolique", R::Minima},
-        {"Pouls", R::Pulsation}, {"Maxima", R::Maxima}, {"Minima", R::Minima}, {"Pulsation", R::Pulsation},
-        {"Date et heure", R::DateHeure}, {"Produit 1", R::Ignoree},
+        {"Date", R::Date},
+        {"Heure", R::Heure},
+        {"Systolique", R::Maxima},
+        {"Diastolique", R::Minima},
+        {"Pouls", R::Pulsation},
+        {"Maxima", R::Maxima},
+        {"Minima", R::Minima},
+        {"Pulsation", R::Pulsation},
+        {"Date et heure", R::DateHeure},
+        {"Produit 1", R::Ignoree},
         // English
-        {"Time", R::Heure}, {"Systolic (mmHg)", R::Maxima}, {"Diastolic (mmHg)", R::Minima},
-        {"Pulse (bpm)", R::Pulsation}, {"Heart rate", R::Pulsation}, {"SYS(mmHg)", R::Maxima},
-        {"DIA(mmHg)", R::Minima}, {"Measurement Date", R::Date}, {"Timezone", R::Ignoree},
-        {"IHB detection counts(times)", R::Ignoree}, {"Irregular heartbeat detected", R::Ignoree},
-        {"datetime", R::DateHeure}, {"timestampUnixMs", R::DateHeure}, {"timestamp", R::DateHeure},
-        {"bpm", R::Pulsation}, {"MAP", R::Ignoree}, {"Notes", R::Ignoree},
+        {"Time", R::Heure},
+        {"Systolic (mmHg)", R::Maxima},
+        {"Diastolic (mmHg)", R::Minima},
+        {"Pulse (bpm)", R::Pulsation},
+        {"Heart rate", R::Pulsation},
+        {"SYS(mmHg)", R::Maxima},
+        {"DIA(mmHg)", R::Minima},
+        {"Measurement Date", R::Date},
+        {"Timezone", R::Ignoree},
+        {"IHB detection counts(times)", R::Ignoree},
+        {"Irregular heartbeat detected", R::Ignoree},
+        {"datetime", R::DateHeure},
+        {"timestampUnixMs", R::DateHeure},
+        {"timestamp", R::DateHeure},
+        {"bpm", R::Pulsation},
+        {"MAP", R::Ignoree},
+        {"Notes", R::Ignoree},
         // German
-        {"Datum", R::Date}, {"Uhrzeit", R::Heure}, {"SYSTOLE", R::Maxima}, {"DIASTOLE", R::Minima},
-        {"Puls", R::Pulsation}, {"Zeitzone", R::Ignoree},
+        {"Datum", R::Date},
+        {"Uhrzeit", R::Heure},
+        {"SYSTOLE", R::Maxima},
+        {"DIASTOLE", R::Minima},
+        {"Puls", R::Pulsation},
+        {"Zeitzone", R::Ignoree},
         // Spanish
-        {"Fecha", R::Date}, {"Hora", R::Heure}, {"Sistólica", R::Maxima}, {"Diastólica", R::Minima},
-        {"Pulso", R::Pulsation}, {"Pulsaciones", R::Pulsation},
+        {"Fecha", R::Date},
+        {"Hora", R::Heure},
+        {"Sistólica", R::Maxima},
+        {"Diastólica", R::Minima},
+        {"Pulso", R::Pulsation},
+        {"Pulsaciones", R::Pulsation},
         // Italian
-        {"Data", R::Date}, {"Ora", R::Heure}, {"Massima", R::Maxima}, {"Sistolica", R::Maxima},
-        {"Minima", R::Minima}, {"Battito", R::Pulsation},
+        {"Data", R::Date},
+        {"Ora", R::Heure},
+        {"Massima", R::Maxima},
+        {"Sistolica", R::Maxima},
+        {"Minima", R::Minima},
+        {"Battito", R::Pulsation},
         // Dutch
-        {"Tijd", R::Heure}, {"Bovendruk", R::Maxima}, {"Onderdruk", R::Minima}, {"Hartslag", R::Pulsation},
+        {"Tijd", R::Heure},
+        {"Bovendruk", R::Maxima},
+        {"Onderdruk", R::Minima},
+        {"Hartslag", R::Pulsation},
         {"Systolische", R::Maxima},
         // Swedish
-        {"Tid", R::Heure}, {"Systoliskt tryck (mmHg)", R::Maxima}, {"Diastoliskt tryck (mmHg)", R::Minima},
-        {"Puls (slag/min)", R::Pulsation}, {"Mätläge", R::Ignoree},
+        {"Tid", R::Heure},
+        {"Systoliskt tryck (mmHg)", R::Maxima},
+        {"Diastoliskt tryck (mmHg)", R::Minima},
+        {"Puls (slag/min)", R::Pulsation},
+        {"Mätläge", R::Ignoree},
         // Samsung's long names
         {"com.samsung.health.blood_pressure.start_time", R::Heure},
         {"com.samsung.health.blood_pressure.create_time", R::Ignoree},
@@ -271,8 +321,14 @@ TEST(ImportEnregistrements, ALongRecordIsGivenBackWithoutItsFields)
 
 TEST(ImportEncodage, MarksDecideElseUtf8ElseWindows1252)
 {
-    EXPECT_EQ(DetecterEncodage("\xEF\xBB\xBF" "a", true), Encodage::Utf8);
-    EXPECT_EQ(DetecterEncodage("\xFF\xFE" "a\0", true), Encodage::Utf16LE);
+    EXPECT_EQ(DetecterEncodage("\xEF\xBB\xBF"
+                               "a",
+                               true),
+              Encodage::Utf8);
+    EXPECT_EQ(DetecterEncodage("\xFF\xFE"
+                               "a\0",
+                               true),
+              Encodage::Utf16LE);
     EXPECT_EQ(DetecterEncodage("\xFE\xFF\0a", true), Encodage::Utf16BE);
     EXPECT_EQ(DetecterEncodage("M\xC3\xA4tl\xC3\xA4ge", true), Encodage::Utf8);
     EXPECT_EQ(DetecterEncodage("M\xE4tl\xE4ge", true), Encodage::Windows1252);
@@ -280,8 +336,12 @@ TEST(ImportEncodage, MarksDecideElseUtf8ElseWindows1252)
     EXPECT_EQ(DetecterEncodage("abc\xC3", false), Encodage::Utf8);
     EXPECT_EQ(DetecterEncodage("abc\xC3", true), Encodage::Windows1252);
     DecodeurImport cp1252(Encodage::Windows1252);
-    EXPECT_EQ(cp1252.decoder("\x80 \x96 M\xFC" "ller"), u"€ – Müller"_qs);
+    EXPECT_EQ(cp1252.decoder("\x80 \x96 M\xFC"
+                             "ller"),
+              u"€ – Müller"_qs);
     DecodeurImport utf8(Encodage::Utf8);
-    EXPECT_EQ(utf8.decoder("\xEF\xBB\xBF" "a\xC3"), u"a"_qs);
+    EXPECT_EQ(utf8.decoder("\xEF\xBB\xBF"
+                           "a\xC3"),
+              u"a"_qs);
     EXPECT_EQ(utf8.decoder("\xA4"), u"ä"_qs);
 }

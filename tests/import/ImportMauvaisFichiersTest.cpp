@@ -64,8 +64,9 @@ TEST(ImportMauvaisFichiers, AFileOfOneHugeLineHasNoReadings)
 {
     const AnalyseImport a = Analyser(QByteArray(8 * 1024 * 1024, '7'));
     EXPECT_EQ(a.etat, AnalyseImport::Etat::AucuneMesure);
-    EXPECT_EQ(a.message,
-              u"Aucune mesure de tension n'a été reconnue dans ce fichier. Première ligne refusée : ligne 1 : ligne trop longue."_qs);
+    EXPECT_EQ(
+        a.message,
+        u"Aucune mesure de tension n'a été reconnue dans ce fichier. Première ligne refusée : ligne 1 : ligne trop longue."_qs);
 }
 
 TEST(ImportMauvaisFichiers, RefusalsBeyondTheFirstThousandAreCountedNotKept)

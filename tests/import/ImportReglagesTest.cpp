@@ -63,10 +63,12 @@ TEST(ImportReglages, DateOrderDecidedByTheRowsWhenADayIsAbove12)
     const AnalyseImport moisJour = Analyser("Date,Sys,Dia\n01/02/2025 8:00,120,80\n12/31/2025 9:00,121,81\n");
     EXPECT_EQ(moisJour.ordreDate, OrdreDate::MoisJour);
     EXPECT_FALSE(moisJour.ordreAmbigu);
-    EXPECT_EQ(Textes(moisJour), (std::vector<std::string>{"02/01/2025 08:00:00 120/80/", "31/12/2025 09:00:00 121/81/"}));
+    EXPECT_EQ(Textes(moisJour),
+              (std::vector<std::string>{"02/01/2025 08:00:00 120/80/", "31/12/2025 09:00:00 121/81/"}));
     const AnalyseImport jourMois = Analyser("Date,Sys,Dia\n01/02/2025 8:00,120,80\n31/12/2025 9:00,121,81\n");
     EXPECT_EQ(jourMois.ordreDate, OrdreDate::JourMois);
-    EXPECT_EQ(Textes(jourMois), (std::vector<std::string>{"01/02/2025 08:00:00 120/80/", "31/12/2025 09:00:00 121/81/"}));
+    EXPECT_EQ(Textes(jourMois),
+              (std::vector<std::string>{"01/02/2025 08:00:00 120/80/", "31/12/2025 09:00:00 121/81/"}));
 }
 
 TEST(ImportReglages, EncodingChosenOverTheGuess)

@@ -1,6 +1,6 @@
+#include "importer/TWdImport.h"
 #include "files/FichiersTestCommun.h"
 #include "importer/ImportMesures.h"
-#include "importer/TWdImport.h"
 #include "support/Impression.h"
 
 #include <QAction>
@@ -179,8 +179,9 @@ TEST(ImportAppareil, PreviewShowsWhatTheFileGivesAndAnnulerChangesNothing)
         EXPECT_EQ(Texte(f, "LbRefusees"), QStringLiteral("1"));
         EXPECT_EQ(Refus(f), QStringList{QStringLiteral("ligne 5 : heure manquante")});
         EXPECT_EQ(Texte(f, "LbPlace"), QStringLiteral("Lignes libres dans le tableau : 3995."));
-        EXPECT_EQ(Texte(f, "LbMessage"),
-                  QStringLiteral("Vérifiez les mesures ci-dessous : rien ne change dans le journal avant « Importer »."));
+        EXPECT_EQ(
+            Texte(f, "LbMessage"),
+            QStringLiteral("Vérifiez les mesures ci-dessous : rien ne change dans le journal avant « Importer »."));
         Cliquer(f, "BtAnnuler");
     });
     EXPECT_EQ(d.p.env.dialogues.fenetresModales, QStringList{QStringLiteral("WdImport")});
@@ -346,7 +347,8 @@ TEST(ImportAppareil, AFileWithoutReadingsIsRefusedWithItsReasonAndChangesNothing
     const Cas cas[] = {
         {"vide.csv", QByteArray(), QStringLiteral("Le fichier est vide.")},
         {"image.png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24),
-         QStringLiteral("Ce fichier n'est ni un fichier texte ni un export XML : il ne contient pas de mesures lisibles.")},
+         QStringLiteral(
+             "Ce fichier n'est ni un fichier texte ni un export XML : il ne contient pas de mesures lisibles.")},
         {"courses.csv", "pain;lait;beurre\npommes;poires;\n",
          QStringLiteral("Aucune mesure de tension n'a été reconnue dans ce fichier. Première ligne refusée : ligne 1 : "
                         "aucune mesure.")},
@@ -355,7 +357,8 @@ TEST(ImportAppareil, AFileWithoutReadingsIsRefusedWithItsReasonAndChangesNothing
         Demarre d;
         d.importer(QString::fromLatin1(c.nom), c.octets, [](QWidget*) { ADD_FAILURE() << "no preview"; });
         EXPECT_EQ(d.p.env.dialogues.informations,
-                  QStringList{QStringLiteral("Importation de %1 impossible.\n\n%2").arg(QString::fromLatin1(c.nom), c.raison)})
+                  QStringList{
+                      QStringLiteral("Importation de %1 impossible.\n\n%2").arg(QString::fromLatin1(c.nom), c.raison)})
             << c.nom;
         EXPECT_TRUE(d.p.env.dialogues.fenetresModales.isEmpty());
         EXPECT_TRUE(MemesLignes(d.m->tableau().lignes(), d.journal));

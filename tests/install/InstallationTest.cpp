@@ -1,12 +1,12 @@
 #include "app/Application.h"
-#include "platform/Contexte.h"
 #include "app/Fenetres.h"
 #include "app/TWdMain.h"
 #include "journal/core/FichierData.h"
-#include "support/HorlogeFixe.h"
+#include "platform/Contexte.h"
+#include "platform/core/AccesFichiers.h"
 #include "platform/core/RepertoireProgramme.h"
 #include "support/DialoguesScriptes.h"
-#include "platform/core/AccesFichiers.h"
+#include "support/HorlogeFixe.h"
 
 #include <QDir>
 #include <QFile>

@@ -36,7 +36,7 @@ QByteArray Octets(const std::vector<Ligne>& debut)
 
 // A clock that moves on by one second each time it is read.
 class HorlogeQuiAvance final : public Horloge {
-  public:
+public:
     explicit HorlogeQuiAvance(QDateTime debut) : m_instant(std::move(debut)) {}
     QDateTime maintenant() const override
     {
@@ -45,7 +45,7 @@ class HorlogeQuiAvance final : public Horloge {
         return lu;
     }
 
-  private:
+private:
     mutable QDateTime m_instant;
 };
 
@@ -259,19 +259,26 @@ TEST(DocumentJournal, StaleTemporariesOfItsOwnFilesAreRemovedAndNothingElse)
         ASSERT_TRUE(f.setFileTime(maintenant.addSecs(-ilYaSecondes), QFileDevice::FileModificationTime));
     };
     const QStringList perimes = {
-        QStringLiteral("SyDiCardo.dat.AbC123"),         QStringLiteral("SyDiCardo.ini.q1w2e3"),
-        QStringLiteral("Sydicardo.prd.x1y2z3"),         QStringLiteral("Sydicardo.csv.ZZZZZZ"),
+        QStringLiteral("SyDiCardo.dat.AbC123"),
+        QStringLiteral("SyDiCardo.ini.q1w2e3"),
+        QStringLiteral("Sydicardo.prd.x1y2z3"),
+        QStringLiteral("Sydicardo.csv.ZZZZZZ"),
         QStringLiteral("SyDiCardo-05032024-070409.dat.abcdef"),
         QStringLiteral("SyDiCardo-05032024-070409-2.dat.abcdef"),
-        QStringLiteral("SyDiCardo-rapport-20240305-070409.pdf.QwErTy"), QStringLiteral("ailleurs/journal.dat.k9k9k9"),
+        QStringLiteral("SyDiCardo-rapport-20240305-070409.pdf.QwErTy"),
+        QStringLiteral("ailleurs/journal.dat.k9k9k9"),
         QStringLiteral("ailleurs/sauvegardes/journal_2024-03-05_07-04-09.dat.AAAAAA"),
         QStringLiteral("ailleurs/sauvegardes/journal_2024-03-05_07-04-09_2.dat.BBBBBB"),
     };
     const QStringList gardes = {
-        QStringLiteral("SyDiCardo.dat"),         QStringLiteral("SyDiCardo.dat.AbC12"),
-        QStringLiteral("SyDiCardo.dat.AbC1234"), QStringLiteral("SyDiCardo.dat.AbC-12"),
-        QStringLiteral("autre.dat.AbC123"),      QStringLiteral("notes.txt"),
-        QStringLiteral("ailleurs/autre.dat.k9k9k9"), QStringLiteral("ailleurs/SyDiCardo.ini.q1w2e3"),
+        QStringLiteral("SyDiCardo.dat"),
+        QStringLiteral("SyDiCardo.dat.AbC12"),
+        QStringLiteral("SyDiCardo.dat.AbC1234"),
+        QStringLiteral("SyDiCardo.dat.AbC-12"),
+        QStringLiteral("autre.dat.AbC123"),
+        QStringLiteral("notes.txt"),
+        QStringLiteral("ailleurs/autre.dat.k9k9k9"),
+        QStringLiteral("ailleurs/SyDiCardo.ini.q1w2e3"),
         QStringLiteral("ailleurs/sauvegardes/journal_2024-03-05_07-04-09.dat"),
         QStringLiteral("ailleurs/sauvegardes/autre_2024-03-05_07-04-09.dat.AAAAAA"),
     };

@@ -1,7 +1,7 @@
 #include "journal/core/FichierConfig.h"
+#include "platform/core/AccesFichiers.h"
 #include "support/AccesDefaillant.h"
 #include "support/Impression.h"
-#include "platform/core/AccesFichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,9 +83,11 @@ TEST(FichierConfig, DemarrageIsCheckedWhenItBeginsWith1OrIsAbsentOrEmpty)
 TEST(FichierConfig, WritesTheTwoKeysWithoutBlanksOrByteOrderMark)
 {
     Dossier d;
-    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/a,b\\c/été.dat"), true, AccesFichiers::disque()), AccesFichiers::Ecriture::Reussie);
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/a,b\\c/été.dat"), true, AccesFichiers::disque()),
+              AccesFichiers::Ecriture::Reussie);
     EXPECT_EQ(d.lire(), QByteArray("[Data]\nNom=/a,b\\c/\xC3\xA9t\xC3\xA9.dat\n\n\n[Aide]\nDemarrage=1\n"));
-    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/x.dat"), false, AccesFichiers::disque()), AccesFichiers::Ecriture::Reussie);
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/x.dat"), false, AccesFichiers::disque()),
+              AccesFichiers::Ecriture::Reussie);
     EXPECT_EQ(d.lire(), QByteArray("[Data]\nNom=/x.dat\n\n\n[Aide]\nDemarrage=0\n"));
     const LectureConfig lecture = LireFichierConfig(d.ini, AccesFichiers::disque());
     EXPECT_EQ(lecture.nom, QStringLiteral("/x.dat"));
@@ -106,7 +108,8 @@ TEST(FichierConfig, KeepsWhatItDoesNotKnow)
              "[Aide]\r\n"
              "Demarrage=0\r\n"
              "; fin du fichier\r\n");
-    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/nouveau.dat"), true, AccesFichiers::disque()), AccesFichiers::Ecriture::Reussie);
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/nouveau.dat"), true, AccesFichiers::disque()),
+              AccesFichiers::Ecriture::Reussie);
     const QByteArray texte = d.lire();
     const QByteArray attendus[] = {"; r\xC3\xA9glages de SyDiCardo\n",
                                    "[Fenetre]\nGauche=12\nChemin=C:\\a,b\\c;d\n",
@@ -123,7 +126,8 @@ TEST(FichierConfig, KeepsWhatItDoesNotKnow)
     EXPECT_FALSE(texte.contains("/ancien.dat"));
     EXPECT_FALSE(texte.contains(" = "));
     // Saving again changes nothing.
-    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/nouveau.dat"), true, AccesFichiers::disque()), AccesFichiers::Ecriture::Reussie);
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/nouveau.dat"), true, AccesFichiers::disque()),
+              AccesFichiers::Ecriture::Reussie);
     EXPECT_EQ(d.lire(), texte);
 }
 
@@ -137,7 +141,8 @@ TEST(FichierConfig, GarbageIsUnreadableAndReplacedOnSaving)
         d.ecrire(octets);
         EXPECT_EQ(LireFichierConfig(d.ini, AccesFichiers::disque()).etat, LectureConfig::Etat::Illisible)
             << octets.left(30).toHex().toStdString();
-        ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), false, AccesFichiers::disque()), AccesFichiers::Ecriture::Reussie);
+        ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), false, AccesFichiers::disque()),
+                  AccesFichiers::Ecriture::Reussie);
         EXPECT_EQ(d.lire(), QByteArray("[Data]\nNom=/j.dat\n\n\n[Aide]\nDemarrage=0\n"));
     }
     // A folder in the file's place cannot be read, nor replaced.
@@ -155,7 +160,8 @@ TEST(FichierConfig, GarbageIsUnreadableAndReplacedOnSaving)
 TEST(FichierConfig, BytesThatAreNotUtf8SurviveByteForByte)
 {
     Dossier d;
-    const QByteArray debut = "; r\xE9glages \xE9" "crits \xE0 la main\n[Data]\nNom=/ancien.dat\n";
+    const QByteArray debut = "; r\xE9glages \xE9"
+                             "crits \xE0 la main\n[Data]\nNom=/ancien.dat\n";
     const QByteArray fin = "\n[Aide]\nDemarrage=0\n\n[Autre]\nCl\xE9=\xE9t\xE9\n";
     d.ecrire(debut + fin);
     const LectureConfig lu = LireFichierConfig(d.ini, AccesFichiers::disque());
@@ -165,8 +171,10 @@ TEST(FichierConfig, BytesThatAreNotUtf8SurviveByteForByte)
     ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/nouveau.dat"), false, AccesFichiers::disque()),
               AccesFichiers::Ecriture::Reussie);
     const QByteArray ecrit = d.lire();
-    for (const QByteArray& ligne : {QByteArray("; r\xE9glages \xE9" "crits \xE0 la main\n"), QByteArray("[Data]\nNom=/nouveau.dat\n"),
-                                    QByteArray("[Aide]\nDemarrage=0\n"), QByteArray("[Autre]\nCl\xE9=\xE9t\xE9\n")})
+    for (const QByteArray& ligne : {QByteArray("; r\xE9glages \xE9"
+                                               "crits \xE0 la main\n"),
+                                    QByteArray("[Data]\nNom=/nouveau.dat\n"), QByteArray("[Aide]\nDemarrage=0\n"),
+                                    QByteArray("[Autre]\nCl\xE9=\xE9t\xE9\n")})
         EXPECT_TRUE(ecrit.contains(ligne)) << ecrit.toHex(' ').toStdString();
     EXPECT_EQ(ecrit.count('\xE9'), 5);
 
@@ -215,7 +223,8 @@ TEST(FichierConfig, DamagedLinesNeitherHideTheKeysNorMakeTheFileGrow)
         EXPECT_EQ(LireFichierConfig(d.ini, AccesFichiers::disque()).etat, LectureConfig::Etat::Lu) << c.cas;
         QList<QByteArray> ecrits;
         for (int fermeture = 0; fermeture < 4; ++fermeture) {
-            ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/home/moi/j.dat"), fermeture % 2 == 0, AccesFichiers::disque()),
+            ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/home/moi/j.dat"), fermeture % 2 == 0,
+                                          AccesFichiers::disque()),
                       AccesFichiers::Ecriture::Reussie);
             const LectureConfig lu = LireFichierConfig(d.ini, AccesFichiers::disque());
             EXPECT_EQ(lu.nom, QStringLiteral("/home/moi/j.dat")) << c.cas << "\n" << d.lire().toStdString();

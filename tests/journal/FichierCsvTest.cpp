@@ -12,10 +12,7 @@ using Ligne = TableauMesures::Ligne;
 namespace {
 const QByteArray Titre = "Date;Heure;Maxima;Minima;Pulsation;Produit 1;\r\n";
 
-std::vector<Ligne> TableVide()
-{
-    return std::vector<Ligne>(TableauMesures::NbLignes);
-}
+std::vector<Ligne> TableVide() { return std::vector<Ligne>(TableauMesures::NbLignes); }
 
 Ligne LigneDe(std::initializer_list<const char*> textes)
 {

@@ -1,8 +1,8 @@
 #include "journal/core/FichierData.h"
-#include "support/AccesDefaillant.h"
-#include "support/Impression.h"
 #include "platform/core/AccesFichiers.h"
+#include "support/AccesDefaillant.h"
 #include "support/CouperUtf8.h"
+#include "support/Impression.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,15 +16,9 @@ using Ligne = TableauMesures::Ligne;
 using namespace FichierData;
 
 namespace {
-constexpr int Produit(int i)
-{
-    return 4 + i;
-} // field index of product i (1..10)
+constexpr int Produit(int i) { return 4 + i; } // field index of product i (1..10)
 
-std::vector<Ligne> TableVide()
-{
-    return std::vector<Ligne>(TableauMesures::NbLignes);
-}
+std::vector<Ligne> TableVide() { return std::vector<Ligne>(TableauMesures::NbLignes); }
 
 Ligne LigneComplete(const QString& suffixe = {})
 {

@@ -17,7 +17,7 @@ void RemplirDe(TableauMesures& t, int premiere, int derniere)
     for (int r = premiere; r <= derniere; ++r)
         Remplir(t, r);
 }
-}
+} // namespace
 
 TEST(TableauMesures, TitlesRowNumbersAndWidths)
 {
@@ -83,16 +83,16 @@ TEST(TableauMesures, LastFilledRow)
     EXPECT_EQ(t.derniereLigneRemplie(1), 1);
     RemplirDe(t, 1, 10);
     EXPECT_EQ(t.derniereLigneRemplie(1), 10);
-    EXPECT_EQ(t.derniereLigneRemplie(11), 10);  // the start row itself is empty
-    EXPECT_EQ(t.derniereLigneRemplie(4001), 10);  // past the end: from row 1
+    EXPECT_EQ(t.derniereLigneRemplie(11), 10);   // the start row itself is empty
+    EXPECT_EQ(t.derniereLigneRemplie(4001), 10); // past the end: from row 1
     RemplirDe(t, 11, 4000);
     EXPECT_EQ(t.derniereLigneRemplie(1), 4000);
 }
 
 struct CasFin {
     const char* nom;
-    int premiere, derniere;  // filled rows
-    int videe;               // row emptied afterwards, 0 for none
+    int premiere, derniere; // filled rows
+    int videe;              // row emptied afterwards, 0 for none
     int courante;
     int attendue;
 };
@@ -111,31 +111,30 @@ TEST_P(FinDonnees, GoesToTheRowAfterTheFilledRows)
     EXPECT_EQ(t.ligneFinDonnees(), cas.attendue);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TableauMesures, FinDonnees,
-    ::testing::Values(CasFin{"EmptyTableFromRow1GivesRow2", 1, 0, 0, 1, 2},
-                      CasFin{"TenRowsFromRow1GivesRow11", 1, 10, 0, 1, 11},
-                      CasFin{"FromRow4000SearchesFromRow1", 1, 10, 0, 4000, 11},
-                      CasFin{"FromRow4000OnEmptyTableGivesRow2", 1, 0, 0, 4000, 2},
-                      CasFin{"EveryRowFilledGivesRow4000", 1, 4000, 0, 1, 4000},
-                      CasFin{"OnlyRow4000EmptyGivesRow4000", 1, 3999, 0, 1, 4000},
-                      CasFin{"GapStopsAtTheGap", 1, 10, 5, 2, 5},
-                      CasFin{"GapFromRow4StopsAtTheGap", 1, 10, 5, 4, 5},
-                      CasFin{"FromTheGapGoesPastIt", 1, 10, 5, 5, 11},
-                      CasFin{"TwentyFiveRowsFromRow10", 1, 25, 0, 10, 26}),
-    [](const ::testing::TestParamInfo<CasFin>& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(TableauMesures, FinDonnees,
+                         ::testing::Values(CasFin{"EmptyTableFromRow1GivesRow2", 1, 0, 0, 1, 2},
+                                           CasFin{"TenRowsFromRow1GivesRow11", 1, 10, 0, 1, 11},
+                                           CasFin{"FromRow4000SearchesFromRow1", 1, 10, 0, 4000, 11},
+                                           CasFin{"FromRow4000OnEmptyTableGivesRow2", 1, 0, 0, 4000, 2},
+                                           CasFin{"EveryRowFilledGivesRow4000", 1, 4000, 0, 1, 4000},
+                                           CasFin{"OnlyRow4000EmptyGivesRow4000", 1, 3999, 0, 1, 4000},
+                                           CasFin{"GapStopsAtTheGap", 1, 10, 5, 2, 5},
+                                           CasFin{"GapFromRow4StopsAtTheGap", 1, 10, 5, 4, 5},
+                                           CasFin{"FromTheGapGoesPastIt", 1, 10, 5, 5, 11},
+                                           CasFin{"TwentyFiveRowsFromRow10", 1, 25, 0, 10, 26}),
+                         [](const ::testing::TestParamInfo<CasFin>& info) { return std::string(info.param.nom); });
 
 TEST(TableauMesures, NextIncompleteRowSearchesCyclically)
 {
     TableauMesures t;
     RemplirDe(t, 1, 4000);
     t.setLigneCourante(10);
-    EXPECT_EQ(t.ligneIncompleteSuivante(), 10);  // nothing incomplete: stays
+    EXPECT_EQ(t.ligneIncompleteSuivante(), 10); // nothing incomplete: stays
 
     t.setCellule(TableauMesures::ColMini, 3, QString());
-    EXPECT_EQ(t.ligneIncompleteSuivante(), 3);  // wraps past row 4000
+    EXPECT_EQ(t.ligneIncompleteSuivante(), 3); // wraps past row 4000
     t.setLigneCourante(4000);
-    EXPECT_EQ(t.ligneIncompleteSuivante(), 3);  // starts at row 1
+    EXPECT_EQ(t.ligneIncompleteSuivante(), 3); // starts at row 1
 
     t.setCellule(TableauMesures::ColPulse, 12, QString());
     t.setLigneCourante(10);
@@ -167,9 +166,9 @@ TEST(ValeurNum, DigitsOnlyElseZero)
         const char* texte;
         int valeur;
         bool nombre;
-    } const cas[] = {{"", 0, false},     {"0", 0, true},      {"125", 125, true},  {"007", 7, true},
-                     {"12a", 0, false},  {"-5", 0, false},    {"+5", 0, false},    {" 12", 0, false},
-                     {"12 ", 0, false},  {"١٢", 0, false},    {"99999999999", 0, true}};
+    } const cas[] = {{"", 0, false},    {"0", 0, true},   {"125", 125, true},      {"007", 7, true},
+                     {"12a", 0, false}, {"-5", 0, false}, {"+5", 0, false},        {" 12", 0, false},
+                     {"12 ", 0, false}, {"١٢", 0, false}, {"99999999999", 0, true}};
     for (const Cas& c : cas) {
         EXPECT_EQ(ValeurNum(QString::fromUtf8(c.texte)), c.valeur) << c.texte;
         EXPECT_EQ(EstNombre(QString::fromUtf8(c.texte)), c.nombre) << c.texte;

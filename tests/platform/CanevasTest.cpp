@@ -26,7 +26,7 @@ std::set<std::pair<int, int>> PixelsDe(const QImage& image, QRgb couleur)
                 pixels.insert({x, y});
     return pixels;
 }
-}
+} // namespace
 
 TEST(Canevas, RectangleCoversUpToButExcludingTheSecondCorner)
 {
@@ -50,7 +50,7 @@ TEST(Canevas, EllipseStaysInsideItsBoxAndIsSymmetric)
     Canevas c(&image);
     c.setCrayon(Qt::red);
     c.setPinceau(Qt::blue);
-    c.ellipse(5, 5, 29, 29);  // the second-hand tip: 24 x 24
+    c.ellipse(5, 5, 29, 29); // the second-hand tip: 24 x 24
     const auto rouges = PixelsDe(image, Rouge);
     ASSERT_FALSE(rouges.empty());
     for (const auto& [x, y] : rouges) {
@@ -98,9 +98,8 @@ TEST_P(LigneGdi, NeverPaintsTheEndPointAndMatchesTheOtherDirection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Canevas, LigneGdi,
-                         ::testing::Values(CasLigne{2, 5, 8, 5, 6}, CasLigne{8, 5, 2, 5, 6},
-                                           CasLigne{4, 1, 4, 9, 8}, CasLigne{4, 9, 4, 1, 8},
-                                           CasLigne{3, 3, 3, 3, 0}, CasLigne{1, 1, 11, 5, 10},
+                         ::testing::Values(CasLigne{2, 5, 8, 5, 6}, CasLigne{8, 5, 2, 5, 6}, CasLigne{4, 1, 4, 9, 8},
+                                           CasLigne{4, 9, 4, 1, 8}, CasLigne{3, 3, 3, 3, 0}, CasLigne{1, 1, 11, 5, 10},
                                            CasLigne{11, 5, 1, 1, 10}, CasLigne{2, 20, 7, 2, 18},
                                            CasLigne{0, 0, 9, 9, 9}));
 
@@ -112,7 +111,8 @@ TEST(Canevas, LineToMovesTheCurrentPosition)
     c.deplacerVers(1, 1);
     c.ligneVers(5, 1);
     c.ligneVers(5, 4);
-    EXPECT_EQ(PixelsDe(image, Rouge), (std::set<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {5, 2}, {5, 3}}));
+    EXPECT_EQ(PixelsDe(image, Rouge),
+              (std::set<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {5, 2}, {5, 3}}));
 }
 
 TEST(Canevas, SinglePixelAndOutsidePointsAreIgnored)

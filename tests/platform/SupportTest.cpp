@@ -1,6 +1,6 @@
 #include "platform/core/CodesTouches.h"
-#include "support/HorlogeFixe.h"
 #include "platform/core/RepertoireProgramme.h"
+#include "support/HorlogeFixe.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +40,8 @@ TEST(RepertoireProgramme, EndsWithExactlyOneSeparator)
     QTemporaryDir dossier;
     const QString chemin = dossier.path();
     EXPECT_EQ(RepertoireProgramme(chemin, QStringLiteral("/nonexistent")), chemin + QLatin1Char('/'));
-    EXPECT_EQ(RepertoireProgramme(chemin + QLatin1Char('/'), QStringLiteral("/nonexistent")), chemin + QLatin1Char('/'));
+    EXPECT_EQ(RepertoireProgramme(chemin + QLatin1Char('/'), QStringLiteral("/nonexistent")),
+              chemin + QLatin1Char('/'));
     EXPECT_EQ(AvecSeparateurFinal(QStringLiteral("/a/b//")), QStringLiteral("/a/b/"));
 }
 
@@ -48,7 +49,8 @@ TEST(RepertoireProgramme, FallsBackToTheUserFolderWhenTheProgramFolderIsMissing)
 {
     QTemporaryDir dossier;
     const QString utilisateur = dossier.path() + QStringLiteral("/donnees/sydicardo");
-    EXPECT_EQ(RepertoireProgramme(dossier.path() + QStringLiteral("/absent"), utilisateur), utilisateur + QLatin1Char('/'));
+    EXPECT_EQ(RepertoireProgramme(dossier.path() + QStringLiteral("/absent"), utilisateur),
+              utilisateur + QLatin1Char('/'));
     EXPECT_TRUE(QFileInfo(utilisateur).isDir());
     // Made private to its owner; a folder that already exists keeps its mode.
     EXPECT_EQ(QFile::permissions(utilisateur) & 0xF0FF,
@@ -64,5 +66,6 @@ TEST(RepertoireProgramme, AnInstalledProgramUsesTheUserFolder)
     QDir(prefixe.path()).mkpath(QStringLiteral("bin"));
     QDir(prefixe.path()).mkpath(QStringLiteral("share/sydicardo"));
     const QString utilisateur = prefixe.path() + QStringLiteral("/utilisateur");
-    EXPECT_EQ(RepertoireProgramme(prefixe.path() + QStringLiteral("/bin"), utilisateur), utilisateur + QLatin1Char('/'));
+    EXPECT_EQ(RepertoireProgramme(prefixe.path() + QStringLiteral("/bin"), utilisateur),
+              utilisateur + QLatin1Char('/'));
 }

@@ -1,7 +1,7 @@
 // The products file, byte by byte.
 #include "journal/core/FichierProduits.h"
-#include "support/AccesDefaillant.h"
 #include "platform/core/AccesFichiers.h"
+#include "support/AccesDefaillant.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,7 +143,8 @@ TEST(FichierProduits, WriteThenReadBack)
 TEST(FichierProduits, AFailedWriteSaysSoAndLeavesWhatWasThere)
 {
     QTemporaryDir dossier;
-    EXPECT_FALSE(EcrireFichierProduits(dossier.filePath(QStringLiteral("absent/Sydicardo.prd")), Dix({"A"}), AccesFichiers::disque()));
+    EXPECT_FALSE(EcrireFichierProduits(dossier.filePath(QStringLiteral("absent/Sydicardo.prd")), Dix({"A"}),
+                                       AccesFichiers::disque()));
     // The name taken by a folder: the final replacement fails, the folder stays.
     const QString chemin = dossier.filePath(QStringLiteral("Sydicardo.prd"));
     ASSERT_TRUE(QDir().mkdir(chemin));

@@ -7,7 +7,6 @@
 #include "support/Environnement.h"
 
 #include <QDeadlineTimer>
-#include <functional>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -17,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "JournalPatient.h"
-#include "report/core/RapportPdf.h"
 #include "platform/core/AccesFichiers.h"
+#include "report/core/RapportPdf.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 #include "JournalPatient.h"
 #include "RenduPdf.h"
 #include "graphs/core/DessinGraphe.h"
-#include "report/core/GrapheRapport.h"
 #include "platform/core/AccesFichiers.h"
+#include "report/core/GrapheRapport.h"
 
 #include <QDir>
 #include <QFile>

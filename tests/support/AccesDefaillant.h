@@ -9,11 +9,11 @@
 // number of bytes, a rename that does not happen, a read that breaks off. The
 // program's files and the backups (files in a folder "sauvegardes") fail apart.
 class AccesDefaillant final : public AccesFichiers {
-  public:
-    qint64 echecEcritureA = -1;   // bytes of a file written before the write fails; -1: never
+public:
+    qint64 echecEcritureA = -1;        // bytes of a file written before the write fails; -1: never
     bool echecSynchronisation = false; // the device reports trouble when asked to hold the bytes
-    bool echecValidation = false; // the complete temporary file is not renamed
-    qint64 echecLectureA = -1;    // bytes of a file read before a read fails; -1: never
+    bool echecValidation = false;      // the complete temporary file is not renamed
+    qint64 echecLectureA = -1;         // bytes of a file read before a read fails; -1: never
     // The same two for the backups; the two above leave them alone.
     qint64 echecSauvegardeA = -1;
     bool echecValidationSauvegarde = false;
@@ -23,7 +23,7 @@ class AccesDefaillant final : public AccesFichiers {
 
     std::unique_ptr<QIODevice> ouvrirLecture(const QString& chemin) const override;
 
-  protected:
+protected:
     qint64 ecrireBloc(QSaveFile& fichier, const char* octets, qint64 taille) const override;
     bool synchroniser(QSaveFile& fichier) const override;
     bool valider(QSaveFile& fichier) const override;
@@ -31,15 +31,15 @@ class AccesDefaillant final : public AccesFichiers {
 
 // A read-only device over some bytes whose reads fail from a given offset on.
 class LectureInterrompue final : public QIODevice {
-  public:
+public:
     LectureInterrompue(QByteArray octets, qint64 echecA);
     bool isSequential() const override { return true; }
 
-  protected:
+protected:
     qint64 readData(char* donnees, qint64 taille) override;
     qint64 writeData(const char*, qint64) override { return -1; }
 
-  private:
+private:
     QByteArray m_octets;
     qint64 m_echecA;
     qint64 m_position = 0;

@@ -27,14 +27,14 @@ public:
     // When set, answers the file-open dialogs instead of `fichiers` (for a real dialog).
     std::function<QString(QWidget*, const QString&, const QString&, const QString&)> surFichier;
 
-    QStringList questions;     // texts of the question boxes shown
-    QStringList informations;  // texts of the information boxes shown
-    QStringList fenetresModales;  // object names of the windows shown modally
+    QStringList questions;       // texts of the question boxes shown
+    QStringList informations;    // texts of the information boxes shown
+    QStringList fenetresModales; // object names of the windows shown modally
     struct DemandeFichier {
         QString dossier, nom, filtre;
     };
     QList<DemandeFichier> demandesFichier;
-    QList<DemandePeriode> demandesPeriode;  // the proposals of the period requests
+    QList<DemandePeriode> demandesPeriode;              // the proposals of the period requests
     QList<QList<SauvegardeProposee>> listesSauvegardes; // the backups offered at each choice
 
     Reponse question(QWidget* parent, const QString& texte) override;

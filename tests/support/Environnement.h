@@ -2,8 +2,8 @@
 
 #include "AccesDefaillant.h"
 #include "DialoguesScriptes.h"
-#include "platform/Contexte.h"
 #include "app/Fenetres.h"
+#include "platform/Contexte.h"
 #include "support/HorlogeFixe.h"
 
 #include <QString>

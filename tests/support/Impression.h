@@ -9,10 +9,7 @@
 #include <vector>
 
 // Readable Qt texts in GoogleTest's messages.
-inline void PrintTo(const QString& texte, std::ostream* sortie)
-{
-    *sortie << '"' << texte.toStdString() << '"';
-}
+inline void PrintTo(const QString& texte, std::ostream* sortie) { *sortie << '"' << texte.toStdString() << '"'; }
 inline void PrintTo(const QByteArray& octets, std::ostream* sortie)
 {
     *sortie << '"' << octets.left(200).toStdString() << (octets.size() > 200 ? "\"..." : "\"");

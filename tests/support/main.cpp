@@ -7,25 +7,19 @@
 // process starts; the variables ASAN_OPTIONS, LSAN_OPTIONS and UBSAN_OPTIONS still
 // add to them. Leaks are looked for, except the few that lsan.supp explains.
 extern "C" {
-__attribute__((used, visibility("default"))) const char* __asan_default_options()
-{
-    return "detect_leaks=1";
-}
+__attribute__((used, visibility("default"))) const char* __asan_default_options() { return "detect_leaks=1"; }
 __attribute__((used, visibility("default"))) const char* __lsan_default_options()
 {
     return "suppressions=" SYDICARDO_SUPPRESSIONS_LSAN ":print_suppressions=0";
 }
-__attribute__((used, visibility("default"))) const char* __ubsan_default_options()
-{
-    return "print_stacktrace=1";
-}
+__attribute__((used, visibility("default"))) const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 }
 
 // One QApplication per test executable, offscreen and French.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
