@@ -1,6 +1,7 @@
 // The CSV import on any bytes, read whole or a few bytes at a time: it fills at most
-// the 4000 rows and 15 columns, the same way however the reads are cut, and a table
-// exported then imported again comes back whole.
+// the 4000 rows and 15 columns, the same way however the reads are cut (or refuses a
+// quote that never closes, naming the same line), and a table exported then imported
+// again comes back whole.
 #include "AccesMorcele.h"
 #include "Exiger.h"
 #include "journal/core/FichierCsv.h"
@@ -39,7 +40,9 @@ void Rendre(Lignes& table, Lignes&& lignes, int rangs)
 ImportCsv Importer(QIODevice& source, Lignes& table)
 {
     ImportCsv import = ImporterCsv(source, std::move(table));
-    EXIGER(import.reussi);
+    // Refused only for a quote that never closes, and then naming a line of the input.
+    EXIGER(import.reussi == (import.ligneGuillemetOuvert == 0));
+    EXIGER(import.ligneGuillemetOuvert >= 0);
     EXIGER(import.lignes.size() == static_cast<size_t>(TableauMesures::NbLignes));
     EXIGER(import.textesMalCodes >= 0);
     return import;
@@ -61,6 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const qint64 morceau = taille == 0 ? 1 : 1 + donnees[0] % 7;
     const std::unique_ptr<QIODevice> morcele = AccesMorcele(octets, morceau).ouvrirLecture(QString());
     ImportCsv importMorcele = Importer(*morcele, tables.morcelee);
+    EXIGER(importMorcele.ligneGuillemetOuvert == import.ligneGuillemetOuvert);
+    EXIGER(import.ligneGuillemetOuvert <= octets.count('\r') + octets.count('\n') + 1);
+    if (!import.reussi) {
+        Rendre(tables.lue, std::move(import.lignes), rangs);
+        Rendre(tables.morcelee, std::move(importMorcele.lignes), rangs);
+        return 0;
+    }
     EXIGER(importMorcele.textesMalCodes == import.textesMalCodes);
     for (int r = 0; r < rangs; ++r)
         EXIGER(importMorcele.lignes[static_cast<size_t>(r)] == import.lignes[static_cast<size_t>(r)]);

@@ -128,6 +128,9 @@ struct Demarre {
         p.env.ecrire(nom, octets);
         p.env.dialogues.fichiers = {p.env.chemin(nom)};
         p.env.dialogues.surFenetreModale = [surApercu](QWidget* fenetre) {
+            // The help window may ask to open meanwhile (its start-up timer): not ours.
+            if (fenetre->objectName() != QStringLiteral("WdImport"))
+                return;
             fenetre->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre));
             surApercu(fenetre);
@@ -346,7 +349,7 @@ TEST(ImportAppareil, AFileWithoutReadingsIsRefusedWithItsReasonAndChangesNothing
     };
     const Cas cas[] = {
         {"vide.csv", QByteArray(), QStringLiteral("Le fichier est vide.")},
-        {"image.png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24),
+        {"image.png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20),
          QStringLiteral(
              "Ce fichier n'est ni un fichier texte ni un export XML : il ne contient pas de mesures lisibles.")},
         {"courses.csv", "pain;lait;beurre\npommes;poires;\n",
