@@ -801,14 +801,19 @@ void TWdMain::MenuItem4Click()
         AfficherEtatFichier();
         return;
     }
+    afficherJournalLu(lecture);
+    AfficherTitre();
+    signalerTenuAilleurs();
+}
+
+void TWdMain::afficherJournalLu(const DocumentJournal::ResultatLecture& lecture)
+{
     ViderSaisie();
     m_grille->selectRow(0);
     afficherLecture(lecture);
     InitSaisie();
     AfficherNumLigne();
-    AfficherTitre();
     AfficherEtatFichier();
-    signalerTenuAilleurs();
 }
 
 void TWdMain::MenuItem15Click()
@@ -835,12 +840,7 @@ void TWdMain::MenuItem15Click()
         m_contexte.dialogues.information(this, MessageLectureImpossible(choisie.chemin));
         return;
     }
-    ViderSaisie();
-    m_grille->selectRow(0);
-    afficherLecture(lecture);
-    InitSaisie();
-    AfficherNumLigne();
-    AfficherEtatFichier();
+    afficherJournalLu(lecture);
     m_contexte.dialogues.information(
         this, QStringLiteral("Sauvegarde du ") + TexteDate(choisie.instant.date()) + QStringLiteral(" à ") +
                   TexteHeure(choisie.instant.time()) + QStringLiteral(" lue : ") + QString::number(lecture.mesures) +

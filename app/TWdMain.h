@@ -164,6 +164,9 @@ private:
     // Shows the journal just read: the current row goes after the data, and texts
     // that were not UTF-8 are reported.
     void afficherLecture(const DocumentJournal::ResultatLecture& lecture);
+    // A journal read from the menu or a backup restored: the table from row 1 to the
+    // data's end, the entry fields emptied, the grid's colour from the file's state.
+    void afficherJournalLu(const DocumentJournal::ResultatLecture& lecture);
     // The current file could not be read: offers to recover the whole records of a
     // short file, otherwise says the file cannot be read.
     void traiterEchecLecture(const DocumentJournal::ResultatLecture& lecture);
