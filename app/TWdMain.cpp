@@ -882,7 +882,10 @@ void TWdMain::MenuItem11Click()
     InitSaisie();
 }
 
-void TWdMain::MenuItem13Click() { EcrireRapportMedecin(this, *m_tableau, m_contexte, Repertoire(), NomFichier()); }
+void TWdMain::MenuItem13Click()
+{
+    EcrireRapportMedecin(this, *m_tableau, m_contexte, Repertoire(), NomFichier(), m_optionsRapport);
+}
 
 void TWdMain::MenuItem12Click() { m_contexte.dialogues.montrerModal(m_wdAide); }
 

@@ -2,6 +2,7 @@
 
 #include "VersionProgramme.h"
 #include "journal/core/DocumentJournal.h"
+#include "report/core/OptionsRapport.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -180,6 +181,8 @@ private:
     std::unique_ptr<DocumentJournal> m_document;
     bool m_montree = false;
     PanneauSaisie* m_saisie = nullptr;
+    // The patient and the guideline the reports are written with.
+    OptionsRapport m_optionsRapport;
 
     TWdGraphe* m_wdGraphe = nullptr;
     TWdProduits* m_wdProduits = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/core/OptionsRapport.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -9,12 +11,15 @@
 
 class QWidget;
 
-// The period of a report: a window of rows described by `fenetre`, or the dates du..au.
+// The period of a report: a window of rows described by `fenetre`, or the dates
+// du..au; with the guideline to judge by and whether the readings are listed.
 struct DemandePeriode {
     bool parDates = false;
     QDate du;
     QDate au;
     QString fenetre;
+    NormeTension norme = NormeTension::Esc2024;
+    bool listeMesures = false;
 };
 
 // A backup offered for restoring: when it was made and the readings it holds

@@ -4,13 +4,15 @@
 #include "platform/Contexte.h"
 #include "platform/Dialogues.h"
 #include "platform/core/Horloge.h"
+#include "report/core/OptionsRapport.h"
 #include "report/core/RapportPdf.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-DemandePeriode Proposition(const TableauMesures& tableau, const PeriodeRapport& fenetre, const QDate& aujourdhui)
+DemandePeriode Proposition(const TableauMesures& tableau, const PeriodeRapport& fenetre, const QDate& aujourdhui,
+                           const OptionsRapport& options)
 {
     const StatistiquesRapport s = CalculerStatistiques(tableau, fenetre);
     DemandePeriode proposee;
@@ -19,22 +21,27 @@ DemandePeriode Proposition(const TableauMesures& tableau, const PeriodeRapport& 
                            .arg(fenetre.lgFin);
     proposee.du = s.premiereDate.value_or(aujourdhui);
     proposee.au = s.derniereDate.value_or(aujourdhui);
+    proposee.norme = options.norme;
+    proposee.listeMesures = options.listeMesures;
     return proposee;
 }
 } // namespace
 
 void EcrireRapportMedecin(QWidget* parent, const TableauMesures& tableau, const Contexte& contexte,
-                          const QString& repertoire, const QString& nomFichier)
+                          const QString& repertoire, const QString& nomFichier, OptionsRapport& options)
 {
     const QDateTime maintenant = contexte.horloge.maintenant();
     const PeriodeRapport fenetre = PeriodeFenetre(tableau.ligneCourante());
     const std::optional<DemandePeriode> demande =
-        contexte.dialogues.demanderPeriode(parent, Proposition(tableau, fenetre, maintenant.date()));
+        contexte.dialogues.demanderPeriode(parent, Proposition(tableau, fenetre, maintenant.date(), options));
     if (!demande)
         return;
+    options.norme = demande->norme;
+    options.listeMesures = demande->listeMesures;
     const PeriodeRapport periode = demande->parDates ? PeriodeDates(tableau, demande->du, demande->au) : fenetre;
 
-    const ContenuRapport contenu = PreparerRapport(tableau, periode, maintenant, QFileInfo(nomFichier).fileName());
+    ContenuRapport contenu = PreparerRapport(tableau, periode, maintenant, QFileInfo(nomFichier).fileName());
+    contenu.options = options;
     if (contenu.statistiques.nbMesures == 0) {
         contexte.dialogues.information(parent, QString::fromUtf8(MessageRapportVide));
         return;

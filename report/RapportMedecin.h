@@ -5,6 +5,7 @@
 class QWidget;
 class TableauMesures;
 struct Contexte;
+struct OptionsRapport;
 
 // Messages of the report command.
 inline constexpr const char* MessageRapportEcrit = "Rapport pour le médecin écrit dans le fichier :\n";
@@ -14,7 +15,10 @@ inline constexpr const char* ConseilRapportEchec =
 inline constexpr const char* MessageRapportVide = "Aucune mesure dans la période choisie : le rapport n'est pas écrit.";
 
 // The report for the doctor: asks for the period (by default the graph's window
-// ending at the current row), writes the PDF into the program folder under a
-// name dated by the clock, and says which file it wrote or that it failed.
+// ending at the current row), the guideline and the list option, writes the PDF
+// into the program folder under a name dated by the clock, and says which file it
+// wrote or that it failed. `options` comes in with the patient and the guideline
+// last chosen and goes out with the choices made in the dialog (unchanged when
+// the dialog is cancelled).
 void EcrireRapportMedecin(QWidget* parent, const TableauMesures& tableau, const Contexte& contexte,
-                          const QString& repertoire, const QString& nomFichier);
+                          const QString& repertoire, const QString& nomFichier, OptionsRapport& options);

@@ -17,7 +17,7 @@ couches=(
   "clock/core: platform/core"
   "graphs/core: journal/core platform/core"
   "report/core: graphs/core journal/core platform/core"
-  "platform: platform/core"
+  "platform: platform/core report/core"
   "graphs: platform graphs/core journal/core"
   "products: platform journal/core"
   "help: platform"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/AccesFichiers.h"
+#include "report/core/OptionsRapport.h"
 #include "report/core/StatistiquesRapport.h"
 
 #include <QDateTime>
@@ -16,6 +17,7 @@ struct ContenuRapport {
     QImage graphe;
     QDateTime etabli;
     QString journal; // name of the data file the journal comes from
+    OptionsRapport options;
     // Date and time of the first and last filled rows of the graph's window.
     QString debutGraphe;
     QString finGraphe;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// The home-measurement guideline whose thresholds sort the readings of a report.
+enum class NormeTension { Esc2024, Esh2023, AccAha2017 };
+inline constexpr int NbNormes = 3;
+
+// "ESC 2024", "ESH 2023", "ACC/AHA 2017": the name printed on the page and offered in the dialog.
+QString NomNorme(NormeTension norme);
+// "ESC2024", "ESH2023", "ACCAHA2017": the word kept in the settings file.
+QString CleNorme(NormeTension norme);
+// The guideline a settings word names; nothing for an unknown word.
+std::optional<NormeTension> NormeDepuisCle(const QString& cle);
+
+// Who the report is about; both parts are optional and a part left empty is not printed.
+struct IdentitePatient {
+    QString nom;
+    QDate naissance; // invalid when not given
+
+    bool estVide() const { return nom.trimmed().isEmpty() && !naissance.isValid(); }
+};
+
+// What the user chose for a report besides its period.
+struct OptionsRapport {
+    NormeTension norme = NormeTension::Esc2024;
+    bool listeMesures = false; // pages listing every reading of the period follow the summary
+    IdentitePatient patient;
+};
