@@ -25,7 +25,7 @@ bool QueDesChiffres(QStringView texte)
 }
 } // namespace
 
-Sauvegardes::Sauvegardes(const QString& journal)
+Sauvegardes::Sauvegardes(const QString& journal) : m_journal(journal)
 {
     const QFileInfo info(journal);
     m_dossier = info.dir().filePath(NomDossier);
@@ -93,7 +93,14 @@ Sauvegardes::Copie Sauvegardes::conserver(const QByteArray& octets, const QDateT
         copie.dossierCree = true;
     }
     copie.chemin = nommer(instant);
-    copie.etat = acces.remplacer(copie.chemin, octets);
+    // A symbolic link would be linked itself, not the journal it points to; a journal
+    // others may read would give its mode to the backup, which is its owner's alone.
+    const QFileInfo journal(m_journal);
+    const auto autres = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    copie.lien = journal.isFile() && !journal.isSymLink() && !(journal.permissions() & autres) &&
+                 acces.lier(m_journal, copie.chemin);
+    copie.etat = copie.lien ? AccesFichiers::Ecriture::Reussie : acces.remplacer(copie.chemin, octets);
     if (!copie.reussie() && copie.dossierCree)
         QDir().rmdir(m_dossier);
     return copie;

@@ -37,11 +37,16 @@ public:
     QString nommer(const QDateTime& instant) const;
 
     // Keeps `octets`, the version a save is about to replace, as a new backup made at
-    // `instant`; the folder is created when needed.
+    // `instant`; the folder is created when needed. The journal's file itself gets
+    // the backup's name as a second one when the file system allows it and the
+    // journal is its owner's alone (as the program creates it): a save then
+    // writes the journal's bytes once, not twice, and replacing the journal leaves
+    // the backup's bytes alone. Otherwise `octets` are written as a new file.
     struct Copie {
         AccesFichiers::Ecriture etat = AccesFichiers::Ecriture::OuvertureImpossible;
         QString chemin;           // the backup written
         bool dossierCree = false; // the folder did not exist before
+        bool lien = false;        // the journal's file under a second name, not a copy
         bool reussie() const { return etat == AccesFichiers::Ecriture::Reussie; }
     };
     Copie conserver(const QByteArray& octets, const QDateTime& instant, const AccesFichiers& acces) const;
@@ -60,6 +65,7 @@ public:
     static int compterMesures(const QString& chemin, const AccesFichiers& acces);
 
 private:
+    QString m_journal;
     QString m_dossier;
     QString m_debut; // the journal's name without its extension, then "_"
     QString m_fin;   // the journal's extension with its dot, or nothing

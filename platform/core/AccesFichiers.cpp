@@ -5,6 +5,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -60,6 +62,14 @@ AccesFichiers::Ecriture AccesFichiers::remplacer(const QString& chemin, const QB
         return Ecriture::EcritureImpossible;
     }
     return valider(fichier) ? Ecriture::Reussie : Ecriture::EcritureImpossible;
+}
+
+bool AccesFichiers::lier(const QString& existant, const QString& nouveau) const
+{
+    std::error_code erreur;
+    std::filesystem::create_hard_link(QFile::encodeName(existant).toStdString(),
+                                      QFile::encodeName(nouveau).toStdString(), erreur);
+    return !erreur;
 }
 
 qint64 AccesFichiers::ecrireBloc(QSaveFile& fichier, const char* octets, qint64 taille) const

@@ -30,6 +30,12 @@ public:
     // Replaces the file at `chemin` with `contenu` (see the class comment).
     Ecriture remplacer(const QString& chemin, const QByteArray& contenu) const;
 
+    // Gives the file at `existant` a second name, `nouveau`, without copying its
+    // bytes (a hard link): both names then hold the same bytes until one of them is
+    // replaced, which `remplacer` does without touching the other. False when the
+    // file system cannot (another device, no hard links) or `nouveau` exists.
+    virtual bool lier(const QString& existant, const QString& nouveau) const;
+
     // Size of the pieces `remplacer` writes one after the other.
     static constexpr qint64 TailleBloc = 64 * 1024;
 

@@ -15,6 +15,8 @@
 
 #include <set>
 
+#include <sys/stat.h>
+
 using namespace fichiers_test;
 
 namespace {
@@ -24,9 +26,11 @@ const QString Dat = QStringLiteral("SyDiCardo.dat");
 struct Ouvert {
     Programme p;
     TWdMain* m = p.fenetres->WdMain();
-    explicit Ouvert(int n = 3)
+    // The journal is its owner's alone, as the program creates it.
+    explicit Ouvert(int n = 3, QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner)
     {
         p.env.ecrire(Dat, OctetsData(Journal(n)));
+        QFile::setPermissions(p.env.chemin(Dat), mode);
         p.demarrer();
     }
     QString dossier() const { return p.env.chemin(QStringLiteral("sauvegardes")); }
@@ -43,6 +47,13 @@ struct Ouvert {
         declencher("MenuItem2");
     }
 };
+
+// The file a name leads to, as the file system numbers it.
+ino_t Inode(const QString& chemin)
+{
+    struct stat etat {};
+    return ::stat(QFile::encodeName(chemin).constData(), &etat) == 0 ? etat.st_ino : 0;
+}
 
 QString MessageSauvegardeEchouee(const Ouvert& o)
 {
@@ -291,4 +302,43 @@ TEST(SauvegardesAutomatiques, TheBackupsFolderAndItsBackupsAreTheOwnersAlone)
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(QFile::permissions(o.dossier() + QLatin1Char('/') + o.sauvegardes().constFirst()) & 0xF0FF,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// The journal's own file becomes the backup under a second name when it can: the
+// save then writes the bytes once. Where it cannot (a journal others may read, a
+// file system without hard links) the backup is a copy of the owner's alone.
+// Either way the backup holds the version replaced and the journal the new one.
+TEST(SauvegardesAutomatiques, ABackupIsTheReplacedFileItselfWhenItCanBeAndACopyOtherwise)
+{
+    const QFileDevice::Permissions proprietaire = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const struct {
+        const char* cas;
+        QFileDevice::Permissions mode;
+        bool sansLiens;
+        bool lien;
+    } cas[] = {
+        {"the owner's journal", proprietaire, false, true},
+        {"a journal others may read", proprietaire | QFileDevice::ReadGroup | QFileDevice::ReadOther, false, false},
+        {"no hard links", proprietaire, true, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Ouvert o(3, c.mode);
+        o.p.env.acces.sansLiens = c.sansLiens;
+        const ino_t avant = Inode(o.p.env.chemin(Dat));
+        o.sauver(4);
+        ASSERT_EQ(o.sauvegardes().size(), 1);
+        const QString sauvegarde = o.dossier() + QLatin1Char('/') + o.sauvegardes().constFirst();
+        EXPECT_EQ(Inode(sauvegarde) == avant, c.lien);
+        EXPECT_NE(Inode(o.p.env.chemin(Dat)), avant);
+        EXPECT_EQ(o.lire(o.sauvegardes().constFirst()), OctetsData(Journal(3)));
+        EXPECT_EQ(o.p.env.lire(Dat), OctetsData(Journal(4)));
+        EXPECT_EQ(QFile::permissions(sauvegarde) & 0xF0FF, c.lien ? c.mode : proprietaire);
+        EXPECT_EQ(QFile::permissions(o.p.env.chemin(Dat)) & 0xF0FF, c.mode);
+
+        // The next save replaces the journal again; the backup keeps its bytes.
+        o.sauver(5);
+        EXPECT_EQ(o.lire(QFileInfo(sauvegarde).fileName()), OctetsData(Journal(3)));
+        EXPECT_TRUE(o.p.env.dialogues.informations.isEmpty()) << o.p.env.dialogues.informations.join('|').toStdString();
+    }
 }

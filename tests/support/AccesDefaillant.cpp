@@ -16,6 +16,13 @@ std::unique_ptr<QIODevice> AccesDefaillant::ouvrirLecture(const QString& chemin)
     return interrompue;
 }
 
+bool AccesDefaillant::lier(const QString& existant, const QString& nouveau) const
+{
+    if (sansLiens || (estSauvegarde(nouveau) && (echecSauvegardeA >= 0 || echecValidationSauvegarde)))
+        return false;
+    return AccesFichiers::lier(existant, nouveau);
+}
+
 bool AccesDefaillant::estSauvegarde(const QString& chemin)
 {
     return QFileInfo(chemin).dir().dirName() == QStringLiteral("sauvegardes");

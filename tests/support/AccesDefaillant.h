@@ -18,10 +18,15 @@ public:
     qint64 echecSauvegardeA = -1;
     bool echecValidationSauvegarde = false;
 
+    // The file system has no hard links: a backup is a copy. A backup made to fail
+    // by one of the two above is a copy too, so that the failure is met.
+    bool sansLiens = false;
+
     // True for a file the program writes among the backups.
     static bool estSauvegarde(const QString& chemin);
 
     std::unique_ptr<QIODevice> ouvrirLecture(const QString& chemin) const override;
+    bool lier(const QString& existant, const QString& nouveau) const override;
 
 protected:
     qint64 ecrireBloc(QSaveFile& fichier, const char* octets, qint64 taille) const override;
