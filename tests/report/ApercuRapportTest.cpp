@@ -17,9 +17,11 @@ TEST(ApercuRapport, ReportOfA300ReadingJournal)
     TableauMesures tableau;
     RemplirJournalPatient(tableau, 300);
     tableau.setLigneCourante(301);
+    OptionsRapport options;
+    options.patient = {QStringLiteral("Jeanne Martin"), QDate(1951, 4, 23)};
     const ContenuRapport contenu =
         PreparerRapport(tableau, PeriodeFenetre(tableau.ligneCourante()), QDateTime(QDate(2024, 7, 3), QTime(9, 30, 0)),
-                        QStringLiteral("SyDiCardo.dat"));
+                        QStringLiteral("SyDiCardo.dat"), options);
     QTemporaryDir temporaire;
     const QByteArray captures = qgetenv("SYDICARDO_CAPTURES");
     const QString dossier = captures.isEmpty() ? temporaire.path() : QString::fromLocal8Bit(captures);
