@@ -30,8 +30,8 @@ const SeuilsNorme AccAha2017{NormeTension::AccAha2017,
                               {"Stade 1", "130–134 ou 80–84", 130, 80},
                               {"Stade 2", "≥ 135 ou ≥ 85", 135, 85}},
                              2,
-                             "Valeurs à domicile de l'ACC/AHA 2017 (cabinet → domicile) : 120/80 → 120/80, "
-                             "130/80 → 130/80, 140/90 → 135/85, 160/100 → 145/90."};
+                             "Valeurs à domicile de l'ACC/AHA 2017 : 120/80, 130/80, 140/90 et 160/100 au "
+                             "cabinet correspondent à 120/80, 130/80, 135/85 et 145/90 à domicile."};
 
 bool Atteint(const ClasseDomicile& c, int maxima, int minima)
 {

@@ -104,6 +104,9 @@ GrapheRapport PreparerGraphe(const std::vector<MesureRapport>& mesures, const Se
     std::array<std::vector<PointGraphe>, NbSeries> points;
     int plusBas = g.valeurMin;
     int plusHaut = 0;
+    for (size_t k = 1; k < mesures.size(); ++k)
+        if (EnsembleProduits(mesures[k].produits) != EnsembleProduits(mesures[k - 1].produits) && mesures[k].instant())
+            g.changementsTraitement.push_back(*mesures[k].instant());
     for (const MesureRapport& m : mesures) {
         if (!m.plausible())
             continue;
@@ -151,6 +154,8 @@ GrapheRapport PreparerGraphe(const std::vector<MesureRapport>& mesures, const Se
     g.graduations = Graduer(g.debut, g.fin);
     return g;
 }
+
+const QColor CouleurTraitement(0x7B, 0x1F, 0xA2);
 
 QColor CouleurSerie(int serie)
 {
@@ -213,6 +218,11 @@ void DessinerGrapheRapport(QPainter& p, const QRectF& zone, const GrapheRapport&
         seuil(g.seuilsMaxima[k], CouleurSerie(SerieMaxi), k == 0);
     for (size_t k = 0; k < g.seuilsMinima.size(); ++k)
         seuil(g.seuilsMinima[k], CouleurSerie(SerieMini), k == 0);
+
+    p.setPen(QPen(CouleurTraitement, 0.3 * parMm, Qt::DashLine));
+    for (double jour : g.changementsTraitement)
+        if (jour >= g.debut && jour <= g.fin)
+            p.drawLine(QPointF(x(jour), trace.top()), QPointF(x(jour), trace.bottom()));
 
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(trace.adjusted(-parMm, -parMm, parMm, parMm));

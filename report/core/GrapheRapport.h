@@ -58,6 +58,8 @@ struct GrapheRapport {
     int seuilMaxima = 135;
     int seuilMinima = 85;
     int nbSansDate = 0; // plausible readings that cannot be placed
+    // Where the list of products changes (dated readings only), drawn as vertical lines.
+    std::vector<double> changementsTraitement;
 
     bool vide() const;
 };
@@ -70,5 +72,6 @@ std::optional<TendanceGraphe> Tendance(const std::vector<PointGraphe>& points);
 // (for the widths of lines); labels use the painter's font.
 void DessinerGrapheRapport(QPainter& peintre, const QRectF& zone, const GrapheRapport& graphe, double parMm);
 
-// Colours of the series, shared with the page's legend.
+// Colours of the series and of the changes of treatment, shared with the page's legend.
 QColor CouleurSerie(int serie);
+extern const QColor CouleurTraitement;

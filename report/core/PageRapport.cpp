@@ -446,6 +446,8 @@ double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double haut
                                      "Trait plein foncé : tendance.")
                           .arg(g.seuilMaxima)
                           .arg(g.seuilMinima);
+    if (!g.changementsTraitement.empty())
+        legende += QStringLiteral(" Tirets violets verticaux : changement de traitement.");
     if (g.nbSansDate > 0)
         legende += QStringLiteral(" %1 mesure%2 sans date lisible hors du graphe.")
                        .arg(g.nbSansDate)

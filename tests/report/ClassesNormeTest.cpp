@@ -66,7 +66,8 @@ TEST(ClassesNorme, HomeThresholdsAndWhatThePageSaysOfEachGuideline)
     EXPECT_EQ(Seuils(NormeTension::AccAha2017).seuilMinima(), 80);
     // ESH's office grades are only quoted, labelled as such; ACC/AHA gives its correspondence table.
     EXPECT_TRUE(QString::fromUtf8(Seuils(NormeTension::Esh2023).note).startsWith(QStringLiteral("Seuils de cabinet")));
-    EXPECT_TRUE(QString::fromUtf8(Seuils(NormeTension::AccAha2017).note).contains(QStringLiteral("160/100 → 145/90")));
+    EXPECT_TRUE(QString::fromUtf8(Seuils(NormeTension::AccAha2017).note)
+                    .contains(QStringLiteral("135/85 et 145/90 à domicile")));
     for (NormeTension n : {NormeTension::Esc2024, NormeTension::Esh2023, NormeTension::AccAha2017})
         EXPECT_EQ(Seuils(n).norme, n);
 }

@@ -163,3 +163,19 @@ TEST(GrapheRapport, NothingIsDrawnPastTheLastReading)
     EXPECT_GT(rougeatres(0, 500), 200);
     EXPECT_EQ(rougeatres(500, 1000), 0);
 }
+
+TEST(GrapheRapport, ChangesOfTreatmentAreMarkedAtTheirDates)
+{
+    const QString a = QStringLiteral("Amlodipine 5 mg");
+    const QString b = QStringLiteral("Ramipril 5 mg");
+    TableauMesures t;
+    Ecrire(t, 1, "01/03/2024", "07:00:00", "140", "90", "70", {a});
+    Ecrire(t, 2, "02/03/2024", "07:00:00", "138", "88", "70", {a});
+    Ecrire(t, 3, "03/03/2024", "19:00:00", "130", "82", "70", {b, a});
+    Ecrire(t, 4, "00/00/0000", "07:00:00", "128", "80", "70", {b}); // a change without a date
+    Ecrire(t, 5, "05/03/2024", "07:00:00", "128", "80", "70", {a, b});
+    const GrapheRapport g = PreparerGraphe(Lire(t, 5), Esc);
+    ASSERT_EQ(g.changementsTraitement.size(), 2u);
+    EXPECT_DOUBLE_EQ(g.changementsTraitement[0], Jour(QDate(2024, 3, 3), QTime(19, 0)));
+    EXPECT_DOUBLE_EQ(g.changementsTraitement[1], Jour(QDate(2024, 3, 5), QTime(7, 0)));
+}
