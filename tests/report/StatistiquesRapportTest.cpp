@@ -71,10 +71,11 @@ TEST(Resume, MeanInTenthsRoundedExactlyHalfToEvenAndSumsIn64Bits)
         r.somme = c.somme;
         EXPECT_EQ(r.moyenneDixiemes(), c.attendue) << c.somme << "/" << c.n;
     }
+    // Five values whose sum is past the reach of 32 bits.
     Resume grand;
-    for (int k = 0; k < 3; ++k)
-        grand.ajouter(INT_MAX);
-    EXPECT_EQ(grand.somme, 3LL * INT_MAX);
+    for (int k = 0; k < 5; ++k)
+        grand.ajouter(429496730);
+    EXPECT_EQ(grand.somme, 5LL * 429496730);
 
     // Sample standard deviation: 2, 4, 4, 4, 5, 5, 7, 9 has 2.138 (n - 1).
     Resume e;
