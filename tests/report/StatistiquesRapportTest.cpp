@@ -4,8 +4,6 @@
 #include "report/core/RapportPdf.h"
 #include "report/core/TextesRapport.h"
 
-#include <climits>
-
 #include <gtest/gtest.h>
 
 namespace {
