@@ -14,13 +14,19 @@ namespace {
 DemandePeriode Proposition(const TableauMesures& tableau, const PeriodeRapport& fenetre, const QDate& aujourdhui,
                            const OptionsRapport& options)
 {
-    const StatistiquesRapport s = CalculerStatistiques(tableau, fenetre);
+    std::optional<QDate> du;
+    std::optional<QDate> au;
+    for (const MesureRapport& m : LireMesures(tableau, fenetre).mesures)
+        if (m.date) {
+            du = du ? std::min(*du, *m.date) : *m.date;
+            au = au ? std::max(*au, *m.date) : *m.date;
+        }
     DemandePeriode proposee;
     proposee.fenetre = QStringLiteral("Les 186 lignes du graphe, de la ligne %1 à la ligne courante %2")
                            .arg(fenetre.lgDeb)
                            .arg(fenetre.lgFin);
-    proposee.du = s.premiereDate.value_or(aujourdhui);
-    proposee.au = s.derniereDate.value_or(aujourdhui);
+    proposee.du = du.value_or(aujourdhui);
+    proposee.au = au.value_or(aujourdhui);
     proposee.norme = options.norme;
     proposee.listeMesures = options.listeMesures;
     return proposee;
@@ -40,8 +46,8 @@ void EcrireRapportMedecin(QWidget* parent, const TableauMesures& tableau, const 
     options.listeMesures = demande->listeMesures;
     const PeriodeRapport periode = demande->parDates ? PeriodeDates(tableau, demande->du, demande->au) : fenetre;
 
-    ContenuRapport contenu = PreparerRapport(tableau, periode, maintenant, QFileInfo(nomFichier).fileName());
-    contenu.options = options;
+    const ContenuRapport contenu =
+        PreparerRapport(tableau, periode, maintenant, QFileInfo(nomFichier).fileName(), options);
     if (contenu.statistiques.nbMesures == 0) {
         contexte.dialogues.information(parent, QString::fromUtf8(MessageRapportVide));
         return;

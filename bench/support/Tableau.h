@@ -13,7 +13,7 @@ enum class Cible {
     Image,     // a user action: done within one 60 Hz frame
     Demarrage, // start-up: at most 1.5 times the bare window's
     Memoire,   // peak resident memory of the whole program
-    Apercu,    // an import's preview: within 50 ms
+    Apercu,    // an import's preview, the report's one page: within 50 ms
     Rapport,   // no target of its own: the ratio to the baseline is what it tells
 };
 

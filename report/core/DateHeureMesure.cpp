@@ -21,15 +21,3 @@ std::optional<QTime> LireHeureMesure(const QString& texte)
     const QTime heure(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     return heure.isValid() ? std::optional<QTime>(heure) : std::nullopt;
 }
-
-Moment MomentMesure(const QString& date, const QString& heure)
-{
-    const std::optional<QTime> h = LireHeureMesure(heure);
-    if (!LireDateMesure(date) || !h)
-        return Moment::NonDatee;
-    if (*h < QTime(12, 0))
-        return Moment::Matin;
-    if (*h >= QTime(18, 0))
-        return Moment::Soir;
-    return Moment::ApresMidi;
-}

@@ -12,9 +12,3 @@
 // written "hh/mm/ss". Blanks around the text are ignored; anything else is unreadable.
 std::optional<QDate> LireDateMesure(const QString& texte);
 std::optional<QTime> LireHeureMesure(const QString& texte);
-
-// When in the day a reading was taken: the morning is before 12:00, the evening
-// from 18:00 on. A reading whose date or time is unreadable has no moment and is
-// kept out of both.
-enum class Moment { Matin, ApresMidi, Soir, NonDatee };
-Moment MomentMesure(const QString& date, const QString& heure);

@@ -1,7 +1,9 @@
-// The layout of the one-page report, in millimetres on an A4 page.
+// The layout of the report's pages, in millimetres on an A4 page.
 
 #include "report/core/RapportPdf.h"
 #include "report/core/TextesRapport.h"
+
+#include "graphs/core/Series.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -16,9 +18,20 @@ const QColor Filet(0xB0, 0xB8, 0xC4);
 const QColor FondAuDessus(0xFB, 0xE1, 0xDE);
 const QColor FondSous(0xE1, 0xF2, 0xE1);
 const QColor FondInsuffisant(0xEE, 0xEE, 0xEE);
-const QColor CouleursClasses[NbClassesOms] = {QColor(0x43, 0xA0, 0x47), QColor(0x9C, 0xCC, 0x65),
-                                              QColor(0xFB, 0xC0, 0x2D), QColor(0xFB, 0x8C, 0x00),
-                                              QColor(0xE6, 0x4A, 0x19), QColor(0xB7, 0x1C, 0x1C)};
+const QColor Vert(0x2E, 0x7D, 0x32);
+const QColor Rouge(0xC6, 0x28, 0x28);
+
+// From the lowest class to the highest, whatever their number.
+QColor CouleurClasse(int k, int nb)
+{
+    static const QColor Couleurs[] = {QColor(0x43, 0xA0, 0x47), QColor(0xFB, 0xC0, 0x2D), QColor(0xFB, 0x8C, 0x00),
+                                      QColor(0xC6, 0x28, 0x28)};
+    if (k == 0)
+        return Couleurs[0];
+    if (k == nb - 1)
+        return Couleurs[3];
+    return Couleurs[nb == 4 ? k : 2];
+}
 
 constexpr double LargeurPage = 210.0;
 constexpr double HauteurPage = 297.0;
@@ -97,13 +110,22 @@ public:
         m_p.setPen(QPen(couleur, mm(epaisseur)));
         m_p.drawLine(QPointF(mm(x1), mm(y1)), QPointF(mm(x2), mm(y2)));
     }
-    void image(double x, double y, double l, double h, const QImage& img) { m_p.drawImage(zone(x, y, l, h), img); }
+    QPainter& peintre() { return m_p; }
+    double parMm() const { return m_parMm; }
 
 private:
     QPainter& m_p;
     double m_parMm;
     double m_echelle;
 };
+
+const char* const NomsSeries[NbSeries] = {"Maxima", "Minima", "Pulsation"};
+
+QString TexteLigneDate(const QString& date, int ligne)
+{
+    return date.isEmpty() ? QStringLiteral("ligne %1, sans date").arg(ligne)
+                          : QStringLiteral("ligne %1, %2").arg(ligne).arg(date);
+}
 
 double DessinerEntete(Page& page, const ContenuRapport& c, double y)
 {
@@ -112,14 +134,27 @@ double DessinerEntete(Page& page, const ContenuRapport& c, double y)
     page.police(9, false, Gris);
     page.texte(Marge, y + 1.5, Largeur, QStringLiteral("SyDiCardo"), Qt::AlignRight);
     y += 8;
+    const IdentitePatient& patient = c.options.patient;
+    if (!patient.estVide()) {
+        QStringList parts;
+        if (!patient.nom.trimmed().isEmpty())
+            parts << patient.nom.trimmed();
+        if (patient.naissance.isValid())
+            parts << QStringLiteral("né(e) le ") + patient.naissance.toString(QStringLiteral("dd/MM/yyyy"));
+        page.police(11, true);
+        y += page.texte(Marge, y, Largeur, QStringLiteral("Patient : ") + parts.join(QStringLiteral(", "))) + 0.5;
+    }
+    page.police(9, false, Gris);
     QString sous = QStringLiteral("Rapport pour le médecin, établi le ") +
                    c.etabli.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm"));
     if (!c.journal.isEmpty())
         sous += QStringLiteral(", d'après le journal « ") + c.journal + QStringLiteral(" »");
-    page.texte(Marge, y, Largeur, sous + QLatin1Char('.'));
-    y += 5.5;
+    sous += QStringLiteral(". Classification : ") + NomNorme(c.options.norme) +
+            QStringLiteral(", seuils des mesures à domicile (hypertension à partir de ") +
+            TexteSeuil(Seuils(c.options.norme)) + QStringLiteral(").");
+    y += page.texte(Marge, y, Largeur, sous) + 1;
     page.filet(Marge, y, Marge + Largeur, BleuTitre, 0.4);
-    return y + 2.5;
+    return y + 2;
 }
 
 double DessinerPeriode(Page& page, const StatistiquesRapport& s, double y)
@@ -135,217 +170,326 @@ double DessinerPeriode(Page& page, const StatistiquesRapport& s, double y)
                   QStringLiteral(" ; mesures ") + mesures + QStringLiteral(", ") + lignes + QLatin1Char('.');
     else
         periode = QStringLiteral("Mesures ") + mesures + QStringLiteral(", ") + lignes +
-                  QStringLiteral(" (la fenêtre du graphe, jusqu'à la ligne courante).");
+                  QStringLiteral(" (les 186 lignes jusqu'à la ligne courante).");
 
     QString nombres = Pluriel(s.nbMesures, "mesure", "mesures") + QStringLiteral(" : ") + QString::number(s.nbMatin) +
-                      QStringLiteral(" le matin (avant 12 h), ") + QString::number(s.nbSoir) +
-                      QStringLiteral(" le soir (à partir de 18 h), ") + QString::number(s.nbApresMidi) +
-                      QStringLiteral(" entre 12 h et 18 h");
+                      QStringLiteral(" le matin (4 h – 11 h 59), ") + QString::number(s.nbSoir) +
+                      QStringLiteral(" le soir (18 h – 3 h 59), ") + QString::number(s.nbApresMidi) +
+                      QStringLiteral(" l'après-midi");
     if (s.nbNonDatees > 0)
         nombres += QStringLiteral(", ") + QString::number(s.nbNonDatees) +
                    QStringLiteral(" sans date ou heure lisible (hors matin et soir)");
-    nombres += QLatin1Char('.');
-
-    QString manquantes = QStringLiteral("Valeurs manquantes (case vide ou illisible) : ") +
-                         QString::number(s.nbManquantes()) +
-                         QStringLiteral(" (Maxima %1, Minima %2, Pulsation %3).")
-                             .arg(s.manquantes[0])
-                             .arg(s.manquantes[1])
-                             .arg(s.manquantes[2]);
-    if (s.nbLignesVides > 0)
-        manquantes +=
-            QLatin1Char(' ') + Pluriel(s.nbLignesVides, "ligne", "lignes") +
-            QString::fromUtf8(s.nbLignesVides > 1 ? " de la période, sans aucune valeur, ne sont pas comptées."
-                                                  : " de la période, sans aucune valeur, n'est pas comptée.");
+    if (!s.implausibles.empty())
+        nombres += QStringLiteral(", ") + QString::number(s.implausibles.size()) +
+                   QStringLiteral(" écartée%1 (valeurs non plausibles)")
+                       .arg(s.implausibles.size() > 1 ? QStringLiteral("s") : QString());
+    nombres += QStringLiteral(". Valeurs manquantes : Maxima %1, Minima %2, Pulsation %3.")
+                   .arg(s.manquantes[0])
+                   .arg(s.manquantes[1])
+                   .arg(s.manquantes[2]);
 
     page.police(10, true);
     y += page.texte(Marge, y, Largeur, periode);
-    page.police(9.5);
-    y += page.texte(Marge, y + 0.6, Largeur, nombres) + 0.6;
-    y += page.texte(Marge, y, Largeur, manquantes);
-    return y + 3;
+    page.police(9);
+    y += page.texte(Marge, y + 0.5, Largeur, nombres) + 0.5;
+    return y + 2.5;
 }
 
-QString TexteValeur(const Resume& r, int valeur) { return r.n > 0 ? QString::number(valeur) : QStringLiteral("–"); }
+double DessinerVerdict(Page& page, const ContenuRapport& c, double y)
+{
+    const StatistiquesRapport& s = c.statistiques;
+    const Jugement& j = s.jugement;
+    const QString depuis = s.changements.isEmpty() ? QString() : s.changements.back().date;
+    const QString verdict = TexteVerdict(j, Seuils(s.norme), s.traite, depuis);
+    const QString confiance = TexteConfiance(j);
+    const QColor fond = j.verdict == VerdictDomicile::AuDessusSeuil ? FondAuDessus
+                        : j.verdict == VerdictDomicile::SousSeuil   ? FondSous
+                                                                    : FondInsuffisant;
+    page.police(10, true);
+    double h = page.hauteurTexte(Largeur - 6, verdict) + 3;
+    page.police(9, false, Encre, true);
+    if (!confiance.isEmpty())
+        h += page.hauteurTexte(Largeur - 6, confiance) + 0.8;
+    page.fond(Marge, y, Largeur, h, fond);
+    page.fond(Marge, y, 1.2, h,
+              j.verdict == VerdictDomicile::AuDessusSeuil ? Rouge
+              : j.verdict == VerdictDomicile::SousSeuil   ? Vert
+                                                          : Gris);
+    page.police(10, true);
+    double yt = y + 1.5 + page.texte(Marge + 4, y + 1.5, Largeur - 6, verdict);
+    if (!confiance.isEmpty()) {
+        page.police(9, false, Encre, true);
+        page.texte(Marge + 4, yt + 0.8, Largeur - 6, confiance);
+    }
+    return y + h + 3;
+}
 
 double DessinerTableauValeurs(Page& page, const StatistiquesRapport& s, double y)
 {
-    constexpr double LargeurTitre = 38.0;
+    const SeuilsNorme& seuils = Seuils(s.norme);
+    constexpr double LargeurTitre = 28.0;
     constexpr double LargeurGroupe = (Largeur - LargeurTitre) / NbGroupes;
-    constexpr double LargeurCase = LargeurGroupe / 4;
-    constexpr double HauteurLigne = 5.4;
-    const char* const groupes[NbGroupes] = {"Toutes les mesures", "Matin (avant 12 h)", "Soir (à partir de 18 h)"};
-    const char* const colonnes[4] = {"mesures", "moyenne", "min.", "max."};
-    const char* const series[NbSeries] = {"Maxima (mmHg)", "Minima (mmHg)", "Pulsation (/min)"};
+    constexpr double Cases[4] = {0.14, 0.42, 0.22, 0.22};
+    constexpr double HauteurLigne = 5.0;
+    const char* const groupes[NbGroupes] = {"Toutes les mesures", "Matin (4 h – 11 h 59)", "Soir (18 h – 3 h 59)"};
+    const char* const colonnes[4] = {"n", "moyenne ± é.-t.", "min.", "max."};
+    const char* const unites[NbSeries] = {"Maxima (mmHg)", "Minima (mmHg)", "Pulsation (/min)"};
+    const int seuilsSerie[NbSeries] = {seuils.seuilMaxima(), seuils.seuilMinima(), 0};
 
+    const auto caseX = [&](int g, int k) {
+        double x = Marge + LargeurTitre + g * LargeurGroupe;
+        for (int i = 0; i < k; ++i)
+            x += Cases[i] * LargeurGroupe;
+        return x;
+    };
     page.fond(Marge, y, Largeur, 2 * HauteurLigne, FondEntete);
-    page.police(9.5, true);
     for (int g = 0; g < NbGroupes; ++g) {
-        const double x = Marge + LargeurTitre + g * LargeurGroupe;
-        page.police(9.5, true);
-        page.cellule(x, y, LargeurGroupe, HauteurLigne, QString::fromUtf8(groupes[g]));
-        page.police(8, false, Gris);
+        page.police(9, true);
+        page.cellule(caseX(g, 0), y, LargeurGroupe, HauteurLigne, QString::fromUtf8(groupes[g]));
+        page.police(7.5, false, Gris);
         for (int k = 0; k < 4; ++k)
-            page.cellule(x + k * LargeurCase, y + HauteurLigne, LargeurCase, HauteurLigne,
+            page.cellule(caseX(g, k), y + HauteurLigne, Cases[k] * LargeurGroupe, HauteurLigne,
                          QString::fromUtf8(colonnes[k]));
     }
     y += 2 * HauteurLigne;
     for (int serie = SerieMaxi; serie <= SeriePulse; ++serie) {
         page.filet(Marge, y, Marge + Largeur);
-        page.police(9.5, true);
-        page.cellule(Marge + 1.5, y, LargeurTitre, HauteurLigne, QString::fromUtf8(series[serie - 1]), Qt::AlignLeft);
+        page.police(9, true);
+        page.cellule(Marge + 1.5, y, LargeurTitre, HauteurLigne, QString::fromUtf8(unites[serie - 1]), Qt::AlignLeft);
         for (int g = 0; g < NbGroupes; ++g) {
             const Resume& r = s.resume(static_cast<Groupe>(g), serie);
-            const double x = Marge + LargeurTitre + g * LargeurGroupe;
-            const QString textes[4] = {QString::number(r.n),
-                                       r.n > 0 ? TexteDixiemes(r.moyenneDixiemes()) : QStringLiteral("–"),
-                                       TexteValeur(r, r.min), TexteValeur(r, r.max)};
+            const QString textes[4] = {QString::number(r.n), TexteMoyenneEcart(r),
+                                       r.n > 0 ? QString::number(r.min) : QStringLiteral("–"),
+                                       r.n > 0 ? QString::number(r.max) : QStringLiteral("–")};
+            // A mean at or above the home threshold in red, under it in green.
+            QColor couleur = Encre;
+            if (r.n > 0 && seuilsSerie[serie - 1] > 0)
+                couleur = r.moyenneDixiemes() >= seuilsSerie[serie - 1] * 10 ? Rouge : Vert;
             for (int k = 0; k < 4; ++k) {
-                page.police(9.5, k == 1, k == 0 ? Gris : Encre);
-                page.cellule(x + k * LargeurCase, y, LargeurCase, HauteurLigne, textes[k]);
+                page.police(9, k == 1, k == 0 ? Gris : k == 1 ? couleur : Encre);
+                page.cellule(caseX(g, k), y, Cases[k] * LargeurGroupe, HauteurLigne, textes[k]);
             }
         }
         y += HauteurLigne;
     }
     page.filet(Marge, y, Marge + Largeur);
-    for (int g = 0; g < NbGroupes; ++g) {
-        const double x = Marge + LargeurTitre + g * LargeurGroupe;
-        page.trait(x, y - 5 * HauteurLigne, x, y);
-    }
-    return y + 4;
-}
+    for (int g = 0; g < NbGroupes; ++g)
+        page.trait(caseX(g, 0), y - 5 * HauteurLigne, caseX(g, 0), y);
 
-double DessinerSeuil(Page& page, const StatistiquesRapport& s, double x, double y, double l)
-{
-    const double haut = y;
-    page.police(10, true, BleuTitre);
-    y += page.texte(x, y, l, QStringLiteral("Seuil des mesures à domicile : 135/85 mmHg")) + 1;
-    page.police(9.5);
-    y += page.texte(x, y, l,
-                    QStringLiteral("Mesures à 135/85 ou plus : %1 sur %2, soit %3")
-                        .arg(s.nbAuSeuil)
-                        .arg(s.nbPressions)
-                        .arg(TextePourcentage(s.nbAuSeuil, s.nbPressions)));
+    const ResumeGroupe& e = s.groupe(Groupe::Ensemble);
     page.police(8, false, Gris);
-    y += page.texte(x, y, l,
-                    QStringLiteral("(Maxima ≥ 135 ou Minima ≥ 85, sur les mesures qui portent les deux pressions)")) +
-         1.5;
-
-    const Resume& maxi = s.resume(Groupe::Ensemble, SerieMaxi);
-    const Resume& mini = s.resume(Groupe::Ensemble, SerieMini);
-    page.police(9.5);
-    if (s.nbPressions > 0)
-        y += page.texte(x, y, l,
-                        QStringLiteral("Moyenne de toutes les mesures : ") + TexteDixiemes(maxi.moyenneDixiemes()) +
-                            QStringLiteral(" / ") + TexteDixiemes(mini.moyenneDixiemes()) + QStringLiteral(" mmHg")) +
-             1.5;
-
-    const QColor fond = s.verdict == VerdictDomicile::AuDessusSeuil ? FondAuDessus
-                        : s.verdict == VerdictDomicile::SousSeuil   ? FondSous
-                                                                    : FondInsuffisant;
-    page.police(9.5, true);
-    const QString verdict = TexteVerdict(s.verdict);
-    const double h = page.hauteurTexte(l - 4, verdict) + 3;
-    page.fond(x, y, l, h, fond);
-    page.texte(x + 2, y + 1.5, l - 4, verdict);
-    y += h + 1.5;
-    if (s.nbPressions < MesuresRegleDes3) {
-        page.police(8, false, Gris, true);
-        y += page.texte(x, y, l,
-                        QStringLiteral("Peu de mesures : la règle des 3 (3 mesures le matin et 3 le soir, 3 jours de "
-                                       "suite) en demande au moins 18."));
-    }
-    return y - haut;
+    QString note = QStringLiteral("Moyenne en rouge : au seuil de %1 (Maxima) ou %2 (Minima) ou au-dessus ; en vert : "
+                                  "en dessous. ")
+                       .arg(seuils.seuilMaxima())
+                       .arg(seuils.seuilMinima());
+    if (e.maximaPaires.n > 0)
+        note +=
+            QStringLiteral("Sur les %1 mesures portant les deux pressions : moyenne %2 / %3 mmHg, pression "
+                           "pulsée moyenne %4 mmHg.")
+                .arg(e.maximaPaires.n)
+                .arg(TexteDixiemes(e.maximaPaires.moyenneDixiemes()), TexteDixiemes(e.minimaPaires.moyenneDixiemes()),
+                     TexteDixiemes(e.pressionPulsee.moyenneDixiemes()));
+    y += 0.8;
+    y += page.texte(Marge, y, Largeur, note);
+    return y + 3;
 }
 
 double DessinerClasses(Page& page, const StatistiquesRapport& s, double x, double y, double l)
 {
+    const SeuilsNorme& seuils = Seuils(s.norme);
+    const ResumeGroupe& e = s.groupe(Groupe::Ensemble);
+    const int total = e.maximaPaires.n;
     const double haut = y;
-    constexpr double HauteurLigne = 4.8;
+    constexpr double HauteurLigne = 4.6;
     page.police(10, true, BleuTitre);
-    y += page.texte(x, y, l, QStringLiteral("Classes OMS/ISH des mesures")) + 0.2;
-    page.police(8, false, Gris);
-    y += page.texte(x, y, l, QStringLiteral("Maxima / Minima en mmHg ; la plus haute des deux classes l'emporte.")) + 1;
-    const double lNom = 26, lLimites = 29, lNombre = 9, lPart = 10;
+    y += page.texte(x, y, l, QStringLiteral("Classes ") + NomNorme(s.norme) + QStringLiteral(" à domicile")) + 0.2;
+    page.police(7.5, false, Gris);
+    y += page.texte(x, y, l, QStringLiteral("mmHg ; la plus haute des classes des deux pressions l'emporte.")) + 0.8;
+    const double lNom = 25, lLimites = 25, lNombre = 8, lPart = 10;
     const double xBarre = x + lNom + lLimites + lNombre + lPart + 1;
-    const double lBarre = x + l - xBarre;
-    for (int k = 0; k < NbClassesOms; ++k) {
-        const ClasseOms classe = static_cast<ClasseOms>(k);
+    const double lBarre = std::max(2.0, x + l - xBarre);
+    for (int k = 0; k < seuils.nbClasses(); ++k) {
+        const ClasseDomicile& classe = seuils.classes[static_cast<size_t>(k)];
         const int n = s.classes[static_cast<size_t>(k)];
-        page.fond(x, y + 0.9, 1.6, HauteurLigne - 1.8, CouleursClasses[k]);
-        page.police(9, true);
-        page.cellule(x + 2.5, y, lNom, HauteurLigne, NomClasse(classe), Qt::AlignLeft);
-        page.police(8.5, false, Gris);
-        page.cellule(x + lNom, y, lLimites, HauteurLigne, LimitesClasse(classe), Qt::AlignLeft);
-        page.police(9, true);
+        const QColor couleur = CouleurClasse(k, seuils.nbClasses());
+        page.fond(x, y + 0.9, 1.6, HauteurLigne - 1.8, couleur);
+        page.police(8.5, true);
+        page.cellule(x + 2.5, y, lNom, HauteurLigne, QString::fromUtf8(classe.nom), Qt::AlignLeft);
+        page.police(8, false, Gris);
+        page.cellule(x + lNom, y, lLimites, HauteurLigne, QString::fromUtf8(classe.limites), Qt::AlignLeft);
+        page.police(8.5, true);
         page.cellule(x + lNom + lLimites, y, lNombre, HauteurLigne, QString::number(n), Qt::AlignRight);
-        page.police(8.5, false, Gris);
-        page.cellule(x + lNom + lLimites + lNombre, y, lPart, HauteurLigne, TextePourcentage(n, s.nbPressions),
-                     Qt::AlignRight);
-        if (s.nbPressions > 0 && n > 0)
-            page.fond(xBarre, y + 1.1, std::max(0.3, lBarre * n / s.nbPressions), HauteurLigne - 2.2,
-                      CouleursClasses[k]);
+        page.police(8, false, Gris);
+        page.cellule(x + lNom + lLimites + lNombre, y, lPart, HauteurLigne, TextePourcentage(n, total), Qt::AlignRight);
+        if (total > 0 && n > 0)
+            page.fond(xBarre, y + 1.1, std::max(0.3, lBarre * n / total), HauteurLigne - 2.2, couleur);
         y += HauteurLigne;
         page.filet(x, y, x + l);
     }
+    y += 1;
+    page.police(8.5);
+    const QString lignes[] = {
+        QStringLiteral("À %1 ou plus : %2 sur %3, soit %4")
+            .arg(TexteSeuil(seuils))
+            .arg(e.nbAuSeuil)
+            .arg(total)
+            .arg(TextePourcentage(e.nbAuSeuil, total)),
+        QStringLiteral("Hypertension systolique isolée (Maxima ≥ %1 et Minima < %2) : %3")
+            .arg(seuils.seuilMaxima())
+            .arg(seuils.seuilMinima())
+            .arg(s.nbSystoliqueIsolee),
+        QStringLiteral("Pression basse (Maxima < %1) : %2").arg(MaximaBasse).arg(s.nbBasse),
+        QStringLiteral("Pouls < %1 : %2 ; pouls > %3 : %4")
+            .arg(PoulsLent)
+            .arg(s.nbPoulsLent)
+            .arg(PoulsRapide)
+            .arg(s.nbPoulsRapide),
+    };
+    for (const QString& t : lignes)
+        y += page.texte(x, y, l, t) + 0.2;
     return y - haut;
 }
 
-QString TexteTendance(const Evaluation& e, const char* unite)
+double DessinerProtocole(Page& page, const StatistiquesRapport& s, double x, double y, double l)
 {
-    if (e.dernier <= 0)
-        return QStringLiteral("pas d'évaluation");
-    return QStringLiteral("de %1 à %2 ").arg(e.premier).arg(e.dernier) + QString::fromUtf8(unite);
+    const double haut = y;
+    const Jugement& j = s.jugement;
+    const Protocole& p = j.protocole;
+    page.police(10, true, BleuTitre);
+    y += page.texte(x, y, l, QStringLiteral("Protocole de mesure")) + 0.8;
+    page.police(7.5, false, Gris);
+    if (!s.changements.isEmpty()) {
+        y += page.texte(x, y, l,
+                        QStringLiteral("Sur les mesures depuis le dernier changement de traitement (") +
+                            s.changements.back().date + QStringLiteral(").")) +
+             0.5;
+    }
+    page.police(8.5);
+    QStringList lignes;
+    lignes << QStringLiteral("Jours de mesure : %1").arg(p.nbJours)
+           << QStringLiteral("Jours avec au moins 2 mesures le matin et 2 le soir : %1").arg(p.nbJoursComplets);
+    if (p.respecte())
+        lignes << QStringLiteral("Protocole de 7 jours : respecté (premier jour écarté : %1 jours, %2 mesures)")
+                      .arg(p.joursRetenus)
+                      .arg(p.mesuresRetenues)
+               << QStringLiteral("Moyenne du protocole : %1 / %2 mmHg")
+                      .arg(TexteDixiemes(p.maxima.moyenneDixiemes()), TexteDixiemes(p.minima.moyenneDixiemes()));
+    else
+        lignes << QStringLiteral("Protocole de 7 jours : non respecté (premier jour écarté : %1 jour%2, %3 mesure%4 ; "
+                                 "il en faut au moins %5 et %6)")
+                      .arg(p.joursRetenus)
+                      .arg(p.joursRetenus > 1 ? QStringLiteral("s") : QString())
+                      .arg(p.mesuresRetenues)
+                      .arg(p.mesuresRetenues > 1 ? QStringLiteral("s") : QString())
+                      .arg(ProtocoleJoursMin)
+                      .arg(ProtocoleMesuresMin);
+    for (const QString& t : lignes)
+        y += page.texte(x, y, l, t) + 0.4;
+    y += 1;
+    page.police(7.5, false, Gris, true);
+    y += page.texte(x, y, l,
+                    QStringLiteral("Au domicile : 2 mesures le matin et 2 le soir pendant 7 jours ; la moyenne écarte "
+                                   "le premier jour. ") +
+                        QString::fromUtf8(Seuils(s.norme).note));
+    return y - haut;
 }
 
-double DessinerGraphe(Page& page, const ContenuRapport& c, double y)
+double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double hauteur)
 {
     const StatistiquesRapport& s = c.statistiques;
+    const GrapheRapport& g = c.graphe;
     const double haut = y;
     page.police(10, true, BleuTitre);
-    y += page.texte(Marge, y, Largeur,
-                    QStringLiteral("Graphe 1 : lignes %1 à %2").arg(s.lgDebGraphe).arg(s.lgFinGraphe) +
-                        (c.debutGraphe.isEmpty()
-                             ? QStringLiteral(", sans mesure")
-                             : QStringLiteral(", mesures du %1 au %2").arg(c.debutGraphe, c.finGraphe))) +
-         1;
+    QString titre = QStringLiteral("Graphe de la période");
+    if (!g.vide())
+        titre += QStringLiteral(" : du ") +
+                 QDate::fromJulianDay(static_cast<qint64>(g.debut)).toString(QStringLiteral("dd/MM/yyyy")) +
+                 QStringLiteral(" au ") +
+                 QDate::fromJulianDay(static_cast<qint64>(g.fin) - 1).toString(QStringLiteral("dd/MM/yyyy"));
+    y += page.texte(Marge, y, Largeur, titre) + 0.8;
 
-    constexpr double LargeurImage = 124.0;
-    const double hauteurImage = LargeurImage * c.graphe.height() / std::max(1, c.graphe.width());
-    page.image(Marge, y, LargeurImage, hauteurImage, c.graphe);
-    page.cadre(Marge, y, LargeurImage, hauteurImage, Filet);
+    constexpr double LargeurImage = 128.0;
+    if (g.vide()) {
+        page.police(9, false, Gris);
+        page.texte(Marge, y, LargeurImage, QStringLiteral("Aucune mesure datée à placer sur le graphe."));
+    } else {
+        page.police(7);
+        DessinerGrapheRapport(page.peintre(), page.zone(Marge, y, LargeurImage, hauteur), g, page.parMm());
+    }
 
     const double x = Marge + LargeurImage + 4;
     const double l = Largeur - LargeurImage - 4;
     double yc = y;
-    page.police(9.5, true);
-    yc += page.texte(x, yc, l, QStringLiteral("Tendance sur les 186 lignes du graphe")) + 0.2;
-    page.police(8, false, Gris);
-    yc += page.texte(x, yc, l, QStringLiteral("droite des moindres carrés, de la première à la dernière ligne")) + 1;
-    const char* const series[NbSeries] = {"Maxima", "Minima", "Pulsation"};
+    page.police(9, true);
+    yc += page.texte(x, yc, l, QStringLiteral("Tendance")) + 0.2;
+    page.police(7.5, false, Gris);
+    yc += page.texte(x, yc, l, QStringLiteral("moindres carrés sur les mesures, de la première à la dernière")) + 0.8;
     const char* const unites[NbSeries] = {"mmHg", "mmHg", "/min"};
-    for (int k = 0; k < NbSeries; ++k) {
-        page.police(9.5);
-        page.cellule(x, yc, 20, 5, QString::fromUtf8(series[k]), Qt::AlignLeft);
-        page.police(9.5, true);
-        page.cellule(x + 20, yc, l - 20, 5, TexteTendance(s.tendances[static_cast<size_t>(k)], unites[k]),
+    for (int serie = SerieMaxi; serie <= SeriePulse; ++serie) {
+        const CourbeGraphe& courbe = g.courbes[static_cast<size_t>(serie - 1)];
+        page.fond(x, yc + 1.3, 3, 1.4, CouleurSerie(serie));
+        page.police(8.5, true);
+        page.cellule(x + 4, yc, 18, 4, QString::fromUtf8(NomsSeries[serie - 1]), Qt::AlignLeft);
+        page.police(8.5);
+        page.cellule(x + 20, yc, l - 20, 4,
+                     courbe.tendance ? TextePente(courbe.tendance->parSemaine(), QString::fromUtf8(unites[serie - 1]))
+                                     : QStringLiteral("–"),
                      Qt::AlignLeft);
-        yc += 5;
+        yc += 4.2;
     }
-    yc += 3;
-    page.police(9.5, true);
-    yc += page.texte(x, yc, l, QStringLiteral("Lecture du graphe")) + 0.5;
-    page.police(8.5, false, Encre);
-    const QString legende =
-        QStringLiteral("Une mesure tous les 4 pixels, de gauche à droite ; échelle commune de 0 à 160.\n"
-                       "Courbes noires, de haut en bas : Maxima, Minima, Pulsation ; une valeur manquante est "
-                       "dessinée à 120, 80 ou 60.\n"
-                       "Traits fuchsia : droites de tendance.\n"
-                       "Barres au-dessus de la ligne 100 : écart Maxima − Minima divisé par 5 ; bleu clair sous 40, "
-                       "bleu de 40 à 50, orange au-delà de 50.\n"
-                       "Lignes bleues : 60, 80 et 130.");
+    yc += 1.5;
+    page.police(7.5, false, Encre);
+    QString legende = QStringLiteral("Un point par mesure à sa date et son heure ; les mesures à plus de 2 jours "
+                                     "d'écart ne sont pas reliées. Tirets : seuils ") +
+                      NomNorme(s.norme) +
+                      QStringLiteral(" à domicile (%1 Maxima, %2 Minima) ; pointillés : bases des classes plus basses. "
+                                     "Trait plein foncé : tendance.")
+                          .arg(g.seuilMaxima)
+                          .arg(g.seuilMinima);
+    if (!g.changementsTraitement.empty())
+        legende += QStringLiteral(" Tirets violets verticaux : changement de traitement.");
+    if (g.nbSansDate > 0)
+        legende += QStringLiteral(" %1 mesure%2 sans date lisible hors du graphe.")
+                       .arg(g.nbSansDate)
+                       .arg(g.nbSansDate > 1 ? QStringLiteral("s") : QString());
     yc += page.texte(x, yc, l, legende);
-    return std::max(y + hauteurImage, yc) - haut + 3;
+    return std::max(y + hauteur, yc) - haut + 3;
+}
+
+double DessinerPlausibilite(Page& page, const StatistiquesRapport& s, double y)
+{
+    const double haut = y;
+    page.police(8.5);
+    const QString limites = QStringLiteral("Maxima %1–%2, Minima %3–%4, Pulsation %5–%6, Maxima au-dessus de la Minima")
+                                .arg(MaximaPlausibleMin)
+                                .arg(MaximaPlausibleMax)
+                                .arg(MinimaPlausibleMin)
+                                .arg(MinimaPlausibleMax)
+                                .arg(PulsationPlausibleMin)
+                                .arg(PulsationPlausibleMax);
+    if (s.implausibles.empty()) {
+        page.police(8.5, false, Gris);
+        return page.texte(Marge, y, Largeur,
+                          QStringLiteral("Valeurs plausibles : toutes (") + limites + QStringLiteral(").")) +
+               2;
+    }
+    constexpr size_t Montrees = 6;
+    QStringList liste;
+    for (size_t k = 0; k < std::min(Montrees, s.implausibles.size()); ++k) {
+        const MesureRapport& m = s.implausibles[k];
+        const auto v = [](const std::optional<int>& x) { return x ? QString::number(*x) : QStringLiteral("–"); };
+        liste << TexteLigneDate(m.texteDate, m.ligne) + QStringLiteral(" : ") + v(m.maxima) + QLatin1Char('/') +
+                     v(m.minima) + QLatin1Char('/') + v(m.pulsation);
+    }
+    if (s.implausibles.size() > Montrees)
+        liste << QStringLiteral("… et %1 autres").arg(s.implausibles.size() - Montrees);
+    page.police(8.5, true, Rouge);
+    const QString titre = QStringLiteral("%1 mesure%2 écartée%2 de tous les chiffres (hors de : ")
+                              .arg(s.implausibles.size())
+                              .arg(s.implausibles.size() > 1 ? QStringLiteral("s") : QString()) +
+                          limites + QStringLiteral(") : ");
+    y += page.texte(Marge, y, Largeur, titre + liste.join(QStringLiteral(" ; ")) + QLatin1Char('.'));
+    return y - haut + 2;
 }
 
 // "date (ligne n) : names", the list cut short with "… et k autres" when it would take more than maxLignes lines.
@@ -364,36 +508,69 @@ QString TexteMesureProduits(Page& page, double l, const QString& date, int numer
 
 double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, double bas)
 {
-    constexpr double LargeurTitre = 38.0;
+    constexpr double LargeurTitre = 34.0;
     constexpr double LargeurListe = Largeur - LargeurTitre;
     const double haut = y;
     page.police(10, true, BleuTitre);
-    y += page.texte(Marge, y, Largeur, QStringLiteral("Traitement noté avec les mesures")) + 0.8;
-    page.police(9.5);
+    y += page.texte(Marge, y, Largeur, QStringLiteral("Traitement noté avec les mesures")) + 0.6;
+    page.police(9);
     if (s.lignePremiere == 0)
         return y + page.texte(Marge, y, Largeur, QStringLiteral("Aucune mesure dans la période.")) - haut;
 
     const auto ligne = [&](const QString& titre, const QString& texte, bool discret = false) {
-        page.police(9.5, true);
+        page.police(8.5, true);
         page.texte(Marge, y, LargeurTitre, titre);
-        page.police(9.5, false, discret ? Gris : Encre, discret);
-        y += page.texte(Marge + LargeurTitre, y, LargeurListe, texte) + 0.3;
+        page.police(8.5, false, discret ? Gris : Encre, discret);
+        y += page.texte(Marge + LargeurTitre, y, LargeurListe, texte) + 0.2;
     };
-    page.police(9.5);
+    if (!s.changements.isEmpty()) {
+        // Before and since the last change, side by side.
+        const SeuilsNorme& seuils = Seuils(s.norme);
+        const QString date = s.changements.back().date;
+        constexpr double Moitie = (Largeur - 4) / 2;
+        const auto bloc = [&](double x, const QString& titre, const ResumeGroupe& g) {
+            page.police(8.5, true);
+            double h = page.texte(x + 1.5, y + 0.8, Moitie - 3, titre);
+            page.police(8.5);
+            if (g.maximaPaires.n == 0) {
+                h += page.texte(x + 1.5, y + 0.8 + h, Moitie - 3,
+                                QStringLiteral("aucune mesure portant les deux pressions"));
+                return h;
+            }
+            const QString t =
+                QStringLiteral("%1 mesure%2 ; moyenne %3 / %4 mmHg ; pouls %5\u00A0/min ; à %6 ou plus : %7")
+                    .arg(g.maximaPaires.n)
+                    .arg(g.maximaPaires.n > 1 ? QStringLiteral("s") : QString())
+                    .arg(TexteMoyenneEcart(g.maximaPaires), TexteMoyenneEcart(g.minimaPaires),
+                         TexteMoyenneEcart(g.serie(SeriePulse)), TexteSeuil(seuils),
+                         TextePourcentage(g.nbAuSeuil, g.maximaPaires.n));
+            h += page.texte(x + 1.5, y + 0.8 + h, Moitie - 3, t);
+            return h;
+        };
+        page.police(8.5);
+        const double h1 = bloc(Marge, QStringLiteral("Avant le changement du ") + date, s.avantChangement);
+        const double h2 =
+            bloc(Marge + Moitie + 4, QStringLiteral("Depuis le changement du ") + date, s.depuisChangement);
+        const double h = std::max(h1, h2) + 1.6;
+        page.cadre(Marge, y, Moitie, h, Filet);
+        page.cadre(Marge + Moitie + 4, y, Moitie, h, Filet);
+        y += h + 1.2;
+    }
     ligne(QStringLiteral("Première mesure"),
-          TexteMesureProduits(page, LargeurListe, s.datePremiere, s.lignePremiere, s.produitsPremiere, 3));
+          TexteMesureProduits(page, LargeurListe, s.datePremiere, s.lignePremiere, s.produitsPremiere, 2));
     ligne(QStringLiteral("Dernière mesure"),
-          TexteMesureProduits(page, LargeurListe, s.dateDerniere, s.ligneDerniere, s.produitsDerniere, 3));
+          TexteMesureProduits(page, LargeurListe, s.dateDerniere, s.ligneDerniere, s.produitsDerniere, 2));
     if (s.changements.isEmpty()) {
         ligne(QString(), QStringLiteral("La liste des produits ne change pas dans la période."), true);
         return y - haut;
     }
     // As many changes as the page holds, keeping a line to say how many are left out.
-    const double hauteurLigne = page.hauteurLigne() + 0.3;
+    page.police(8.5);
+    const double hauteurLigne = page.hauteurLigne() + 0.2;
     for (qsizetype k = 0; k < s.changements.size(); ++k) {
         const QString titre = k == 0 ? QStringLiteral("Changements (%1)").arg(s.changements.size()) : QString();
         const ChangementProduits& ch = s.changements[k];
-        page.police(9.5);
+        page.police(8.5);
         const QString texte = TexteMesureProduits(page, LargeurListe, ch.date, ch.ligne, ch.produits, 2);
         const bool dernier = k == s.changements.size() - 1;
         if (y + page.hauteurTexte(LargeurListe, texte) + (dernier ? 0.0 : hauteurLigne) > bas) {
@@ -409,15 +586,24 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
     return y - haut;
 }
 
-void DessinerPied(Page& page, double bas)
+void DessinerPied(Page& page, double bas, const QString& droite = {})
 {
     page.filet(Marge, bas, Marge + Largeur);
-    page.police(7.5, false, Gris);
-    page.texte(Marge, bas + 1, Largeur,
-               QStringLiteral("Mesures saisies par le patient dans SyDiCardo. À domicile, l'hypertension se juge sur "
-                              "la moyenne des mesures au seuil de 135/85 mmHg (règle des 3 : 3 mesures le matin et 3 "
-                              "le soir, 3 jours de suite). Ce relevé aide le médecin ; il ne constitue pas un "
+    page.police(7, false, Gris);
+    page.texte(Marge, bas + 1, Largeur - (droite.isEmpty() ? 0 : 20),
+               QStringLiteral("Mesures saisies par le patient dans SyDiCardo, jugées sur les seuils à domicile de la "
+                              "classification choisie. Ce relevé aide le médecin ; il ne constitue pas un "
                               "diagnostic."));
+    if (!droite.isEmpty())
+        page.texte(Marge, bas + 1, Largeur, droite, Qt::AlignRight);
+}
+
+constexpr double Pied = HauteurPage - Marge - 7;
+
+QString TexteNumeroPage(const ContenuRapport& c, int numero)
+{
+    const int total = 1 + NombrePagesListe(c);
+    return total > 1 ? QStringLiteral("page %1 / %2").arg(numero).arg(total) : QString();
 }
 } // namespace
 
@@ -430,17 +616,83 @@ void DessinerPageRapport(QPainter& peintre, const ContenuRapport& contenu)
     Page page(peintre);
     const StatistiquesRapport& s = contenu.statistiques;
 
-    double y = Marge - 2;
+    double y = Marge - 3;
     y = DessinerEntete(page, contenu, y);
     y = DessinerPeriode(page, s, y);
+    y = DessinerVerdict(page, contenu, y);
     y = DessinerTableauValeurs(page, s, y);
     constexpr double Colonne = (Largeur - 6) / 2;
-    const double hSeuil = DessinerSeuil(page, s, Marge, y, Colonne);
-    const double hClasses = DessinerClasses(page, s, Marge + Colonne + 6, y, Colonne);
-    y += std::max(hSeuil, hClasses) + 4;
-    y += DessinerGraphe(page, contenu, y);
-    constexpr double Pied = HauteurPage - Marge - 9;
+    const double hClasses = DessinerClasses(page, s, Marge, y, Colonne);
+    const double hProtocole = DessinerProtocole(page, s, Marge + Colonne + 6, y, Colonne);
+    y += std::max(hClasses, hProtocole) + 3;
+    y += DessinerGraphe(page, contenu, y, 70);
+    y += DessinerPlausibilite(page, s, y);
     DessinerTraitement(page, s, y, Pied - 1);
-    DessinerPied(page, Pied);
+    DessinerPied(page, Pied, TexteNumeroPage(contenu, 1));
+    peintre.restore();
+}
+
+void DessinerPageListe(QPainter& peintre, const ContenuRapport& contenu, int numero)
+{
+    peintre.save();
+    peintre.setRenderHint(QPainter::TextAntialiasing);
+    peintre.fillRect(QRect(0, 0, peintre.device()->width(), peintre.device()->height()), Qt::white);
+    Page page(peintre);
+    double y = Marge - 3;
+    page.police(12, true, BleuTitre);
+    y += page.texte(Marge, y, Largeur, QStringLiteral("Liste des mesures de la période")) + 0.5;
+    page.police(8, false, Gris);
+    QString sous = QStringLiteral("Toutes les lignes de la période qui portent une valeur, dans l'ordre du journal. "
+                                  "« ▶ » : la liste des produits change à cette mesure ; « écartée » : valeur non "
+                                  "plausible, hors des chiffres.");
+    if (!contenu.options.patient.nom.trimmed().isEmpty())
+        sous = contenu.options.patient.nom.trimmed() + QStringLiteral(". ") + sous;
+    y += page.texte(Marge, y, Largeur, sous) + 1.5;
+
+    const double colonnes[] = {13, 22, 18, 15, 15, 17};
+    const char* const titres[] = {"Ligne", "Date", "Heure", "Maxima", "Minima", "Pulsation"};
+    constexpr double HauteurLigne = 4.3;
+    const auto rangee = [&](const QStringList& cases, bool gras, const QColor& couleur) {
+        double x = Marge;
+        for (int k = 0; k < 6; ++k) {
+            page.police(8.5, gras, k == 0 ? Gris : couleur);
+            page.cellule(x, y, colonnes[k], HauteurLigne, cases[k], k >= 3 ? Qt::AlignRight : Qt::AlignLeft);
+            x += colonnes[k] + (k >= 2 ? 1 : 0);
+        }
+        page.police(8, gras, couleur);
+        page.cellule(x + 3, y, Marge + Largeur - x - 3, HauteurLigne, cases[6], Qt::AlignLeft);
+        y += HauteurLigne;
+    };
+    page.fond(Marge, y, Largeur, HauteurLigne, FondEntete);
+    QStringList entete;
+    for (const char* t : titres)
+        entete << QString::fromUtf8(t);
+    rangee(entete << QStringLiteral("Produits"), true, Encre);
+
+    const std::vector<MesureRapport>& mesures = contenu.mesures.mesures;
+    const size_t debut = static_cast<size_t>(numero) * MesuresParPageListe;
+    const size_t fin = std::min(mesures.size(), debut + MesuresParPageListe);
+    // The products of the reading before this page's first, to mark a change on it.
+    QStringList avant = debut > 0 ? mesures[debut - 1].produits : QStringList();
+    for (size_t k = debut; k < fin; ++k) {
+        const MesureRapport& m = mesures[k];
+        const auto v = [](const std::optional<int>& x) { return x ? QString::number(*x) : QString(); };
+        QString produits;
+        const bool change = k > 0 && EnsembleProduits(m.produits) != EnsembleProduits(avant);
+        if (k == 0 || change)
+            produits = (change ? QStringLiteral("▶ ") : QString()) + TexteProduits(m.produits);
+        avant = m.produits;
+        if (!m.plausible())
+            produits = QStringLiteral("écartée") + (produits.isEmpty() ? QString() : QStringLiteral(" ; ") + produits);
+        if (k % 2 == 1)
+            page.fond(Marge, y, Largeur, HauteurLigne, QColor(0xF4, 0xF6, 0xF9));
+        page.police(8);
+        produits = page.peintre().fontMetrics().elidedText(produits, Qt::ElideRight,
+                                                           static_cast<int>(page.mm(Largeur - 100 - 3)));
+        rangee(
+            {QString::number(m.ligne), m.texteDate, m.texteHeure, v(m.maxima), v(m.minima), v(m.pulsation), produits},
+            false, m.plausible() ? Encre : Rouge);
+    }
+    DessinerPied(page, Pied, TexteNumeroPage(contenu, numero + 2));
     peintre.restore();
 }

@@ -2,7 +2,6 @@
 
 #include "journal/core/TableauMesures.h"
 #include "platform/core/AccesFichiers.h"
-#include "report/core/GrapheRapport.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -11,38 +10,29 @@
 #include <QPdfWriter>
 
 namespace {
-// Fine enough for the 800-pixel graph to keep its single-pixel lines.
+// Fine enough for thin lines and small points.
 constexpr int ResolutionPdf = 300;
-
-QString TexteDateHeure(const TableauMesures& tableau, int ligne)
-{
-    return QString(tableau.cellule(TableauMesures::ColDate, ligne) + QLatin1Char(' ') +
-                   tableau.cellule(TableauMesures::ColHeure, ligne))
-        .trimmed();
-}
-
-// Date and time of the first (pas 1) or last (pas -1) non-empty row between two rows.
-QString TexteExtremite(const TableauMesures& tableau, int depuis, int jusqua, int pas)
-{
-    for (int ligne = depuis; ligne != jusqua + pas; ligne += pas)
-        if (!tableau.estLigneVide(ligne))
-            return TexteDateHeure(tableau, ligne);
-    return QString();
-}
 } // namespace
 
 ContenuRapport PreparerRapport(const TableauMesures& tableau, const PeriodeRapport& periode, const QDateTime& etabli,
-                               const QString& journal)
+                               const QString& journal, const OptionsRapport& options)
 {
     ContenuRapport contenu;
-    contenu.statistiques = CalculerStatistiques(tableau, periode);
-    const StatistiquesRapport& s = contenu.statistiques;
-    contenu.graphe = DessinerGrapheRapport(tableau, s.lgDebGraphe, s.tendances);
+    contenu.mesures = LireMesures(tableau, periode);
+    contenu.statistiques = CalculerStatistiques(contenu.mesures, options.norme);
+    contenu.graphe = PreparerGraphe(contenu.mesures.mesures, Seuils(options.norme));
     contenu.etabli = etabli;
     contenu.journal = journal;
-    contenu.debutGraphe = TexteExtremite(tableau, s.lgDebGraphe, s.lgFinGraphe, 1);
-    contenu.finGraphe = TexteExtremite(tableau, s.lgFinGraphe, s.lgDebGraphe, -1);
+    contenu.options = options;
     return contenu;
+}
+
+int NombrePagesListe(const ContenuRapport& contenu)
+{
+    if (!contenu.options.listeMesures)
+        return 0;
+    const int n = static_cast<int>(contenu.mesures.mesures.size());
+    return (n + MesuresParPageListe - 1) / MesuresParPageListe;
 }
 
 QString NomFichierRapport(const QDateTime& instant)
@@ -67,6 +57,12 @@ bool EcrireRapportPdf(const QString& chemin, const ContenuRapport& contenu, cons
         if (!peintre.begin(&pdf))
             return false;
         DessinerPageRapport(peintre, contenu);
+        const int pages = NombrePagesListe(contenu);
+        for (int k = 0; k < pages; ++k) {
+            if (!pdf.newPage())
+                return false;
+            DessinerPageListe(peintre, contenu, k);
+        }
         if (!peintre.end())
             return false;
     }

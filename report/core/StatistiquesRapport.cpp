@@ -1,16 +1,19 @@
 #include "report/core/StatistiquesRapport.h"
 
-#include "graphs/core/PositionFenetre.h"
-#include "journal/core/TableauMesures.h"
-#include "report/core/DateHeureMesure.h"
+#include "platform/core/Arrondi.h"
+
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 void Resume::ajouter(int valeur)
 {
     min = n == 0 ? valeur : std::min(min, valeur);
     max = n == 0 ? valeur : std::max(max, valeur);
     somme += valeur;
+    sommeCarres += static_cast<long long>(valeur) * valeur;
     ++n;
 }
 
@@ -21,31 +24,107 @@ int Resume::moyenneDixiemes() const
     // Integer arithmetic, so that 134.95 is a true half and goes to 1350.
     const long long dix = somme * 10;
     long long q = dix / n;
-    const long long r2 = 2 * (dix % n);
+    long long r = dix % n;
+    if (r < 0) {
+        --q;
+        r += n;
+    }
+    const long long r2 = 2 * r;
     if (r2 > n || (r2 == n && q % 2 != 0))
         ++q;
     return static_cast<int>(q);
 }
 
-QStringList ProduitsLigne(const TableauMesures& tableau, int ligne)
+std::optional<int> Resume::ecartTypeDixiemes() const
 {
-    QStringList produits;
-    for (int k = 0; k < TableauMesures::NbProduits; ++k) {
-        const QString nom = tableau.cellule(TableauMesures::ColProduit1 + k, ligne).trimmed();
-        if (!nom.isEmpty())
-            produits << nom;
+    if (n < 2)
+        return std::nullopt;
+    // n·Σx² − (Σx)², exact in integers, over n(n − 1).
+    const long long numerateur = static_cast<long long>(n) * sommeCarres - somme * somme;
+    const double variance = static_cast<double>(numerateur) / (static_cast<double>(n) * (n - 1));
+    return Arrondir(std::sqrt(std::max(0.0, variance)) * 10.0);
+}
+
+void ResumeGroupe::ajouter(const MesureRapport& m, const SeuilsNorme& seuils)
+{
+    const std::optional<int> valeurs[NbSeries] = {m.maxima, m.minima, m.pulsation};
+    for (int k = 0; k < NbSeries; ++k)
+        if (valeurs[k])
+            series[static_cast<size_t>(k)].ajouter(*valeurs[k]);
+    if (m.aDeuxPressions()) {
+        maximaPaires.ajouter(*m.maxima);
+        minimaPaires.ajouter(*m.minima);
+        pressionPulsee.ajouter(*m.maxima - *m.minima);
+        if (AuSeuil(seuils, *m.maxima, *m.minima))
+            ++nbAuSeuil;
     }
-    return produits;
+}
+
+Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
+{
+    Protocole p;
+    struct Compte {
+        int matin = 0;
+        int soir = 0;
+    };
+    QHash<qint64, Compte> jours;
+    for (const MesureRapport* m : mesures) {
+        const std::optional<QDate> jour = m->jourMesure();
+        if (!jour)
+            continue;
+        Compte& c = jours[jour->toJulianDay()];
+        if (m->moment() == Moment::Matin)
+            ++c.matin;
+        else if (m->moment() == Moment::Soir)
+            ++c.soir;
+        if (!p.premierJour || *jour < *p.premierJour)
+            p.premierJour = jour;
+    }
+    p.nbJours = static_cast<int>(jours.size());
+    for (const Compte& c : jours)
+        if (c.matin >= 2 && c.soir >= 2)
+            ++p.nbJoursComplets;
+
+    QSet<qint64> retenus;
+    for (const MesureRapport* m : mesures) {
+        const std::optional<QDate> jour = m->jourMesure();
+        if (!jour || *jour == *p.premierJour || !m->aDeuxPressions())
+            continue;
+        retenus.insert(jour->toJulianDay());
+        ++p.mesuresRetenues;
+        p.maxima.ajouter(*m->maxima);
+        p.minima.ajouter(*m->minima);
+    }
+    p.joursRetenus = static_cast<int>(retenus.size());
+    return p;
+}
+
+Jugement Juger(const std::vector<const MesureRapport*>& mesures, const SeuilsNorme& seuils)
+{
+    Jugement j;
+    Resume maxima;
+    Resume minima;
+    for (const MesureRapport* m : mesures)
+        if (m->aDeuxPressions()) {
+            maxima.ajouter(*m->maxima);
+            minima.ajouter(*m->minima);
+        }
+    j.nbPaires = maxima.n;
+    j.protocole = EvaluerProtocole(mesures);
+    j.peuDeMesures = j.nbPaires < ProtocoleMesuresMin;
+    j.protocoleNonRespecte = !j.protocole.respecte();
+    if (j.nbPaires == 0)
+        return j;
+    j.surProtocole = j.protocole.respecte();
+    j.moyenneMaxima = (j.surProtocole ? j.protocole.maxima : maxima).moyenneDixiemes();
+    j.moyenneMinima = (j.surProtocole ? j.protocole.minima : minima).moyenneDixiemes();
+    j.verdict = j.moyenneMaxima >= seuils.seuilMaxima() * 10 || j.moyenneMinima >= seuils.seuilMinima() * 10
+                    ? VerdictDomicile::AuDessusSeuil
+                    : VerdictDomicile::SousSeuil;
+    return j;
 }
 
 namespace {
-QStringList EnsembleProduits(QStringList produits)
-{
-    produits.sort();
-    produits.removeDuplicates();
-    return produits;
-}
-
 void CompterMoment(StatistiquesRapport& s, Moment moment)
 {
     switch (moment) {
@@ -64,94 +143,89 @@ void CompterMoment(StatistiquesRapport& s, Moment moment)
     }
 }
 
-void SuivreProduits(StatistiquesRapport& s, const TableauMesures& tableau, int ligne)
+void SuivreProduits(StatistiquesRapport& s, const MesureRapport& m)
 {
-    const QStringList produits = ProduitsLigne(tableau, ligne);
-    const QString date = tableau.cellule(TableauMesures::ColDate, ligne);
+    if (!m.produits.isEmpty())
+        s.traite = true;
     if (s.lignePremiere == 0) {
-        s.lignePremiere = ligne;
-        s.datePremiere = date;
-        s.produitsPremiere = produits;
-    } else if (EnsembleProduits(produits) != EnsembleProduits(s.produitsDerniere)) {
-        s.changements.append({ligne, date, produits});
+        s.lignePremiere = m.ligne;
+        s.datePremiere = m.texteDate;
+        s.produitsPremiere = m.produits;
+    } else if (EnsembleProduits(m.produits) != EnsembleProduits(s.produitsDerniere)) {
+        s.changements.append({m.ligne, m.texteDate, m.produits});
     }
-    s.ligneDerniere = ligne;
-    s.dateDerniere = date;
-    s.produitsDerniere = produits;
+    s.ligneDerniere = m.ligne;
+    s.dateDerniere = m.texteDate;
+    s.produitsDerniere = m.produits;
 }
 
-void SuivreDate(StatistiquesRapport& s, const QString& texte)
+void SuivreDate(StatistiquesRapport& s, const MesureRapport& m)
 {
-    const std::optional<QDate> date = LireDateMesure(texte);
-    if (!date)
+    if (!m.date)
         return;
-    if (!s.premiereDate || *date < *s.premiereDate)
-        s.premiereDate = date;
-    if (!s.derniereDate || *date > *s.derniereDate)
-        s.derniereDate = date;
-}
-
-VerdictDomicile Juger(const StatistiquesRapport& s)
-{
-    if (s.nbPressions == 0)
-        return VerdictDomicile::Insuffisant;
-    const int maxi = s.resume(Groupe::Ensemble, SerieMaxi).moyenneDixiemes();
-    const int mini = s.resume(Groupe::Ensemble, SerieMini).moyenneDixiemes();
-    return maxi >= SeuilMaximaDomicile * 10 || mini >= SeuilMinimaDomicile * 10 ? VerdictDomicile::AuDessusSeuil
-                                                                                : VerdictDomicile::SousSeuil;
+    if (!s.premiereDate || *m.date < *s.premiereDate)
+        s.premiereDate = m.date;
+    if (!s.derniereDate || *m.date > *s.derniereDate)
+        s.derniereDate = m.date;
 }
 } // namespace
 
-StatistiquesRapport CalculerStatistiques(const TableauMesures& tableau, const PeriodeRapport& periode)
+StatistiquesRapport CalculerStatistiques(const MesuresPeriode& lues, NormeTension norme)
 {
+    const SeuilsNorme& seuils = Seuils(norme);
     StatistiquesRapport s;
-    s.periode = periode;
-    for (int ligne = std::max(periode.lgDeb, 1); ligne <= std::min(periode.lgFin, int{TableauMesures::NbLignes});
-         ++ligne) {
-        if (!periode.inclut(tableau, ligne))
-            continue;
-        std::array<int, NbSeries> valeurs{};
-        for (int serie = SerieMaxi; serie <= SeriePulse; ++serie)
-            valeurs[static_cast<size_t>(serie - 1)] = ValeurSerie(tableau, serie, ligne);
-        if (std::none_of(valeurs.begin(), valeurs.end(), [](int v) { return v > 0; })) {
-            ++s.nbLignesVides;
+    s.periode = lues.periode;
+    s.norme = norme;
+    s.nbMesures = static_cast<int>(lues.mesures.size());
+    s.nbLignesVides = lues.nbLignesVides;
+    s.classes.assign(static_cast<size_t>(seuils.nbClasses()), 0);
+
+    std::vector<const MesureRapport*> retenues;
+    for (const MesureRapport& m : lues.mesures) {
+        SuivreProduits(s, m);
+        if (!m.plausible()) {
+            s.implausibles.push_back(m);
             continue;
         }
-        ++s.nbMesures;
-
-        const QString date = tableau.cellule(TableauMesures::ColDate, ligne);
-        const Moment moment = MomentMesure(date, tableau.cellule(TableauMesures::ColHeure, ligne));
+        retenues.push_back(&m);
+        const Moment moment = m.moment();
         CompterMoment(s, moment);
-        SuivreDate(s, date);
-        for (int serie = SerieMaxi; serie <= SeriePulse; ++serie) {
-            const int v = valeurs[static_cast<size_t>(serie - 1)];
-            if (v <= 0) {
-                ++s.manquantes[static_cast<size_t>(serie - 1)];
-                continue;
-            }
-            s.resumes[static_cast<size_t>(Groupe::Ensemble)][static_cast<size_t>(serie - 1)].ajouter(v);
-            if (moment == Moment::Matin)
-                s.resumes[static_cast<size_t>(Groupe::Matin)][static_cast<size_t>(serie - 1)].ajouter(v);
-            else if (moment == Moment::Soir)
-                s.resumes[static_cast<size_t>(Groupe::Soir)][static_cast<size_t>(serie - 1)].ajouter(v);
+        SuivreDate(s, m);
+        s.manquantes[0] += m.maxima ? 0 : 1;
+        s.manquantes[1] += m.minima ? 0 : 1;
+        s.manquantes[2] += m.pulsation ? 0 : 1;
+        s.groupes[static_cast<size_t>(Groupe::Ensemble)].ajouter(m, seuils);
+        if (moment == Moment::Matin)
+            s.groupes[static_cast<size_t>(Groupe::Matin)].ajouter(m, seuils);
+        else if (moment == Moment::Soir)
+            s.groupes[static_cast<size_t>(Groupe::Soir)].ajouter(m, seuils);
+        if (m.aDeuxPressions()) {
+            ++s.classes[static_cast<size_t>(ClasserTension(seuils, *m.maxima, *m.minima))];
+            if (HypertensionSystoliqueIsolee(seuils, *m.maxima, *m.minima))
+                ++s.nbSystoliqueIsolee;
         }
-
-        const int maxi = valeurs[0];
-        const int mini = valeurs[1];
-        if (maxi > 0 && mini > 0) {
-            ++s.nbPressions;
-            if (AuSeuilDomicile(maxi, mini))
-                ++s.nbAuSeuil;
-            ++s.classes[static_cast<size_t>(ClasserTension(maxi, mini))];
-        }
-        SuivreProduits(s, tableau, ligne);
+        if (m.maxima && *m.maxima < MaximaBasse)
+            ++s.nbBasse;
+        if (m.pulsation && *m.pulsation < PoulsLent)
+            ++s.nbPoulsLent;
+        if (m.pulsation && *m.pulsation > PoulsRapide)
+            ++s.nbPoulsRapide;
     }
-    s.verdict = Juger(s);
 
-    s.lgFinGraphe =
-        LgFinPour(periode.estVide() ? TailleFenetre : std::min(periode.lgFin, int{TableauMesures::NbLignes}));
-    s.lgDebGraphe = LgDebPour(s.lgFinGraphe);
-    for (int serie = SerieMaxi; serie <= SeriePulse; ++serie)
-        s.tendances[static_cast<size_t>(serie - 1)] = EvaluerSerie(tableau, serie, s.lgDebGraphe, s.lgFinGraphe);
+    if (s.changements.isEmpty()) {
+        s.jugement = Juger(retenues, seuils);
+        return s;
+    }
+    const int ligneChangement = s.changements.back().ligne;
+    std::vector<const MesureRapport*> depuis;
+    for (const MesureRapport* m : retenues) {
+        if (m->ligne < ligneChangement) {
+            s.avantChangement.ajouter(*m, seuils);
+        } else {
+            s.depuisChangement.ajouter(*m, seuils);
+            depuis.push_back(m);
+        }
+    }
+    s.jugement = Juger(depuis, seuils);
     return s;
 }

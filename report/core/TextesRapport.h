@@ -8,9 +8,19 @@
 
 // A mean in tenths as printed: 1324 gives "132,4".
 QString TexteDixiemes(int dixiemes);
+// "132,4 ± 8,1", "132,4" alone under two values, "–" without any.
+QString TexteMoyenneEcart(const Resume& r);
 // The share of a total as a whole percentage, a half to the even neighbour: "25 %".
 QString TextePourcentage(int partie, int total);
-// The judgement on the means, worded for a doctor to read, never as a diagnosis.
-QString TexteVerdict(VerdictDomicile verdict);
+// "135/85 mmHg": the guideline's home threshold.
+QString TexteSeuil(const SeuilsNorme& seuils);
+// The judgement worded for a doctor to read, never as a diagnosis; for a treated
+// patient in terms of control. `depuis` is the date of the last change of treatment
+// when the judgement is on the readings since then.
+QString TexteVerdict(const Jugement& jugement, const SeuilsNorme& seuils, bool traite, const QString& depuis = {});
+// Why the verdict is only indicative, or nothing when it is not.
+QString TexteConfiance(const Jugement& jugement);
 // "Amlodipine, Ramipril", or "aucun produit" for an empty list.
 QString TexteProduits(const QStringList& produits);
+// A slope per week as printed: "+1,2 mmHg par semaine", "−0,4 /min par semaine".
+QString TextePente(double parSemaine, const QString& unite);

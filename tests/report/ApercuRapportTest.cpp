@@ -1,4 +1,5 @@
 #include "JournalPatient.h"
+#include "RenduPdf.h"
 #include "platform/core/AccesFichiers.h"
 #include "report/core/RapportPdf.h"
 
@@ -17,9 +18,11 @@ TEST(ApercuRapport, ReportOfA300ReadingJournal)
     TableauMesures tableau;
     RemplirJournalPatient(tableau, 300);
     tableau.setLigneCourante(301);
+    OptionsRapport options;
+    options.patient = {QStringLiteral("Jeanne Martin"), QDate(1951, 4, 23)};
     const ContenuRapport contenu =
         PreparerRapport(tableau, PeriodeFenetre(tableau.ligneCourante()), QDateTime(QDate(2024, 7, 3), QTime(9, 30, 0)),
-                        QStringLiteral("SyDiCardo.dat"));
+                        QStringLiteral("SyDiCardo.dat"), options);
     QTemporaryDir temporaire;
     const QByteArray captures = qgetenv("SYDICARDO_CAPTURES");
     const QString dossier = captures.isEmpty() ? temporaire.path() : QString::fromLocal8Bit(captures);
@@ -34,4 +37,27 @@ TEST(ApercuRapport, ReportOfA300ReadingJournal)
                            QStringLiteral("-singlefile"), pdf, QDir(dossier).filePath(QStringLiteral("rapport"))});
     ASSERT_TRUE(rendu.waitForFinished(60000));
     EXPECT_EQ(rendu.exitCode(), 0);
+}
+
+// The whole of a full journal by ACC/AHA 2017, with the list of its 4000 readings
+// (rapport-4000.pdf and the picture of its first page, rapport-4000.png).
+TEST(ApercuRapport, ReportOfA4000ReadingJournalWithItsList)
+{
+    TableauMesures tableau;
+    RemplirJournalPatient(tableau, 4000);
+    OptionsRapport options;
+    options.norme = NormeTension::AccAha2017;
+    options.listeMesures = true;
+    const ContenuRapport contenu =
+        PreparerRapport(tableau, PeriodeDates(tableau, QDate(2024, 1, 1), QDate(2030, 1, 1)),
+                        QDateTime(QDate(2029, 7, 3), QTime(9, 30, 0)), QStringLiteral("SyDiCardo.dat"), options);
+    QTemporaryDir temporaire;
+    const QByteArray captures = qgetenv("SYDICARDO_CAPTURES");
+    const QString dossier = captures.isEmpty() ? temporaire.path() : QString::fromLocal8Bit(captures);
+    const QString pdf = QDir(dossier).filePath(QStringLiteral("rapport-4000.pdf"));
+    ASSERT_TRUE(EcrireRapportPdf(pdf, contenu, AccesFichiers::disque()));
+    if (!OutilsPopplerPresents())
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed: the pages are not counted";
+    EXPECT_EQ(NombrePages(pdf), 1 + (4000 + MesuresParPageListe - 1) / MesuresParPageListe);
+    EXPECT_TRUE(RendrePremierePage(pdf, 110).save(QDir(dossier).filePath(QStringLiteral("rapport-4000.png"))));
 }

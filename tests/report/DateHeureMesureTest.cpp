@@ -52,29 +52,3 @@ TEST(HeureMesure, ReadsColonsAndTheSlashesOfAHandCorrectedTime)
         EXPECT_EQ(lue.value_or(QTime()), c.attendue) << c.texte;
     }
 }
-
-TEST(MomentMesure, MorningBeforeNoonEveningFromSixUnreadableApart)
-{
-    const QString jour = QStringLiteral("05/03/2024");
-    const struct {
-        QString date;
-        const char* heure;
-        Moment attendu;
-    } cas[] = {
-        {jour, "00:00:00", Moment::Matin},
-        {jour, "11:59:59", Moment::Matin},
-        {jour, "11/59/59", Moment::Matin},
-        {jour, "12:00:00", Moment::ApresMidi},
-        {jour, "17:59:59", Moment::ApresMidi},
-        {jour, "18:00:00", Moment::Soir},
-        {jour, "18/00/00", Moment::Soir},
-        {jour, "23:59:59", Moment::Soir},
-        {jour, "", Moment::NonDatee},
-        {jour, "25:00:00", Moment::NonDatee},
-        {"00/00/0000", "07:04:09", Moment::NonDatee},
-        {"", "21:00:00", Moment::NonDatee},
-    };
-    for (const auto& c : cas)
-        EXPECT_EQ(MomentMesure(c.date, QString::fromUtf8(c.heure)), c.attendu)
-            << c.date.toStdString() << " " << c.heure;
-}

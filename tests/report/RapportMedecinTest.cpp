@@ -117,3 +117,25 @@ TEST_F(Rapport, WrittenThroughTheProgramsFileLayer)
               QStringList{QString::fromUtf8(MessageRapportEchec) + chemin + QString::fromUtf8(ConseilRapportEchec)});
     EXPECT_TRUE(rapports().isEmpty());
 }
+
+// The guideline and the list chosen in the dialog make the report.
+TEST_F(Rapport, TheGuidelineAndTheListChosenInTheDialogMakeTheReport)
+{
+    RemplirJournalPatient(m->tableau(), 100);
+    m->tableau().setLigneCourante(101);
+    DemandePeriode demande;
+    demande.norme = NormeTension::AccAha2017;
+    demande.listeMesures = true;
+    p.env.dialogues.periodes << demande;
+    demander();
+    ASSERT_EQ(rapports(), QStringList{NomRapport});
+    if (!OutilsPopplerPresents())
+        GTEST_SKIP() << "pdftotext (poppler-utils) missing: the PDF's text is not checked";
+    const QString chemin = p.env.chemin(NomRapport);
+    // 100 readings: the summary and two pages of 54 readings at most.
+    EXPECT_EQ(NombrePages(chemin), 3);
+    const QString texte = TextePdf(chemin);
+    EXPECT_TRUE(texte.contains(QStringLiteral("Classification : ACC/AHA 2017"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Stade 2")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Liste des mesures de la période")));
+}

@@ -1,12 +1,12 @@
 #include "report/core/RapportPdf.h"
 #include "JournalPatient.h"
 #include "RenduPdf.h"
-#include "graphs/core/DessinGraphe.h"
 #include "platform/core/AccesFichiers.h"
-#include "report/core/GrapheRapport.h"
+#include "report/core/TextesRapport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,14 +27,39 @@ TEST(RapportPdf, FileNameDatedByTheClock)
               QStringLiteral("SyDiCardo-rapport-20251231-235959.pdf"));
 }
 
+namespace {
+QString EcrirePdf(const ContenuRapport& contenu, const QTemporaryDir& dossier, const char* nom = "rapport.pdf")
+{
+    const QString pdf = QDir(dossier.path()).filePath(QString::fromUtf8(nom));
+    return EcrireRapportPdf(pdf, contenu, AccesFichiers::disque()) ? pdf : QString();
+}
+
+// Share of the pixels of Maxima's colour family (reddish): the graph's points.
+double PartRougeatre(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    long long n = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QColor c(rgb.pixel(x, y));
+            if (c.red() > c.green() + 60 && c.red() > c.blue() + 60)
+                ++n;
+        }
+    return static_cast<double>(n) / (static_cast<double>(rgb.width()) * rgb.height());
+}
+} // namespace
+
 TEST(RapportPdf, OneA4PageThatIsNotBlankAndPrintsTheFigures)
 {
     TableauMesures t;
     RemplirJournalPatient(t, 300);
-    const ContenuRapport contenu = PreparerRapport(t, PeriodeFenetre(301), Etabli, QStringLiteral("SyDiCardo.dat"));
+    OptionsRapport options;
+    options.patient = {QStringLiteral("Jeanne Martin"), QDate(1951, 4, 23)};
+    const ContenuRapport contenu =
+        PreparerRapport(t, PeriodeFenetre(301), Etabli, QStringLiteral("SyDiCardo.dat"), options);
     QTemporaryDir dossier;
-    const QString pdf = QDir(dossier.path()).filePath(QStringLiteral("rapport.pdf"));
-    ASSERT_TRUE(EcrireRapportPdf(pdf, contenu, AccesFichiers::disque()));
+    const QString pdf = EcrirePdf(contenu, dossier);
+    ASSERT_FALSE(pdf.isEmpty());
     QFile fichier(pdf);
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fichier.read(5) == "%PDF-");
@@ -44,25 +69,72 @@ TEST(RapportPdf, OneA4PageThatIsNotBlankAndPrintsTheFigures)
     const QImage page = RendrePremierePage(pdf, 72);
     EXPECT_EQ(page.size(), QSize(595, 842)); // A4 in points
     // Text, tables and the graph cover a good part of the page; a blank page would be 0.
-    EXPECT_GT(PartNonBlanche(page), 0.08);
-    // The graph's cream background fills the picture on the left of the page's middle.
-    const QImage graphe = page.copy(QRect(60, 430, 250, 200)).convertToFormat(QImage::Format_RGB32);
-    EXPECT_GT(PartNonBlanche(graphe), 0.9);
+    EXPECT_GT(PartNonBlanche(page), 0.06);
+    // The graph's points are drawn.
+    EXPECT_GT(PartRougeatre(page), 0.002);
 
     const StatistiquesRapport& s = contenu.statistiques;
     const QString texte = TextePdf(pdf);
-    EXPECT_TRUE(texte.contains(QStringLiteral("Relevé de pression artérielle à domicile")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("établi le 03/07/2024 à 09:30")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("%1 mesures").arg(s.nbMesures)));
-    EXPECT_TRUE(texte.contains(QStringLiteral("lignes 116 à 301")));
-    EXPECT_TRUE(
-        texte.contains(QStringLiteral("Mesures à 135/85 ou plus : %1 sur %2").arg(s.nbAuSeuil).arg(s.nbPressions)))
-        << texte.toStdString();
-    const int moyenne = s.resume(Groupe::Ensemble, SerieMaxi).moyenneDixiemes();
-    EXPECT_TRUE(texte.contains(QStringLiteral("%1,%2").arg(moyenne / 10).arg(moyenne % 10)));
-    EXPECT_TRUE(texte.contains(QStringLiteral("Périndopril 4 mg")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("1 sans date ou heure lisible")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("Normale haute")));
+    const auto contient = [&texte](const QString& attendu) {
+        EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
+    };
+    contient(QStringLiteral("Relevé de pression artérielle à domicile"));
+    contient(QStringLiteral("Patient : Jeanne Martin, né(e) le 23/04/1951"));
+    contient(QStringLiteral("établi le 03/07/2024 à 09:30"));
+    contient(QStringLiteral("Classification : ESC 2024"));
+    contient(QStringLiteral("%1 mesures").arg(s.nbMesures));
+    contient(QStringLiteral("lignes 116 à 301"));
+    const ResumeGroupe& e = s.groupe(Groupe::Ensemble);
+    contient(QStringLiteral("À 135/85 mmHg ou plus : %1 sur %2").arg(e.nbAuSeuil).arg(e.maximaPaires.n));
+    contient(TexteMoyenneEcart(s.resume(Groupe::Ensemble, SerieMaxi)));
+    contient(TexteMoyenneEcart(s.resume(Groupe::Soir, SerieMini)));
+    contient(
+        QStringLiteral("Hypertension systolique isolée (Maxima ≥ 135 et Minima < 85) : %1").arg(s.nbSystoliqueIsolee));
+    contient(QStringLiteral("Jours de mesure : %1").arg(s.jugement.protocole.nbJours));
+    contient(QStringLiteral("Périndopril 4 mg"));
+    contient(QStringLiteral("Depuis le changement de traitement du"));
+    contient(QStringLiteral("1 sans date ou heure lisible"));
+    contient(TextePente(contenu.graphe.courbes[0].tendance->parSemaine(), QStringLiteral("mmHg")));
+    // Home readings are not sorted by office classes.
+    EXPECT_FALSE(texte.contains(QStringLiteral("Normale haute")));
+    EXPECT_FALSE(texte.contains(QStringLiteral("OMS")));
+}
+
+TEST(RapportPdf, ThePatientLineIsLeftOutWhenEmptyAndTheGuidelineIsNamed)
+{
+    TableauMesures t;
+    RemplirJournalPatient(t, 40);
+    const struct {
+        NormeTension norme;
+        const char* nom;
+        const char* classe;
+    } cas[] = {
+        {NormeTension::Esc2024, "ESC 2024", "Non élevée"},
+        {NormeTension::Esh2023, "ESH 2023", "Seuils de cabinet"},
+        {NormeTension::AccAha2017, "ACC/AHA 2017", "Stade 2"},
+    };
+    for (const auto& c : cas) {
+        OptionsRapport options;
+        options.norme = c.norme;
+        QTemporaryDir dossier;
+        const QString pdf = EcrirePdf(PreparerRapport(t, PeriodeFenetre(41), Etabli, QString(), options), dossier);
+        ASSERT_FALSE(pdf.isEmpty());
+        EXIGER_POPPLER();
+        const QString texte = TextePdf(pdf);
+        EXPECT_FALSE(texte.contains(QStringLiteral("Patient :"))) << c.nom;
+        EXPECT_TRUE(texte.contains(QStringLiteral("Classification : ") + QString::fromUtf8(c.nom))) << c.nom;
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(c.classe))) << c.nom;
+        EXPECT_EQ(NombrePages(pdf), 1) << c.nom;
+    }
+    // The name alone, without a date of birth.
+    OptionsRapport nom;
+    nom.patient.nom = QStringLiteral("Paul Durand");
+    QTemporaryDir dossier;
+    const QString pdf = EcrirePdf(PreparerRapport(t, PeriodeFenetre(41), Etabli, QString(), nom), dossier);
+    EXIGER_POPPLER();
+    const QString texte = TextePdf(pdf);
+    EXPECT_TRUE(texte.contains(QStringLiteral("Patient : Paul Durand"))) << texte.toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("né(e)")));
 }
 
 TEST(RapportPdf, ASingleReadingStillMakesAReadablePage)
@@ -70,17 +142,37 @@ TEST(RapportPdf, ASingleReadingStillMakesAReadablePage)
     TableauMesures t;
     Ecrire(t, 1, "05/03/2024", "07:04:09", "128", "79", "66");
     QTemporaryDir dossier;
-    const QString pdf = QDir(dossier.path()).filePath(QStringLiteral("un.pdf"));
     const ContenuRapport contenu = PreparerRapport(t, PeriodeFenetre(2), Etabli, QString());
     EXPECT_EQ(contenu.statistiques.nbMesures, 1);
-    ASSERT_TRUE(EcrireRapportPdf(pdf, contenu, AccesFichiers::disque()));
+    const QString pdf = EcrirePdf(contenu, dossier, "un.pdf");
+    ASSERT_FALSE(pdf.isEmpty());
     EXIGER_POPPLER();
     EXPECT_EQ(NombrePages(pdf), 1);
     const QString texte = TextePdf(pdf);
     EXPECT_TRUE(texte.contains(QStringLiteral("1 mesure :")));
     EXPECT_TRUE(texte.contains(QStringLiteral("aucun produit")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("Peu de mesures")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Verdict indicatif seulement")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("n'évoquent pas")));
     EXPECT_GT(PartNonBlanche(RendrePremierePage(pdf, 40)), 0.05);
+}
+
+// What an imported value gone wrong used to turn into a mean of "0,4".
+TEST(RapportPdf, ImplausibleReadingsAreListedByRowAndDate)
+{
+    TableauMesures t;
+    Ecrire(t, 1, "05/03/2024", "07:00:00", "120", "80", "70");
+    Ecrire(t, 2, "05/03/2024", "07:05:00", "429496730", "80", "70");
+    Ecrire(t, 3, "05/03/2024", "21:00:00", "80", "120", "70");
+    QTemporaryDir dossier;
+    const QString pdf = EcrirePdf(PreparerRapport(t, PeriodeFenetre(4), Etabli, QString()), dossier);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXIGER_POPPLER();
+    const QString texte = TextePdf(pdf).simplified();
+    EXPECT_TRUE(texte.contains(QStringLiteral("2 mesures écartées de tous les chiffres"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("ligne 2, 05/03/2024 : 429496730/80/70")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("ligne 3, 05/03/2024 : 80/120/70")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("120,0")));
+    EXPECT_FALSE(texte.contains(QStringLiteral(" 0,4")));
 }
 
 TEST(RapportPdf, AFolderThatCannotTakeTheFileGivesFalseAndLeavesNothing)
@@ -99,42 +191,40 @@ TEST(RapportPdf, AFolderThatCannotTakeTheFileGivesFalseAndLeavesNothing)
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList());
 }
 
-TEST(GrapheRapport, TheCombinedGraphsDrawingWithItsReferenceTableWrittenIn)
+// Without the list the report is one page; with it, pages listing every reading follow.
+TEST(RapportPdf, TheListOfReadingsAddsPages)
 {
     TableauMesures t;
     RemplirJournalPatient(t, 300);
-    const StatistiquesRapport s = CalculerStatistiques(t, PeriodeFenetre(301));
-    const QImage image = DessinerGrapheRapport(t, s.lgDebGraphe, s.tendances);
+    OptionsRapport options;
+    options.listeMesures = true;
+    const ContenuRapport contenu =
+        PreparerRapport(t, PeriodeDates(t, QDate(2024, 1, 1), QDate(2025, 1, 1)), Etabli, QString(), options);
+    ASSERT_EQ(contenu.statistiques.nbMesures, 300);
+    EXPECT_EQ(NombrePagesListe(contenu), 6); // 300 readings, 54 a page
+    QTemporaryDir dossier;
+    const QString pdf = EcrirePdf(contenu, dossier);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXIGER_POPPLER();
+    EXPECT_EQ(NombrePages(pdf), 7);
+    const QString texte = TextePdf(pdf);
+    EXPECT_TRUE(texte.contains(QStringLiteral("Liste des mesures de la période")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("page 7 / 7")));
+    // The last reading, and the product change of day 80 (row 161) marked.
+    EXPECT_TRUE(texte.contains(
+        QRegularExpression(QStringLiteral("300 +%1 +%2 +%3 +%4 +%5")
+                               .arg(t.cellule(TableauMesures::ColDate, 300), t.cellule(TableauMesures::ColHeure, 300),
+                                    t.cellule(TableauMesures::ColMaxi, 300), t.cellule(TableauMesures::ColMini, 300),
+                                    t.cellule(TableauMesures::ColPulse, 300)))))
+        << texte.toStdString();
+    EXPECT_TRUE(
+        texte.contains(QRegularExpression(QStringLiteral("161 +22/03/2024 .*▶ Amlodipine 10 mg, Périndopril 4 mg"))));
 
-    // The window's own drawing for the same rows, unsmoothed, with its trend lines.
-    DessinGraphe dessin;
-    dessin.prendreDimensions();
-    dessin.DessinerFond();
-    dessin.DessinerCourbes(dessin.LireSeries(t, s.lgDebGraphe), false);
-    std::array<int, NbSeries + 1> deb{}, fin{};
-    for (int serie = SerieMaxi; serie <= SeriePulse; ++serie) {
-        const Evaluation e = EvaluerSerie(t, serie, s.lgDebGraphe, s.lgFinGraphe);
-        deb[static_cast<size_t>(serie)] = e.premier;
-        fin[static_cast<size_t>(serie)] = e.dernier;
-    }
-    dessin.DessinerEvaluation(deb, fin);
-    const QImage reference = dessin.image();
-    ASSERT_EQ(image.size(), reference.size());
-
-    // Inside the reference table's frame (160, 590 to 639, 681) the labels are written in.
-    const QRect cadre(161, 591, 478, 90);
-    int differences = 0;
-    int texte = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const bool pareil = image.pixel(x, y) == reference.pixel(x, y);
-            if (cadre.contains(x, y))
-                texte += pareil ? 0 : 1;
-            else
-                differences += pareil ? 0 : 1;
-        }
-    EXPECT_EQ(differences, 0);
-    EXPECT_GT(texte, 300);
+    OptionsRapport sans;
+    const QString seule =
+        EcrirePdf(PreparerRapport(t, PeriodeDates(t, QDate(2024, 1, 1), QDate(2025, 1, 1)), Etabli, QString(), sans),
+                  dossier, "seule.pdf");
+    EXPECT_EQ(NombrePages(seule), 1);
 }
 
 TEST(RapportPdf, ManyProductChangesStayOnTheOnePage)
@@ -145,7 +235,7 @@ TEST(RapportPdf, ManyProductChangesStayOnTheOnePage)
         const char* attendu;
     } cas[] = {
         {"P%1-%2", "autres changements, à lire dans le journal"},
-        {"Produit au nom assez long %1-%2", "trop nombreux pour cette page, à lire dans le journal"},
+        {"Produit au nom assez long %1-%2", "à lire dans le journal"},
     };
     for (const auto& c : cas) {
         TableauMesures t;

@@ -1,6 +1,7 @@
 #include "report/core/StatistiquesRapport.h"
 #include "JournalPatient.h"
 #include "graphs/core/Series.h"
+#include "report/core/RapportPdf.h"
 #include "report/core/TextesRapport.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,14 @@ PeriodeRapport Lignes(int lgDeb, int lgFin)
     return p;
 }
 
+StatistiquesRapport Calculer(const TableauMesures& t, const PeriodeRapport& p,
+                             NormeTension norme = NormeTension::Esc2024)
+{
+    return CalculerStatistiques(LireMesures(t, p), norme);
+}
+
+QString Jour(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
 // Ten rows worked out by hand (see the expectations below).
 void RemplirDixLignes(TableauMesures& t)
 {
@@ -31,9 +40,18 @@ void RemplirDixLignes(TableauMesures& t)
     Ecrire(t, 9, "03/03/2024", "20:00:00", "12a", "70", "64", {QStringLiteral(" Ramipril 5 mg ")});
     Ecrire(t, 10, "04/03/2024", "17:59:59", "100", "60", "50");
 }
+
+// Two readings in the morning and two in the evening from `debut`, for `jours` days.
+void RemplirProtocole(TableauMesures& t, const QDate& debut, int jours, int maxi, int mini, int ligne = 1)
+{
+    const char* const heures[] = {"06:30:00", "06:35:00", "21:00:00", "21:05:00"};
+    for (int j = 0; j < jours; ++j)
+        for (const char* h : heures)
+            Ecrire(t, ligne++, Jour(debut.addDays(j)), h, QString::number(maxi), QString::number(mini), "70");
+}
 } // namespace
 
-TEST(Resume, MeanInTenthsRoundedExactlyHalfToEven)
+TEST(Resume, MeanInTenthsRoundedExactlyHalfToEvenAndSumsIn64Bits)
 {
     const struct {
         long long somme;
@@ -51,23 +69,39 @@ TEST(Resume, MeanInTenthsRoundedExactlyHalfToEven)
         r.somme = c.somme;
         EXPECT_EQ(r.moyenneDixiemes(), c.attendue) << c.somme << "/" << c.n;
     }
+    // Five values whose sum is past the reach of 32 bits.
+    Resume grand;
+    for (int k = 0; k < 5; ++k)
+        grand.ajouter(429496730);
+    EXPECT_EQ(grand.somme, 5LL * 429496730);
+
+    // Sample standard deviation: 2, 4, 4, 4, 5, 5, 7, 9 has 2.138 (n - 1).
+    Resume e;
+    for (int v : {2, 4, 4, 4, 5, 5, 7, 9})
+        e.ajouter(v);
+    EXPECT_EQ(e.ecartTypeDixiemes(), 21);
+    Resume un;
+    un.ajouter(120);
+    EXPECT_FALSE(un.ecartTypeDixiemes());
+    EXPECT_EQ(TexteMoyenneEcart(un), QStringLiteral("120,0"));
+    EXPECT_EQ(TexteMoyenneEcart(Resume{}), QStringLiteral("–"));
 }
 
 TEST(Statistiques, TenRowsWorkedOutByHand)
 {
     TableauMesures t;
     RemplirDixLignes(t);
-    const StatistiquesRapport s = CalculerStatistiques(t, Lignes(1, 10));
+    const StatistiquesRapport s = Calculer(t, Lignes(1, 10));
 
     EXPECT_EQ(s.nbMesures, 9);
+    EXPECT_EQ(s.nbRetenues(), 9);
     EXPECT_EQ(s.nbLignesVides, 1);
     EXPECT_EQ(s.manquantes, (std::array<int, 3>{1, 0, 1}));
-    EXPECT_EQ(s.nbManquantes(), 2);
     EXPECT_EQ(s.premiereDate, QDate(2024, 3, 1));
     EXPECT_EQ(s.derniereDate, QDate(2024, 3, 4));
 
-    // Morning: rows 1, 3, 7 (07/30/00 corrected by hand); evening: 2, 4, 9;
-    // afternoon: 5 (12:00:00) and 10 (17:59:59); row 6 has no readable date.
+    // Morning: rows 1, 3 (11:59:59), 7 (07/30/00 corrected by hand); evening: 2, 4
+    // (18:00:00), 9; afternoon: 5 (12:00:00) and 10 (17:59:59); row 6 has no readable date.
     EXPECT_EQ(s.nbMatin, 3);
     EXPECT_EQ(s.nbSoir, 3);
     EXPECT_EQ(s.nbApresMidi, 2);
@@ -77,33 +111,46 @@ TEST(Statistiques, TenRowsWorkedOutByHand)
         Groupe groupe;
         int serie;
         int n, moyenne, min, max;
+        std::optional<int> ecart;
     } resumes[] = {
-        {Groupe::Ensemble, SerieMaxi, 8, 1360, 100, 180}, // 1088 / 8
-        {Groupe::Ensemble, SerieMini, 9, 842, 60, 110},   // 758 / 9 = 84.22
-        {Groupe::Ensemble, SeriePulse, 8, 690, 50, 90},   // 552 / 8
-        {Groupe::Matin, SerieMaxi, 3, 1450, 120, 180},    // 435 / 3
-        {Groupe::Matin, SerieMini, 3, 913, 80, 110},      // 274 / 3 = 91.33
-        {Groupe::Matin, SeriePulse, 3, 720, 60, 90},      // 216 / 3
-        {Groupe::Soir, SerieMaxi, 2, 1370, 134, 140},     // 274 / 2 (row 9 has none)
-        {Groupe::Soir, SerieMini, 3, 817, 70, 90},        // 245 / 3 = 81.67
-        {Groupe::Soir, SeriePulse, 2, 670, 64, 70},       // 134 / 2 (row 4 has none)
+        {Groupe::Ensemble, SerieMaxi, 8, 1360, 100, 180, 250}, // 1088 / 8; Σd² 4374 / 7: 25.0
+        {Groupe::Ensemble, SerieMini, 9, 842, 60, 110, 149},   // 758 / 9 = 84.22; 14.92
+        {Groupe::Ensemble, SeriePulse, 8, 690, 50, 90, 122},   // 552 / 8; 12.24
+        {Groupe::Matin, SerieMaxi, 3, 1450, 120, 180, 312},    // 435 / 3; 31.22
+        {Groupe::Matin, SerieMini, 3, 913, 80, 110, 163},      // 274 / 3 = 91.33; 16.29
+        {Groupe::Matin, SeriePulse, 3, 720, 60, 90, 159},      // 216 / 3; 15.87
+        {Groupe::Soir, SerieMaxi, 2, 1370, 134, 140, 42},      // 274 / 2 (row 9 has none); 4.24
+        {Groupe::Soir, SerieMini, 3, 817, 70, 90, 104},        // 245 / 3 = 81.67; 10.41
+        {Groupe::Soir, SeriePulse, 2, 670, 64, 70, 42},        // 134 / 2 (row 4 has none)
     };
     for (const auto& r : resumes) {
         const Resume& lu = s.resume(r.groupe, r.serie);
-        EXPECT_EQ(lu.n, r.n) << static_cast<int>(r.groupe) << " " << r.serie;
-        EXPECT_EQ(lu.moyenneDixiemes(), r.moyenne) << static_cast<int>(r.groupe) << " " << r.serie;
-        EXPECT_EQ(lu.min, r.min) << static_cast<int>(r.groupe) << " " << r.serie;
-        EXPECT_EQ(lu.max, r.max) << static_cast<int>(r.groupe) << " " << r.serie;
+        const std::string cas = std::to_string(static_cast<int>(r.groupe)) + " " + std::to_string(r.serie);
+        EXPECT_EQ(lu.n, r.n) << cas;
+        EXPECT_EQ(lu.moyenneDixiemes(), r.moyenne) << cas;
+        EXPECT_EQ(lu.min, r.min) << cas;
+        EXPECT_EQ(lu.max, r.max) << cas;
+        EXPECT_EQ(lu.ecartTypeDixiemes(), r.ecart) << cas;
     }
 
-    // Both pressures in rows 1-7 and 10; at or above 135/85: 2, 3 (135/84), 4
-    // (134/85), 6, 7; 5 of 8 is 62.5 %, printed 62 % (a half to the even).
-    EXPECT_EQ(s.nbPressions, 8);
-    EXPECT_EQ(s.nbAuSeuil, 5);
-    EXPECT_EQ(TextePourcentage(s.nbAuSeuil, s.nbPressions), QStringLiteral("62 %"));
-    EXPECT_EQ(s.classes, (std::array<int, NbClassesOms>{2, 1, 2, 1, 1, 1}));
-    EXPECT_EQ(s.verdict, VerdictDomicile::AuDessusSeuil); // mean Maxima 136.0
+    // Both pressures in rows 1-7 and 10: their means go together (1088 / 8, 688 / 8),
+    // and their pulse pressure is 400 / 8.
+    const ResumeGroupe& e = s.groupe(Groupe::Ensemble);
+    EXPECT_EQ(e.maximaPaires.n, 8);
+    EXPECT_EQ(e.maximaPaires.moyenneDixiemes(), 1360);
+    EXPECT_EQ(e.minimaPaires.moyenneDixiemes(), 860);
+    EXPECT_EQ(e.pressionPulsee.moyenneDixiemes(), 500);
+    // ESC 2024: 100/60 non-elevated; 120/80 and 119/79 elevated; the five others at or
+    // above 135/85, 135/84 among them as isolated systolic hypertension.
+    EXPECT_EQ(e.nbAuSeuil, 5);
+    EXPECT_EQ(s.classes, (std::vector<int>{1, 2, 5}));
+    EXPECT_EQ(s.nbSystoliqueIsolee, 1);
+    // 100 is not low, 50 is not slow.
+    EXPECT_EQ(s.nbBasse, 0);
+    EXPECT_EQ(s.nbPoulsLent, 0);
+    EXPECT_EQ(s.nbPoulsRapide, 0);
 
+    EXPECT_TRUE(s.traite);
     EXPECT_EQ(s.lignePremiere, 1);
     EXPECT_EQ(s.produitsPremiere, QStringList{A});
     EXPECT_EQ(s.ligneDerniere, 10);
@@ -117,23 +164,141 @@ TEST(Statistiques, TenRowsWorkedOutByHand)
     EXPECT_EQ(s.changements[1].produits, QStringList{B});
     EXPECT_EQ(s.changements[2].ligne, 10);
     EXPECT_TRUE(s.changements[2].produits.isEmpty());
+
+    // Since the last change (row 10) a single reading: judged on it, only as an indication.
+    EXPECT_EQ(s.avantChangement.maximaPaires.n, 7);
+    EXPECT_EQ(s.depuisChangement.maximaPaires.n, 1);
+    EXPECT_EQ(s.jugement.nbPaires, 1);
+    EXPECT_EQ(s.jugement.verdict, VerdictDomicile::SousSeuil);
+    EXPECT_TRUE(s.jugement.peuDeMesures);
+    EXPECT_TRUE(s.jugement.protocoleNonRespecte);
 }
 
-TEST(Statistiques, VerdictJudgesTheMeansAsPrintedAtTheThreshold)
+TEST(Statistiques, AMedicationChangeSplitsTheFiguresAndTheVerdictIsOnTheReadingsSince)
+{
+    // A week at 150/95 on one product, then a week at 128/78 on two.
+    TableauMesures t;
+    RemplirProtocole(t, QDate(2024, 4, 1), 7, 150, 95);
+    RemplirProtocole(t, QDate(2024, 4, 8), 7, 128, 78, 29);
+    for (int ligne = 1; ligne <= 56; ++ligne) {
+        t.setCellule(TableauMesures::ColProduit1, ligne, A);
+        if (ligne >= 29)
+            t.setCellule(TableauMesures::ColProduit1 + 1, ligne, B);
+    }
+    const StatistiquesRapport s = Calculer(t, Lignes(1, 186));
+    ASSERT_EQ(s.changements.size(), 1);
+    EXPECT_EQ(s.changements[0].date, QStringLiteral("08/04/2024"));
+    EXPECT_EQ(s.avantChangement.maximaPaires.n, 28);
+    EXPECT_EQ(s.avantChangement.maximaPaires.moyenneDixiemes(), 1500);
+    EXPECT_EQ(s.depuisChangement.maximaPaires.n, 28);
+    EXPECT_EQ(s.depuisChangement.minimaPaires.moyenneDixiemes(), 780);
+    EXPECT_EQ(s.depuisChangement.nbAuSeuil, 0);
+    // Over the whole period the mean is above the threshold; since the change it is under.
+    EXPECT_EQ(s.groupe(Groupe::Ensemble).maximaPaires.moyenneDixiemes(), 1390);
+    EXPECT_EQ(s.jugement.verdict, VerdictDomicile::SousSeuil);
+    EXPECT_FALSE(s.jugement.indicatif());
+    EXPECT_TRUE(s.jugement.surProtocole);
+    EXPECT_EQ(s.jugement.protocole.joursRetenus, 6);
+    EXPECT_EQ(s.jugement.protocole.mesuresRetenues, 24);
+
+    const QString texte = TexteVerdict(s.jugement, Seuils(s.norme), s.traite, s.changements[0].date);
+    EXPECT_TRUE(texte.startsWith(QStringLiteral("Depuis le changement de traitement du 08/04/2024")))
+        << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("contrôlée")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("128,0 / 78,0 mmHg")));
+    EXPECT_FALSE(texte.contains(QStringLiteral("n'évoquent pas")));
+    EXPECT_TRUE(TexteConfiance(s.jugement).isEmpty());
+}
+
+// The 7-day protocol: the first day left out, at least 3 days and 12 readings after it;
+// a reading after midnight counts for the evening before.
+TEST(Statistiques, HomeProtocolLeavesOutTheFirstDay)
+{
+    TableauMesures t;
+    RemplirProtocole(t, QDate(2024, 5, 1), 4, 130, 80);
+    // The first day much higher: left out of the protocol's mean.
+    for (int ligne = 1; ligne <= 4; ++ligne) {
+        t.setCellule(TableauMesures::ColMaxi, ligne, QStringLiteral("180"));
+        t.setCellule(TableauMesures::ColMini, ligne, QStringLiteral("110"));
+    }
+    // The second evening reading of 02/05 taken at 00:30 on 03/05.
+    Ecrire(t, 8, "03/05/2024", "00:30:00", "130", "80", "70");
+    const StatistiquesRapport s = Calculer(t, Lignes(1, 186));
+    const Protocole& p = s.jugement.protocole;
+    EXPECT_EQ(s.nbSoir, 8);
+    EXPECT_EQ(p.nbJours, 4);
+    EXPECT_EQ(p.nbJoursComplets, 4);
+    EXPECT_EQ(p.premierJour, QDate(2024, 5, 1));
+    EXPECT_EQ(p.joursRetenus, 3);
+    EXPECT_EQ(p.mesuresRetenues, 12);
+    EXPECT_TRUE(p.respecte());
+    EXPECT_EQ(p.maxima.moyenneDixiemes(), 1300);
+    // The verdict on the protocol's mean, not on all readings' (142.5 / 87.5).
+    EXPECT_EQ(s.jugement.moyenneMaxima, 1300);
+    EXPECT_EQ(s.jugement.moyenneMinima, 800);
+    EXPECT_EQ(s.jugement.verdict, VerdictDomicile::SousSeuil);
+    EXPECT_FALSE(s.jugement.indicatif());
+    EXPECT_FALSE(s.traite);
+    const QString texte = TexteVerdict(s.jugement, Seuils(s.norme), s.traite);
+    EXPECT_TRUE(texte.startsWith(QStringLiteral("Moyenne du protocole (premier jour écarté, 12 mesures) : 130,0 / "
+                                                "80,0 mmHg, sous le seuil de 135/85 mmHg : ces mesures n'évoquent "
+                                                "pas d'hypertension à domicile")))
+        << texte.toStdString();
+
+    // One reading fewer: 11 after the first day, the protocol is not met and the
+    // verdict, on every reading holding both pressures, only indicative.
+    Ecrire(t, 16, "", "", "", "", "");
+    const StatistiquesRapport moins = Calculer(t, Lignes(1, 186));
+    EXPECT_EQ(moins.jugement.protocole.mesuresRetenues, 11);
+    EXPECT_FALSE(moins.jugement.protocole.respecte());
+    EXPECT_FALSE(moins.jugement.surProtocole);
+    EXPECT_EQ(moins.jugement.moyenneMaxima, 1433); // (4 × 180 + 11 × 130) / 15
+    EXPECT_EQ(moins.jugement.verdict, VerdictDomicile::AuDessusSeuil);
+    EXPECT_TRUE(moins.jugement.indicatif());
+    EXPECT_FALSE(moins.jugement.peuDeMesures);
+    EXPECT_EQ(TexteConfiance(moins.jugement),
+              QStringLiteral("Verdict indicatif seulement : protocole de 7 jours non respecté (après le premier jour : "
+                             "3 jours et 11 mesures ; il en faut 3 et 12)."));
+
+    // Two days only: after the first, one day is left.
+    TableauMesures court;
+    RemplirProtocole(court, QDate(2024, 5, 1), 2, 130, 80);
+    EXPECT_EQ(Calculer(court, Lignes(1, 186)).jugement.protocole.joursRetenus, 1);
+}
+
+TEST(Statistiques, VerdictJudgesTheMeansAsPrintedAtTheGuidelinesThreshold)
 {
     const struct {
         const char* cas;
+        NormeTension norme;
         std::vector<std::pair<int, int>> mesures; // (count, Maxima/Minima packed as maxi * 1000 + mini)
         VerdictDomicile attendu;
     } cas[] = {
-        {"mean Maxima 135.0", {{10, 135080}}, VerdictDomicile::AuDessusSeuil},
-        {"mean Maxima 134.0", {{10, 134080}}, VerdictDomicile::SousSeuil},
-        {"mean Minima 85.0", {{10, 120085}}, VerdictDomicile::AuDessusSeuil},
-        {"mean Minima 84.0", {{10, 120084}}, VerdictDomicile::SousSeuil},
-        {"mean Maxima 134.95 printed 135,0", {{19, 135080}, {1, 134080}}, VerdictDomicile::AuDessusSeuil},
-        {"mean Maxima 134.85 printed 134,8", {{17, 135080}, {3, 134080}}, VerdictDomicile::SousSeuil},
-        {"mean Minima 84.95 printed 85,0", {{19, 120085}, {1, 120084}}, VerdictDomicile::AuDessusSeuil},
-        {"every reading high, means under", {{1, 180110}, {9, 120070}}, VerdictDomicile::SousSeuil},
+        {"mean Maxima 135.0", NormeTension::Esc2024, {{10, 135080}}, VerdictDomicile::AuDessusSeuil},
+        {"mean Maxima 134.0", NormeTension::Esc2024, {{10, 134080}}, VerdictDomicile::SousSeuil},
+        {"mean Minima 85.0", NormeTension::Esc2024, {{10, 120085}}, VerdictDomicile::AuDessusSeuil},
+        {"mean Minima 84.0", NormeTension::Esc2024, {{10, 120084}}, VerdictDomicile::SousSeuil},
+        {"mean Maxima 134.95 printed 135,0",
+         NormeTension::Esc2024,
+         {{19, 135080}, {1, 134080}},
+         VerdictDomicile::AuDessusSeuil},
+        {"mean Maxima 134.85 printed 134,8",
+         NormeTension::Esc2024,
+         {{17, 135080}, {3, 134080}},
+         VerdictDomicile::SousSeuil},
+        {"mean Minima 84.95 printed 85,0",
+         NormeTension::Esc2024,
+         {{19, 120085}, {1, 120084}},
+         VerdictDomicile::AuDessusSeuil},
+        {"every reading high, means under",
+         NormeTension::Esc2024,
+         {{1, 180110}, {9, 120070}},
+         VerdictDomicile::SousSeuil},
+        {"ESH 2023 at 134/84", NormeTension::Esh2023, {{10, 134084}}, VerdictDomicile::SousSeuil},
+        {"ESH 2023 at 135/84", NormeTension::Esh2023, {{10, 135084}}, VerdictDomicile::AuDessusSeuil},
+        {"ACC/AHA 2017 at 130/79", NormeTension::AccAha2017, {{10, 130079}}, VerdictDomicile::AuDessusSeuil},
+        {"ACC/AHA 2017 at 129/80", NormeTension::AccAha2017, {{10, 129080}}, VerdictDomicile::AuDessusSeuil},
+        {"ACC/AHA 2017 at 129/79", NormeTension::AccAha2017, {{10, 129079}}, VerdictDomicile::SousSeuil},
     };
     for (const auto& c : cas) {
         TableauMesures t;
@@ -142,57 +307,121 @@ TEST(Statistiques, VerdictJudgesTheMeansAsPrintedAtTheThreshold)
             for (int k = 0; k < nombre; ++k, ++ligne)
                 Ecrire(t, ligne, "05/03/2024", "07:00:00", QString::number(mesure / 1000),
                        QString::number(mesure % 1000), "70");
-        EXPECT_EQ(CalculerStatistiques(t, Lignes(1, 186)).verdict, c.attendu) << c.cas;
+        const StatistiquesRapport s = Calculer(t, Lignes(1, 186), c.norme);
+        EXPECT_EQ(s.jugement.verdict, c.attendu) << c.cas;
+        // Ten readings on one day: only an indication.
+        EXPECT_TRUE(s.jugement.indicatif()) << c.cas;
     }
 }
 
-TEST(Statistiques, WithoutBothPressuresThereIsNothingToJudge)
+// Implausible and swapped readings enter no figure; they are counted and listed.
+TEST(Statistiques, ImplausibleReadingsAreLeftOutOfEveryFigure)
 {
     TableauMesures t;
-    Ecrire(t, 1, "05/03/2024", "07:00:00", "", "", "70");
-    Ecrire(t, 2, "05/03/2024", "21:00:00", "150", "", "72");
-    const StatistiquesRapport s = CalculerStatistiques(t, Lignes(1, 186));
-    EXPECT_EQ(s.nbMesures, 2);
-    EXPECT_EQ(s.nbPressions, 0);
-    EXPECT_EQ(s.verdict, VerdictDomicile::Insuffisant);
-    EXPECT_EQ(TextePourcentage(s.nbAuSeuil, s.nbPressions), QStringLiteral("–"));
-    EXPECT_EQ(s.manquantes, (std::array<int, 3>{1, 2, 0}));
+    Ecrire(t, 1, "05/03/2024", "07:00:00", "120", "80", "70");
+    Ecrire(t, 2, "05/03/2024", "07:05:00", "429496730", "80", "70"); // an import gone wrong
+    Ecrire(t, 3, "05/03/2024", "21:00:00", "80", "120", "70");       // swapped
+    Ecrire(t, 4, "05/03/2024", "21:05:00", "130", "84", "300");
+    Ecrire(t, 5, "06/03/2024", "07:00:00", "140", "88", "72");
+    const StatistiquesRapport s = Calculer(t, Lignes(1, 186));
+    EXPECT_EQ(s.nbMesures, 5);
+    EXPECT_EQ(s.nbRetenues(), 2);
+    ASSERT_EQ(s.implausibles.size(), 3u);
+    EXPECT_EQ(s.implausibles[0].ligne, 2);
+    EXPECT_EQ(s.implausibles[1].ligne, 3);
+    EXPECT_EQ(s.implausibles[2].ligne, 4);
+    EXPECT_EQ(s.resume(Groupe::Ensemble, SerieMaxi).n, 2);
+    EXPECT_EQ(s.resume(Groupe::Ensemble, SerieMaxi).moyenneDixiemes(), 1300);
+    EXPECT_EQ(s.resume(Groupe::Ensemble, SerieMaxi).max, 140);
+    EXPECT_EQ(s.resume(Groupe::Ensemble, SeriePulse).max, 72);
+    EXPECT_EQ(s.nbMatin + s.nbSoir + s.nbApresMidi + s.nbNonDatees, 2);
+    EXPECT_EQ(s.jugement.nbPaires, 2);
+}
 
-    const StatistiquesRapport vide = CalculerStatistiques(TableauMesures(), Lignes(1, 186));
+TEST(Statistiques, MeanPairsUseReadingsHoldingBothPressures)
+{
+    TableauMesures t;
+    Ecrire(t, 1, "05/03/2024", "07:00:00", "150", "", "70");
+    Ecrire(t, 2, "05/03/2024", "21:00:00", "120", "80", "72");
+    const StatistiquesRapport s = Calculer(t, Lignes(1, 186));
+    EXPECT_EQ(s.resume(Groupe::Ensemble, SerieMaxi).moyenneDixiemes(), 1350);
+    EXPECT_EQ(s.jugement.moyenneMaxima, 1200);
+    EXPECT_EQ(s.jugement.moyenneMinima, 800);
+    EXPECT_EQ(s.jugement.verdict, VerdictDomicile::SousSeuil);
+}
+
+TEST(Statistiques, CountsOfIsolatedSystolicLowPressureAndPulseAtTheirBoundaries)
+{
+    TableauMesures t;
+    Ecrire(t, 1, "05/03/2024", "07:00:00", "135", "84", "49");  // ISH, pulse < 50
+    Ecrire(t, 2, "05/03/2024", "07:01:00", "135", "85", "50");  // not isolated
+    Ecrire(t, 3, "05/03/2024", "07:02:00", "99", "60", "100");  // low
+    Ecrire(t, 4, "05/03/2024", "07:03:00", "100", "60", "101"); // not low, pulse > 100
+    Ecrire(t, 5, "05/03/2024", "07:04:00", "160", "", "");      // one pressure: no class, no ISH
+    const StatistiquesRapport esc = Calculer(t, Lignes(1, 186));
+    EXPECT_EQ(esc.nbSystoliqueIsolee, 1);
+    EXPECT_EQ(esc.nbBasse, 1);
+    EXPECT_EQ(esc.nbPoulsLent, 1);
+    EXPECT_EQ(esc.nbPoulsRapide, 1);
+    // ACC/AHA's hypertension starts at 130/80: 135/84 is not isolated there.
+    EXPECT_EQ(Calculer(t, Lignes(1, 186), NormeTension::AccAha2017).nbSystoliqueIsolee, 0);
+}
+
+TEST(Statistiques, OneReadingAndAnEmptyPeriod)
+{
+    TableauMesures t;
+    Ecrire(t, 1, "05/03/2024", "07:00:00", "128", "79", "66", {A});
+    const StatistiquesRapport un = Calculer(t, Lignes(1, 186));
+    EXPECT_EQ(un.nbMesures, 1);
+    EXPECT_EQ(un.jugement.verdict, VerdictDomicile::SousSeuil);
+    EXPECT_TRUE(un.jugement.peuDeMesures);
+    EXPECT_TRUE(un.jugement.indicatif());
+    // A patient on treatment is never told the readings do not suggest hypertension.
+    EXPECT_TRUE(un.traite);
+    const QString texte = TexteVerdict(un.jugement, Seuils(un.norme), un.traite);
+    EXPECT_TRUE(texte.startsWith(QStringLiteral("Sous traitement"))) << texte.toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("n'évoquent pas")));
+    EXPECT_TRUE(TexteConfiance(un.jugement).contains(QStringLiteral("1 mesure portant les deux pressions")));
+
+    const StatistiquesRapport vide = Calculer(TableauMesures(), Lignes(1, 186));
     EXPECT_EQ(vide.nbMesures, 0);
     EXPECT_EQ(vide.nbLignesVides, 186);
-    EXPECT_EQ(vide.nbManquantes(), 0);
     EXPECT_FALSE(vide.premiereDate);
     EXPECT_EQ(vide.lignePremiere, 0);
-    EXPECT_EQ(vide.verdict, VerdictDomicile::Insuffisant);
+    EXPECT_EQ(vide.jugement.verdict, VerdictDomicile::Insuffisant);
+    EXPECT_TRUE(TexteConfiance(vide.jugement).isEmpty());
+    EXPECT_EQ(vide.classes, (std::vector<int>{0, 0, 0}));
 }
 
-TEST(Statistiques, ValuesFollowTheGraphsRule)
+TEST(Statistiques, FourThousandReadings)
 {
-    // " 120", "-5", "+5" and "12a" are missing values; "007" is 7.
     TableauMesures t;
-    Ecrire(t, 1, "05/03/2024", "07:00:00", " 120", "-5", "+5");
-    Ecrire(t, 2, "05/03/2024", "07:00:01", "12a", "", "007");
-    const StatistiquesRapport s = CalculerStatistiques(t, Lignes(1, 2));
-    EXPECT_EQ(s.nbMesures, 1);
-    EXPECT_EQ(s.nbLignesVides, 1);
-    EXPECT_EQ(s.resume(Groupe::Ensemble, SeriePulse).max, 7);
+    RemplirJournalPatient(t, 4000);
+    const ContenuRapport c = PreparerRapport(t, PeriodeDates(t, QDate(2024, 1, 1), QDate(2030, 1, 1)),
+                                             QDateTime(QDate(2030, 1, 1), QTime(8, 0)), QString());
+    const StatistiquesRapport& s = c.statistiques;
+    EXPECT_EQ(s.nbMesures, 4000);
+    EXPECT_TRUE(s.implausibles.empty());
+    EXPECT_EQ(s.nbMatin + s.nbSoir + s.nbApresMidi + s.nbNonDatees, 4000);
+    EXPECT_EQ(s.nbNonDatees, 1);
+    EXPECT_EQ(s.nbApresMidi, 1);
+    // Computed again by hand from the cells.
+    long long somme = 0;
+    for (int ligne = 1; ligne <= 4000; ++ligne)
+        somme += t.cellule(TableauMesures::ColMaxi, ligne).toInt();
+    Resume attendu;
+    attendu.n = 4000;
+    attendu.somme = somme;
+    EXPECT_EQ(s.resume(Groupe::Ensemble, SerieMaxi).moyenneDixiemes(), attendu.moyenneDixiemes());
+    // The graph covers the whole period: every dated reading, from its first day to its last.
+    EXPECT_EQ(c.graphe.courbes[0].nbPoints(), 3999);
+    EXPECT_DOUBLE_EQ(c.graphe.debut, static_cast<double>(QDate(2024, 1, 2).toJulianDay()));
+    EXPECT_DOUBLE_EQ(c.graphe.fin, static_cast<double>(QDate(2024, 1, 2).addDays(2000).toJulianDay()));
+    EXPECT_TRUE(s.jugement.protocole.respecte());
 }
 
-TEST(PeriodeRapport, TheGraphsWindowEndingAtTheCurrentRow)
-{
-    const struct {
-        int courante, lgDeb, lgFin;
-    } cas[] = {{1, 1, 186}, {10, 1, 186}, {186, 1, 186}, {301, 116, 301}, {4000, 3815, 4000}};
-    for (const auto& c : cas) {
-        const PeriodeRapport p = PeriodeFenetre(c.courante);
-        EXPECT_EQ(p.lgDeb, c.lgDeb) << c.courante;
-        EXPECT_EQ(p.lgFin, c.lgFin) << c.courante;
-        EXPECT_FALSE(p.du);
-    }
-}
-
-TEST(PeriodeRapport, ByDatesKeepsUndatedRowsOfTheSpanAndLeavesOutRowsDatedElsewhere)
+// A period by dates: figures, graph and trend of its readings only.
+TEST(PeriodeRapport, ByDatesTheGraphCoversExactlyThePeriod)
 {
     TableauMesures t;
     Ecrire(t, 1, "01/03/2024", "07:00:00", "120", "80", "60");
@@ -209,52 +438,42 @@ TEST(PeriodeRapport, ByDatesKeepsUndatedRowsOfTheSpanAndLeavesOutRowsDatedElsewh
     for (int ligne = 1; ligne <= 6; ++ligne)
         EXPECT_EQ(p.inclut(t, ligne), inclus[ligne - 1]) << ligne;
 
-    const StatistiquesRapport s = CalculerStatistiques(t, p);
+    const ContenuRapport c = PreparerRapport(t, p, QDateTime(QDate(2024, 3, 8), QTime(8, 0)), QString());
+    const StatistiquesRapport& s = c.statistiques;
     EXPECT_EQ(s.nbMesures, 3);
     EXPECT_EQ(s.nbNonDatees, 1);
-    EXPECT_EQ(s.nbMatin, 1);
-    EXPECT_EQ(s.nbSoir, 1);
     EXPECT_EQ(s.premiereDate, QDate(2024, 3, 2));
     EXPECT_EQ(s.derniereDate, QDate(2024, 3, 6));
     EXPECT_EQ(s.resume(Groupe::Ensemble, SerieMaxi).moyenneDixiemes(), 1433); // 430 / 3
-    // The graph still shows 186 rows: those ending with the period, at least rows 1 to 186.
-    EXPECT_EQ(s.lgDebGraphe, 1);
-    EXPECT_EQ(s.lgFinGraphe, 186);
+    EXPECT_EQ(c.graphe.courbes[0].nbPoints(), 2);
+    EXPECT_EQ(c.graphe.nbSansDate, 1);
+    EXPECT_DOUBLE_EQ(c.graphe.debut, static_cast<double>(QDate(2024, 3, 2).toJulianDay()));
+    EXPECT_DOUBLE_EQ(c.graphe.fin, static_cast<double>(QDate(2024, 3, 7).toJulianDay()));
 
-    // One day only, the bounds included.
     const PeriodeRapport jour = PeriodeDates(t, QDate(2024, 3, 7), QDate(2024, 3, 7));
     EXPECT_EQ(jour.lgDeb, 6);
     EXPECT_EQ(jour.lgFin, 6);
-
     for (const PeriodeRapport& vide : {PeriodeDates(t, QDate(2023, 1, 1), QDate(2023, 12, 31)),
                                        PeriodeDates(t, QDate(2024, 3, 6), QDate(2024, 3, 2))}) {
         EXPECT_TRUE(vide.estVide());
-        EXPECT_EQ(CalculerStatistiques(t, vide).nbMesures, 0);
+        EXPECT_EQ(Calculer(t, vide).nbMesures, 0);
     }
 }
 
-TEST(Statistiques, TrendIsTheGraphsLeastSquaresOverItsWindow)
+TEST(PeriodeRapport, TheGraphsWindowEndingAtTheCurrentRow)
 {
-    TableauMesures t;
-    RemplirJournalPatient(t, 300);
-    const StatistiquesRapport s = CalculerStatistiques(t, PeriodeFenetre(301));
-    EXPECT_EQ(s.lgDebGraphe, 116);
-    EXPECT_EQ(s.lgFinGraphe, 301);
-    for (int serie = SerieMaxi; serie <= SeriePulse; ++serie) {
-        const Evaluation e = EvaluerSerie(t, serie, 116, 301);
-        EXPECT_EQ(s.tendances[static_cast<size_t>(serie - 1)].premier, e.premier) << serie;
-        EXPECT_EQ(s.tendances[static_cast<size_t>(serie - 1)].dernier, e.dernier) << serie;
+    const struct {
+        int courante, lgDeb, lgFin;
+    } cas[] = {{1, 1, 186}, {10, 1, 186}, {186, 1, 186}, {301, 116, 301}, {4000, 3815, 4000}};
+    for (const auto& c : cas) {
+        const PeriodeRapport p = PeriodeFenetre(c.courante);
+        EXPECT_EQ(p.lgDeb, c.lgDeb) << c.courante;
+        EXPECT_EQ(p.lgFin, c.lgFin) << c.courante;
+        EXPECT_FALSE(p.du);
     }
-    // The fixture's second product lowers the pressures: the Maxima line falls.
-    EXPECT_LT(s.tendances[0].dernier, s.tendances[0].premier);
-    EXPECT_EQ(s.nbMesures, 185);
-    EXPECT_EQ(s.nbLignesVides, 1); // row 301, the current row
-    EXPECT_EQ(s.nbNonDatees, 1);
-    EXPECT_EQ(s.nbApresMidi, 1);
-    EXPECT_EQ(s.manquantes, (std::array<int, 3>{0, 0, 1}));
 }
 
-TEST(TextesRapport, NumbersAndProductsAsPrinted)
+TEST(TextesRapport, NumbersSlopesAndProductsAsPrinted)
 {
     EXPECT_EQ(TexteDixiemes(1324), QStringLiteral("132,4"));
     EXPECT_EQ(TexteDixiemes(850), QStringLiteral("85,0"));
@@ -265,6 +484,8 @@ TEST(TextesRapport, NumbersAndProductsAsPrinted)
     EXPECT_EQ(TextePourcentage(0, 0), QStringLiteral("–"));
     EXPECT_EQ(TexteProduits({}), QStringLiteral("aucun produit"));
     EXPECT_EQ(TexteProduits({A, B}), QStringLiteral("Amlodipine 5 mg, Ramipril 5 mg"));
-    EXPECT_NE(TexteVerdict(VerdictDomicile::AuDessusSeuil), TexteVerdict(VerdictDomicile::SousSeuil));
-    EXPECT_TRUE(TexteVerdict(VerdictDomicile::AuDessusSeuil).contains(QStringLiteral("135/85")));
+    EXPECT_EQ(TextePente(1.25, QStringLiteral("mmHg")), QStringLiteral("+1,2 mmHg par semaine"));
+    EXPECT_EQ(TextePente(-0.35, QStringLiteral("/min")), QStringLiteral("−0,4 /min par semaine"));
+    EXPECT_EQ(TextePente(0.01, QStringLiteral("mmHg")), QStringLiteral("0,0 mmHg par semaine"));
+    EXPECT_EQ(TexteSeuil(Seuils(NormeTension::AccAha2017)), QStringLiteral("130/80 mmHg"));
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "report/core/PeriodeRapport.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <optional>
+#include <vector>
+
+class TableauMesures;
+
+// When in the day a reading was taken: the morning from 04:00 to 11:59, the
+// evening from 18:00 to 03:59 (a reading after midnight closes the evening before).
+// A reading whose date or time cannot be read has no moment.
+enum class Moment { Matin, ApresMidi, Soir, NonDatee };
+
+// Plausible values, in mmHg and beats per minute; a reading holding a value outside
+// them, or a Maxima not above its Minima, is left out of every figure.
+inline constexpr int MaximaPlausibleMin = 60;
+inline constexpr int MaximaPlausibleMax = 280;
+inline constexpr int MinimaPlausibleMin = 30;
+inline constexpr int MinimaPlausibleMax = 160;
+inline constexpr int PulsationPlausibleMin = 25;
+inline constexpr int PulsationPlausibleMax = 250;
+
+// One reading of the period, read once from the table's cells. A value is present
+// when its cell holds digits only and reads above 0 (the graphs' rule), whatever
+// its size: a value too large for an int is held at the int's maximum.
+struct MesureRapport {
+    int ligne = 0;
+    QString texteDate; // the cells as written, for the lists
+    QString texteHeure;
+    std::optional<QDate> date;
+    std::optional<QTime> heure;
+    std::optional<int> maxima;
+    std::optional<int> minima;
+    std::optional<int> pulsation;
+    QStringList produits; // non-empty product cells, trimmed, in column order
+
+    bool aDeuxPressions() const { return maxima && minima; }
+    bool plausible() const;
+    Moment moment() const;
+    // The day whose measurements the reading belongs to: its date, or the day
+    // before for a reading taken before 04:00. None without a readable date.
+    std::optional<QDate> jourMesure() const;
+    // Where the graph places it, in days (Julian day and fraction): its date and
+    // time, or noon of a date without a time. None without a readable date.
+    std::optional<double> instant() const;
+};
+
+struct MesuresPeriode {
+    PeriodeRapport periode;
+    std::vector<MesureRapport> mesures; // in row order
+    int nbLignesVides = 0;              // rows of the period without any value
+};
+
+// The readings of the period: its rows holding at least one value.
+MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& periode);
+
+// The value of a Maxima, Minima or Pulsation cell; none when the cell is not a value.
+std::optional<int> LireValeur(const QString& texte);
+// The names of the products as a set, order, blanks and repeats aside.
+QStringList EnsembleProduits(QStringList produits);

@@ -1,0 +1,181 @@
+#include "report/core/GrapheRapport.h"
+#include "JournalPatient.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+const SeuilsNorme& Esc = Seuils(NormeTension::Esc2024);
+
+double Jour(const QDate& d, const QTime& h = QTime(0, 0))
+{
+    return static_cast<double>(d.toJulianDay()) + h.msecsSinceStartOfDay() / 86400000.0;
+}
+
+std::vector<MesureRapport> Lire(const TableauMesures& t, int lgFin)
+{
+    PeriodeRapport p;
+    p.lgDeb = 1;
+    p.lgFin = lgFin;
+    return LireMesures(t, p).mesures;
+}
+} // namespace
+
+// 20 readings of 130..149 twelve hours apart, then the empty current row: the graph
+// shows the 20 readings only, and the trend stops at the last one.
+TEST(GrapheRapport, ReadingsOnlyAndATrendThatStopsAtTheLastReading)
+{
+    TableauMesures t;
+    const QDate debut(2024, 3, 1);
+    for (int i = 0; i < 20; ++i)
+        Ecrire(t, i + 1, debut.addDays(i / 2).toString(QStringLiteral("dd/MM/yyyy")),
+               i % 2 == 0 ? "07:00:00" : "19:00:00", QString::number(130 + i), "80", "60");
+    const GrapheRapport g = PreparerGraphe(LireMesures(t, PeriodeFenetre(21)).mesures, Esc);
+
+    const CourbeGraphe& maxima = g.courbes[0];
+    ASSERT_EQ(maxima.troncons.size(), 1u);
+    ASSERT_EQ(maxima.nbPoints(), 20);
+    EXPECT_EQ(maxima.troncons[0].front().valeur, 130);
+    EXPECT_EQ(maxima.troncons[0].back().valeur, 149);
+    ASSERT_TRUE(maxima.tendance);
+    const double premier = Jour(debut, QTime(7, 0));
+    const double dernier = Jour(debut.addDays(9), QTime(19, 0));
+    EXPECT_DOUBLE_EQ(maxima.tendance->debut, premier);
+    EXPECT_DOUBLE_EQ(maxima.tendance->fin, dernier);
+    // One mmHg every half day: 2 a day, 14 a week, from 130 to 149.
+    EXPECT_NEAR(maxima.tendance->parSemaine(), 14.0, 1e-9);
+    EXPECT_NEAR(maxima.tendance->valeur(maxima.tendance->fin), 149.0, 1e-9);
+    // A constant series has a flat trend.
+    EXPECT_NEAR(g.courbes[1].tendance->parSemaine(), 0.0, 1e-9);
+    // The axis: whole days from the first reading's to the last one's.
+    EXPECT_DOUBLE_EQ(g.debut, Jour(debut));
+    EXPECT_DOUBLE_EQ(g.fin, Jour(debut.addDays(10)));
+    EXPECT_EQ(g.valeurMin, 40);
+    EXPECT_EQ(g.valeurMax, 160);
+    // Daily graduations over ten days.
+    ASSERT_EQ(g.graduations.size(), 11u);
+    EXPECT_EQ(g.graduations.front().texte, QStringLiteral("01/03"));
+    EXPECT_EQ(g.graduations.back().texte, QStringLiteral("11/03"));
+}
+
+TEST(GrapheRapport, GapsStayGapsAndReadingsArePlacedByTheirDates)
+{
+    TableauMesures t;
+    Ecrire(t, 1, "01/03/2024", "07:00:00", "130", "80", "60");
+    Ecrire(t, 2, "03/03/2024", "07:00:00", "131", "81", "61"); // two days later: joined
+    Ecrire(t, 3, "10/03/2024", "07:00:00", "132", "82", "");   // a week later: a new stretch
+    Ecrire(t, 4, "02/03/2024", "07:00:00", "200", "82", "62"); // typed out of order
+    Ecrire(t, 5, "00/00/0000", "07:00:00", "140", "90", "70"); // no date: not placed
+    Ecrire(t, 6, "04/03/2024", "07:00:00", "80", "120", "70"); // implausible: not drawn
+    const GrapheRapport g = PreparerGraphe(Lire(t, 6), Esc);
+    const CourbeGraphe& maxima = g.courbes[0];
+    ASSERT_EQ(maxima.troncons.size(), 2u);
+    ASSERT_EQ(maxima.troncons[0].size(), 3u);
+    EXPECT_EQ(maxima.troncons[0][1].valeur, 200);
+    EXPECT_EQ(maxima.troncons[1].size(), 1u);
+    EXPECT_EQ(g.courbes[2].nbPoints(), 3);
+    EXPECT_EQ(g.nbSansDate, 1);
+    // The scale holds the highest value.
+    EXPECT_EQ(g.valeurMax, 200);
+    EXPECT_EQ(g.seuilsMaxima, (std::vector<int>{135, 120}));
+    EXPECT_EQ(g.seuilsMinima, (std::vector<int>{85, 70}));
+}
+
+TEST(GrapheRapport, ScaleHoldsEveryPlausibleValue)
+{
+    TableauMesures t;
+    Ecrire(t, 1, "01/03/2024", "07:00:00", "201", "80", "35");
+    const GrapheRapport g = PreparerGraphe(Lire(t, 1), Esc);
+    EXPECT_EQ(g.valeurMin, 30);
+    EXPECT_EQ(g.valeurMax, 220);
+    // One reading: no trend.
+    EXPECT_FALSE(g.courbes[0].tendance);
+    EXPECT_TRUE(PreparerGraphe({}, Esc).vide());
+}
+
+TEST(GrapheRapport, GraduationsFollowTheSpan)
+{
+    const struct {
+        QDate du, au;
+        size_t nombre;
+        const char* premiere;
+        const char* derniere;
+    } cas[] = {
+        {QDate(2024, 3, 1), QDate(2024, 3, 1), 2, "01/03", "02/03"},
+        {QDate(2024, 3, 1), QDate(2024, 3, 31), 5, "04/03", "01/04"},       // Mondays
+        {QDate(2024, 1, 2), QDate(2024, 4, 1), 7, "08/01", "01/04"},        // every other Monday
+        {QDate(2024, 1, 2), QDate(2024, 12, 31), 12, "02/2024", "01/2025"}, // months
+        {QDate(2024, 1, 2), QDate(2026, 6, 30), 10, "04/2024", "07/2026"},  // quarters
+        {QDate(2020, 1, 2), QDate(2026, 6, 30), 6, "2021", "2026"},         // years
+    };
+    for (const auto& c : cas) {
+        TableauMesures t;
+        Ecrire(t, 1, c.du.toString(QStringLiteral("dd/MM/yyyy")), "08:00:00", "130", "80", "60");
+        Ecrire(t, 2, c.au.toString(QStringLiteral("dd/MM/yyyy")), "08:00:00", "130", "80", "60");
+        const GrapheRapport g = PreparerGraphe(Lire(t, 2), Esc);
+        ASSERT_EQ(g.graduations.size(), c.nombre) << c.premiere;
+        EXPECT_EQ(g.graduations.front().texte, QString::fromUtf8(c.premiere));
+        EXPECT_EQ(g.graduations.back().texte, QString::fromUtf8(c.derniere));
+        for (const GraduationGraphe& gr : g.graduations) {
+            EXPECT_GE(gr.jour, g.debut);
+            EXPECT_LE(gr.jour, g.fin);
+        }
+    }
+}
+
+// Drawn, the points stand where their dates put them and nothing of the series is
+// drawn after the last reading.
+TEST(GrapheRapport, NothingIsDrawnPastTheLastReading)
+{
+    TableauMesures t;
+    // Readings from 01/03 to 05/03, and one on 14/03 that stretches the axis.
+    for (int i = 0; i < 10; ++i)
+        Ecrire(t, i + 1, QDate(2024, 3, 1 + i / 2).toString(QStringLiteral("dd/MM/yyyy")),
+               i % 2 == 0 ? "07:00:00" : "19:00:00", QString::number(150 + i), "90", "70");
+    Ecrire(t, 11, "14/03/2024", "12:00:00", "", "", "70");
+    const GrapheRapport g = PreparerGraphe(Lire(t, 11), Esc);
+    ASSERT_TRUE(g.courbes[0].tendance);
+    EXPECT_DOUBLE_EQ(g.courbes[0].tendance->fin, Jour(QDate(2024, 3, 5), QTime(19, 0)));
+
+    // Without the threshold lines, every reddish pixel is Maxima's: points, joins and trend.
+    GrapheRapport sansSeuils = g;
+    sansSeuils.seuilsMaxima.clear();
+    sansSeuils.seuilsMinima.clear();
+    QImage image(1000, 500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        DessinerGrapheRapport(p, QRectF(0, 0, 1000, 500), sansSeuils, 4.0);
+    }
+    const auto rougeatres = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = x0; x < x1; ++x) {
+                const QColor c(image.pixel(x, y));
+                if (c.red() > c.green() + 60 && c.red() > c.blue() + 60)
+                    ++n;
+            }
+        return n;
+    };
+    // The axis runs from 01/03 to 15/03: the readings end before its middle.
+    EXPECT_GT(rougeatres(0, 500), 200);
+    EXPECT_EQ(rougeatres(500, 1000), 0);
+}
+
+TEST(GrapheRapport, ChangesOfTreatmentAreMarkedAtTheirDates)
+{
+    const QString a = QStringLiteral("Amlodipine 5 mg");
+    const QString b = QStringLiteral("Ramipril 5 mg");
+    TableauMesures t;
+    Ecrire(t, 1, "01/03/2024", "07:00:00", "140", "90", "70", {a});
+    Ecrire(t, 2, "02/03/2024", "07:00:00", "138", "88", "70", {a});
+    Ecrire(t, 3, "03/03/2024", "19:00:00", "130", "82", "70", {b, a});
+    Ecrire(t, 4, "00/00/0000", "07:00:00", "128", "80", "70", {b}); // a change without a date
+    Ecrire(t, 5, "05/03/2024", "07:00:00", "128", "80", "70", {a, b});
+    const GrapheRapport g = PreparerGraphe(Lire(t, 5), Esc);
+    ASSERT_EQ(g.changementsTraitement.size(), 2u);
+    EXPECT_DOUBLE_EQ(g.changementsTraitement[0], Jour(QDate(2024, 3, 3), QTime(19, 0)));
+    EXPECT_DOUBLE_EQ(g.changementsTraitement[1], Jour(QDate(2024, 3, 5), QTime(7, 0)));
+}
