@@ -1,10 +1,13 @@
 #include "report/TWdIdentite.h"
+#include "app/DialoguesQt.h"
 #include "support/DialoguesScriptes.h"
 #include "support/Environnement.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -170,4 +173,38 @@ TEST(TWdIdentite, DatesOfBirthAsTypedOrKept)
         EXPECT_EQ(DateNaissanceDepuisTexte(QString::fromLatin1(c.texte)), c.date) << c.texte;
     EXPECT_EQ(TexteDateNaissance(QDate(1950, 4, 3)), QStringLiteral("03/04/1950"));
     EXPECT_EQ(TexteDateNaissance(QDate()), QString());
+}
+
+// The real dialogs: the window shown modally as the menu shows it, answered from a
+// timer; its result is known once the modal loop returns.
+TEST(TWdIdentite, ThroughTheRealDialogsOkAndCancelAreKnownAfterwards)
+{
+    DialoguesQt dialogues;
+    for (const char* bouton : {"BtOK", "BtAnnuler"}) {
+        TWdIdentite fenetre({}, Aujourdhui, dialogues);
+        bool repondu = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != &fenetre)
+                return;
+            repondu = true;
+            Taper(modal->findChild<QLineEdit*>(QStringLiteral("EdNom")), QStringLiteral("Jeanne Martin"));
+            Taper(modal->findChild<QLineEdit*>(QStringLiteral("EdNaissance")), QStringLiteral("03/04/1950"));
+            QTest::mouseClick(modal->findChild<QPushButton*>(QString::fromLatin1(bouton)), Qt::LeftButton);
+        });
+        // A time-out closes whatever is left open so that the test cannot hang.
+        QTimer garde;
+        garde.setSingleShot(true);
+        QObject::connect(&garde, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        garde.start(5000);
+        dialogues.montrerModal(&fenetre);
+        ASSERT_TRUE(repondu) << bouton;
+        const bool ok = QString::fromLatin1(bouton) == QStringLiteral("BtOK");
+        EXPECT_EQ(fenetre.result(), ok ? QDialog::Accepted : QDialog::Rejected) << bouton;
+        EXPECT_EQ(fenetre.identite().nom, QStringLiteral("Jeanne Martin"));
+        EXPECT_EQ(fenetre.identite().naissance, QDate(1950, 4, 3));
+    }
 }
