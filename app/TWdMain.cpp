@@ -18,6 +18,7 @@
 #include "platform/core/RepertoireProgramme.h"
 #include "products/TWdProduits.h"
 #include "report/RapportMedecin.h"
+#include "report/TWdIdentite.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -74,6 +75,17 @@ const QString QuestionNonSauvegarde =
     QStringLiteral("Le tableau contient des mesures non sauvegardées. Les sauvegarder ?");
 
 QString NomSeul(const QString& chemin) { return QFileInfo(chemin).fileName(); }
+
+// After the settings file could not be written for a report's setting.
+const QString MessageReglageGarde =
+    QStringLiteral("\nLe réglage reste utilisé pour les rapports jusqu'à la fermeture du programme, "
+                   "qui essaiera de nouveau de l'enregistrer.");
+
+// The guideline the settings name; ESC 2024 for an absent or unknown word.
+NormeTension NormeReglee(const ReglagesRapport& reglages)
+{
+    return NormeDepuisCle(reglages.norme).value_or(NormeTension::Esc2024);
+}
 
 QString MessageSauvegardeImpossible(const QString& chemin)
 {
@@ -200,6 +212,7 @@ void TWdMain::construireMenu()
     QMenu* configuration = barre->addMenu(QStringLiteral("&Configuration"));
     configuration->setObjectName(QStringLiteral("MenuItem8"));
     action(configuration, "MenuItem10", QStringLiteral("&Produits"), &TWdMain::MenuItem10Click);
+    action(configuration, "MenuItem16", QStringLiteral("&Identité du patient..."), &TWdMain::MenuItem16Click);
     action(barre, "MenuItem12", QStringLiteral("&Aide"), &TWdMain::MenuItem12Click);
 }
 
@@ -698,13 +711,19 @@ void TWdMain::LireConfig()
         return;
     }
     m_wdAide->CkAide()->setChecked(config.aideFermee);
+    m_reglagesRapport = config.rapport;
+    m_optionsRapport.patient = {config.rapport.nom, DateNaissanceDepuisTexte(config.rapport.naissance)};
+    m_optionsRapport.norme = NormeReglee(config.rapport);
     AfficherTitre();
 }
 
-void TWdMain::SauverConfig()
+void TWdMain::SauverConfig() { ecrireConfig(QString()); }
+
+void TWdMain::ecrireConfig(const QString& apresEchec)
 {
-    if (m_document->sauverConfig(m_wdAide->CkAide()->isChecked()) != AccesFichiers::Ecriture::Reussie)
-        m_contexte.dialogues.information(this, MessageSauvegardeImpossible(DocumentJournal::NomConfig));
+    if (m_document->sauverConfig(m_wdAide->CkAide()->isChecked(), &m_reglagesRapport) !=
+        AccesFichiers::Ecriture::Reussie)
+        m_contexte.dialogues.information(this, MessageSauvegardeImpossible(DocumentJournal::NomConfig) + apresEchec);
 }
 
 bool TWdMain::ProposerSauvegarde()
@@ -885,6 +904,24 @@ void TWdMain::MenuItem11Click()
 void TWdMain::MenuItem13Click()
 {
     EcrireRapportMedecin(this, *m_tableau, m_contexte, Repertoire(), NomFichier(), m_optionsRapport);
+    if (m_optionsRapport.norme == NormeReglee(m_reglagesRapport))
+        return;
+    m_reglagesRapport.norme = CleNorme(m_optionsRapport.norme);
+    // Written at once, not only at closing.
+    ecrireConfig(MessageReglageGarde);
+}
+
+void TWdMain::MenuItem16Click()
+{
+    TWdIdentite fenetre(m_optionsRapport.patient, m_contexte.horloge.maintenant().date(), m_contexte.dialogues, this);
+    m_contexte.dialogues.montrerModal(&fenetre);
+    if (fenetre.result() != QDialog::Accepted)
+        return;
+    m_optionsRapport.patient = fenetre.identite();
+    m_reglagesRapport.nom = m_optionsRapport.patient.nom;
+    m_reglagesRapport.naissance = TexteDateNaissance(m_optionsRapport.patient.naissance);
+    // Written at once, not only at closing.
+    ecrireConfig(MessageReglageGarde);
 }
 
 void TWdMain::MenuItem12Click() { m_contexte.dialogues.montrerModal(m_wdAide); }

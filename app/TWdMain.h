@@ -2,6 +2,7 @@
 
 #include "VersionProgramme.h"
 #include "journal/core/DocumentJournal.h"
+#include "journal/core/FichierConfig.h"
 #include "report/core/OptionsRapport.h"
 
 #include <QMainWindow>
@@ -103,6 +104,8 @@ public:
     void LireCSV();
     void LireConfig();
     void SauverConfig();
+    // The patient and the guideline the next report starts from.
+    const OptionsRapport& optionsRapport() const { return m_optionsRapport; }
     // Before the table is discarded: offers to save unsaved readings; true when the
     // action may go on.
     bool ProposerSauvegarde();
@@ -132,6 +135,8 @@ public Q_SLOTS:
     void MenuItem14Click();
     // Reads one of the current file's backups into the table, for the next save.
     void MenuItem15Click();
+    // The patient's name and date of birth, printed on the reports and kept in the settings.
+    void MenuItem16Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -173,6 +178,9 @@ private:
     void traiterEchecLecture(const DocumentJournal::ResultatLecture& lecture);
     // Says what a save did beyond writing the file, and why it did not write it.
     void afficherSauvegarde(const DocumentJournal::ResultatSauvegarde& resultat, const QString& chemin);
+    // Writes the settings file, the reports' settings included; when it cannot, says
+    // so, followed by `apresEchec`.
+    void ecrireConfig(const QString& apresEchec);
     // Tells the user when another running copy holds the current file.
     void signalerTenuAilleurs();
 
@@ -183,6 +191,9 @@ private:
     PanneauSaisie* m_saisie = nullptr;
     // The patient and the guideline the reports are written with.
     OptionsRapport m_optionsRapport;
+    // The same as the settings file words them; a guideline word the program does not
+    // know stays there until another guideline is chosen.
+    ReglagesRapport m_reglagesRapport;
 
     TWdGraphe* m_wdGraphe = nullptr;
     TWdProduits* m_wdProduits = nullptr;

@@ -1,5 +1,6 @@
-// The settings reader on any bytes, and the writer over them: the two keys written
-// read back as written, and writing the same values again soon changes nothing more.
+// The settings reader on any bytes, and the writer over them: the two keys and the
+// reports' keys written read back as written, and writing the same values again soon
+// changes nothing more.
 #include "AccesMorcele.h"
 #include "Exiger.h"
 #include "journal/core/FichierConfig.h"
@@ -15,6 +16,15 @@ const QString Noms[] = {
     QStringLiteral("/home/moi/Mes documents/tension, 2024; été/journal.dat"),
     QStringLiteral("C:\\Program Files\\SyDiCardo\\SyDiCardo.dat"),
     QStringLiteral("/srv/a=b#c/[Data]/Nom.dat"),
+};
+
+// The reports' settings as the windows hand them over: empty, a name with the INI
+// syntax's signs and blanks to run together, a guideline word.
+const ReglagesRapport Rapports[] = {
+    {},
+    {QStringLiteral("Jeanne Martin-Lefèvre"), QStringLiteral("03/04/1950"), QStringLiteral("ESC2024")},
+    {QStringLiteral(" ; [Patient]  Nom=x #y "), QString(), QStringLiteral("ACCAHA2017")},
+    {QString(), QStringLiteral("1/2/1950"), QString()},
 };
 } // namespace
 
@@ -48,5 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         const QByteArray quatrieme = ComposerConfig(&troisieme, nom, aideFermee);
         EXIGER(quatrieme == troisieme || quatrieme == deuxieme);
     }
+
+    // The reports' keys: what was written reads back, one line and no end blanks.
+    const ReglagesRapport& rapport = Rapports[(taille / std::size(Noms)) % std::size(Rapports)];
+    const ReglagesRapport attendu{rapport.nom.simplified(), rapport.naissance, rapport.norme};
+    const QByteArray ecrit = ComposerConfig(&octets, nom, true, &rapport);
+    const LectureConfig relu = InterpreterConfig(ecrit);
+    EXIGER(relu.etat == LectureConfig::Etat::Lu);
+    EXIGER(relu.nom == nom && relu.aideFermee);
+    EXIGER(relu.rapport == attendu);
+    const QByteArray deuxieme = ComposerConfig(&ecrit, nom, true, &rapport);
+    const QByteArray troisieme = ComposerConfig(&deuxieme, nom, true, &rapport);
+    const QByteArray quatrieme = ComposerConfig(&troisieme, nom, true, &rapport);
+    EXIGER(quatrieme == troisieme || quatrieme == deuxieme);
     return 0;
 }

@@ -1,8 +1,11 @@
 #include "report/DialoguePeriode.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +41,17 @@ DialoguePeriode::DialoguePeriode(const DemandePeriode& proposee, QWidget* parent
     (proposee.parDates ? m_rbDates : m_rbFenetre)->setChecked(true);
     connect(m_rbDates, &QRadioButton::toggled, this, &DialoguePeriode::suivreChoix);
 
+    m_cbNorme = new QComboBox(this);
+    m_cbNorme->setObjectName(QStringLiteral("CbNorme"));
+    for (int i = 0; i < NbNormes; ++i)
+        m_cbNorme->addItem(NomNorme(static_cast<NormeTension>(i)), i);
+    m_cbNorme->setCurrentIndex(m_cbNorme->findData(static_cast<int>(proposee.norme)));
+    auto* lbNorme = new QLabel(QStringLiteral("Seuils de la &recommandation :"), this);
+    lbNorme->setBuddy(m_cbNorme);
+    m_ckListe = new QCheckBox(QStringLiteral("&Joindre la liste des mesures de la période"), this);
+    m_ckListe->setObjectName(QStringLiteral("CkListe"));
+    m_ckListe->setChecked(proposee.listeMesures);
+
     auto* boutons = new QDialogButtonBox(this);
     QPushButton* ecrire = boutons->addButton(QStringLiteral("Écrire le rapport"), QDialogButtonBox::AcceptRole);
     ecrire->setObjectName(QStringLiteral("BtEcrire"));
@@ -58,13 +72,25 @@ DialoguePeriode::DialoguePeriode(const DemandePeriode& proposee, QWidget* parent
     colonne->addWidget(m_rbFenetre);
     colonne->addLayout(dates);
     colonne->addSpacing(8);
+    auto* norme = new QHBoxLayout;
+    norme->addWidget(lbNorme);
+    norme->addWidget(m_cbNorme);
+    norme->addStretch(1);
+    colonne->addLayout(norme);
+    colonne->addWidget(m_ckListe);
+    colonne->addSpacing(8);
     colonne->addWidget(boutons);
     suivreChoix();
 }
 
 DemandePeriode DialoguePeriode::periode() const
 {
-    return {m_rbDates->isChecked(), m_edDu->date(), m_edAu->date(), m_fenetre};
+    return {m_rbDates->isChecked(),
+            m_edDu->date(),
+            m_edAu->date(),
+            m_fenetre,
+            static_cast<NormeTension>(m_cbNorme->currentData().toInt()),
+            m_ckListe->isChecked()};
 }
 
 void DialoguePeriode::suivreChoix()

@@ -4,11 +4,14 @@
 
 #include <QDialog>
 
+class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QRadioButton;
 
 // Asks for the period of a report: the window of rows the caller describes, or
-// a range of dates (the end never before the start).
+// a range of dates (the end never before the start); with the guideline whose
+// thresholds judge the readings and whether every reading is listed.
 class DialoguePeriode : public QDialog {
     Q_OBJECT
 public:
@@ -23,4 +26,6 @@ private:
     QRadioButton* m_rbDates;
     QDateEdit* m_edDu;
     QDateEdit* m_edAu;
+    QComboBox* m_cbNorme;
+    QCheckBox* m_ckListe;
 };

@@ -247,9 +247,9 @@ LectureConfig DocumentJournal::lireConfig()
     return config;
 }
 
-AccesFichiers::Ecriture DocumentJournal::sauverConfig(bool aideFermee) const
+AccesFichiers::Ecriture DocumentJournal::sauverConfig(bool aideFermee, const ReglagesRapport* rapport) const
 {
-    return SauverFichierConfig(chemin(NomConfig), m_nomFichier, aideFermee, m_fichiers);
+    return SauverFichierConfig(chemin(NomConfig), m_nomFichier, aideFermee, m_fichiers, rapport);
 }
 
 int DocumentJournal::supprimerTemporairesPerimes(const QDateTime& maintenant) const

@@ -136,7 +136,8 @@ public:
     // The settings file in the program folder. Reading sets the current data file
     // to the default one, then to the one the settings name.
     LectureConfig lireConfig();
-    AccesFichiers::Ecriture sauverConfig(bool aideFermee) const;
+    // With `rapport`, the reports' keys are written too; without, they stay as they are.
+    AccesFichiers::Ecriture sauverConfig(bool aideFermee, const ReglagesRapport* rapport = nullptr) const;
 
     // Removes the temporary files that saves killed outright left behind: only the
     // temporaries of the program's own files (the current journal, dated journals,

@@ -13,6 +13,10 @@ const char* const SectionData = "Data";
 const char* const CleNom = "Nom";
 const char* const SectionAide = "Aide";
 const char* const CleDemarrage = "Demarrage";
+const char* const SectionPatient = "Patient";
+const char* const CleNaissance = "Naissance";
+const char* const SectionRapport = "Rapport";
+const char* const CleNorme = "Norme";
 
 // The INI library reads lines of bytes, whatever their encoding, up to a NUL byte.
 // Bytes that are not UTF-8 (a comment written in Latin-1) are kept as they are.
@@ -105,6 +109,24 @@ QByteArray CommentairesFinaux(const QByteArray& texte)
         }
     return resultat;
 }
+// A value as the file keeps it: on one line, without blanks at its ends (the INI
+// library would drop them on reading).
+QString ValeurSurUneLigne(const QString& valeur) { return valeur.simplified(); }
+
+// Sets one key of the reports to `valeur`, or takes it out when `valeur` is empty.
+// A key that already reads as `valeur` keeps its bytes (a name edited by hand, in
+// another encoding or with two blanks, is not rewritten at every close).
+void Regler(CSimpleIniA& ini, const char* section, const char* cle, const QString& valeur)
+{
+    const QString voulue = ValeurSurUneLigne(valeur);
+    const char* actuelle = ini.GetValue(section, cle, nullptr);
+    if (ValeurSurUneLigne(QString::fromUtf8(actuelle ? actuelle : "")) == voulue)
+        return;
+    if (voulue.isEmpty())
+        ini.Delete(section, cle, true);
+    else
+        ini.SetValue(section, cle, voulue.toUtf8().constData());
+}
 } // namespace
 
 LectureConfig InterpreterConfig(const QByteArray& octets)
@@ -119,10 +141,16 @@ LectureConfig InterpreterConfig(const QByteArray& octets)
     lecture.nom = QString::fromUtf8(ini.ini.GetValue(SectionData, CleNom, ""));
     const char* demarrage = ini.ini.GetValue(SectionAide, CleDemarrage, "");
     lecture.aideFermee = demarrage[0] == '\0' || demarrage[0] == '1';
+    const auto valeur = [&ini](const char* section, const char* cle) {
+        return ValeurSurUneLigne(QString::fromUtf8(ini.ini.GetValue(section, cle, "")));
+    };
+    lecture.rapport = {valeur(SectionPatient, CleNom), valeur(SectionPatient, CleNaissance),
+                       valeur(SectionRapport, CleNorme)};
     return lecture;
 }
 
-QByteArray ComposerConfig(const QByteArray* existant, const QString& nom, bool aideFermee)
+QByteArray ComposerConfig(const QByteArray* existant, const QString& nom, bool aideFermee,
+                          const ReglagesRapport* rapport)
 {
     Ini ini;
     QByteArray finaux;
@@ -135,6 +163,11 @@ QByteArray ComposerConfig(const QByteArray* existant, const QString& nom, bool a
     }
     ini.ini.SetValue(SectionData, CleNom, nom.toUtf8().constData());
     ini.ini.SetValue(SectionAide, CleDemarrage, aideFermee ? "1" : "0");
+    if (rapport) {
+        Regler(ini.ini, SectionPatient, CleNom, rapport->nom);
+        Regler(ini.ini, SectionPatient, CleNaissance, rapport->naissance);
+        Regler(ini.ini, SectionRapport, CleNorme, rapport->norme);
+    }
     std::string sortie;
     if (ini.ini.Save(sortie, false) < 0)
         return {};
@@ -161,12 +194,12 @@ LectureConfig LireFichierConfig(const QString& chemin, const AccesFichiers& acce
 }
 
 AccesFichiers::Ecriture SauverFichierConfig(const QString& chemin, const QString& nom, bool aideFermee,
-                                            const AccesFichiers& acces)
+                                            const AccesFichiers& acces, const ReglagesRapport* rapport)
 {
     std::optional<QByteArray> existant;
     if (QFileInfo::exists(chemin))
         existant = LireOctets(chemin, acces);
-    const QByteArray contenu = ComposerConfig(existant ? &*existant : nullptr, nom, aideFermee);
+    const QByteArray contenu = ComposerConfig(existant ? &*existant : nullptr, nom, aideFermee, rapport);
     if (contenu.isEmpty())
         return AccesFichiers::Ecriture::EcritureImpossible;
     return acces.remplacer(chemin, contenu);

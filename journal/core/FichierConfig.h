@@ -6,13 +6,29 @@
 
 // The settings file "SyDiCardo.ini": the data file in use ("Nom" in section
 // "Data") and whether the help window stays closed at start-up ("Demarrage" in
-// section "Aide", "1" or "0"). Written without blanks around "=" and without a
-// byte-order mark; sections, keys and comments the program does not know stay.
+// section "Aide", "1" or "0"), then what the reports remember. Written without
+// blanks around "=" and without a byte-order mark; sections, keys and comments the
+// program does not know stay.
+
+// What the reports remember, as the file words it: the patient's name ("Nom" in
+// section "Patient") and date of birth ("Naissance", dd/MM/yyyy), and the
+// guideline's word ("Norme" in section "Rapport"), each on one line with its blanks
+// run together. An empty text is a key that is absent or empty; an empty value is
+// written by leaving its key out.
+struct ReglagesRapport {
+    QString nom;
+    QString naissance;
+    QString norme;
+
+    bool operator==(const ReglagesRapport&) const = default;
+};
+
 struct LectureConfig {
     enum class Etat { Absent, Illisible, Lu };
     Etat etat = Etat::Absent;
     QString nom;            // empty when the key is absent or empty
     bool aideFermee = true; // "Demarrage": its first character is "1", or it is absent or empty
+    ReglagesRapport rapport;
 };
 
 // What the bytes of a settings file say: Lu, or Illisible when they are not an INI
@@ -21,14 +37,17 @@ struct LectureConfig {
 LectureConfig InterpreterConfig(const QByteArray& octets);
 
 // The bytes of the settings file holding the two keys and, when `existant` is an
-// INI text, everything else it holds; empty when they cannot be composed.
-QByteArray ComposerConfig(const QByteArray* existant, const QString& nom, bool aideFermee);
+// INI text, everything else it holds; empty when they cannot be composed. With
+// `rapport`, the reports' keys say what it holds (blanks run together into one); a
+// key whose value is already what it holds is left as it stands, bytes included.
+QByteArray ComposerConfig(const QByteArray* existant, const QString& nom, bool aideFermee,
+                          const ReglagesRapport* rapport = nullptr);
 
 // Absent when there is no such file; Illisible when it cannot be read or is not an
 // INI text (NUL bytes).
 LectureConfig LireFichierConfig(const QString& chemin, const AccesFichiers& acces);
 
-// Writes the two keys into the file, keeping what else it holds; an unreadable
-// file is replaced by one holding the two keys.
+// Writes the two keys, and the reports' keys with `rapport`, into the file, keeping
+// what else it holds; an unreadable file is replaced by one holding these keys.
 AccesFichiers::Ecriture SauverFichierConfig(const QString& chemin, const QString& nom, bool aideFermee,
-                                            const AccesFichiers& acces);
+                                            const AccesFichiers& acces, const ReglagesRapport* rapport = nullptr);

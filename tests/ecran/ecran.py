@@ -447,6 +447,24 @@ def produits(s, gestionnaire):
     s.fin()
 
 
+def identite(s, gestionnaire):
+    """The patient's identity typed into its window, opened by the menu's letters; kept at once."""
+    w = s.principale()
+    s.touches(w, "alt+c")
+    time.sleep(0.3)
+    s.touches(w, "i")
+    f = s.fenetre(" Identit")
+    touche = {" ": "space", "/": "slash"}
+    s.touches(f, *[touche.get(c, c) for c in "Jeanne Martin"], "Tab", *[touche.get(c, c) for c in "03/04/1950"],
+              "Return")
+    s.absente(" Identit")
+    s.attendre(lambda: b"[Patient]" in s.lire("SyDiCardo.ini"), "SyDiCardo.ini écrit")
+    s.verifier(True, b"\n[Patient]\nNom=Jeanne Martin\nNaissance=03/04/1950\n" in s.lire("SyDiCardo.ini"),
+               "l'identité dans SyDiCardo.ini")
+    s.fermer(w)
+    s.fin()
+
+
 def import_csv(s, gestionnaire):
     """The CSV import dialog lists the .csv file at once: choosing it imports it."""
     w = s.principale()
@@ -525,6 +543,7 @@ def main():
         "gestes": (avec(), lambda s: gestes_ligne(s, gestionnaire), True),
         "produits": (avec(**{"Sydicardo.prd": b"A\r\nB\r\nC\r\nD\r\n" + b"\r\n" * 6}),
                      lambda s: produits(s, gestionnaire), True),
+        "identite": (avec(), lambda s: identite(s, gestionnaire), True),
         "csv": (avec(**{"mesures.csv": b"titre\r\n01/01/2025;07:00:00;199;99;59;\r\n"}),
                 lambda s: import_csv(s, gestionnaire), True),
         "horloge": (avec(), lambda s: horloge(s, gestionnaire), False),

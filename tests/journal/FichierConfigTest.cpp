@@ -234,3 +234,149 @@ TEST(FichierConfig, DamagedLinesNeitherHideTheKeysNorMakeTheFileGrow)
         EXPECT_EQ(ecrits[3].size(), ecrits[1].size()) << c.cas << ": the file grows at every close";
     }
 }
+
+TEST(FichierConfig, ReadsThePatientAndTheGuidelineFromTheirOwnSections)
+{
+    const struct {
+        QByteArray texte;
+        ReglagesRapport rapport;
+    } cas[] = {
+        {"[Patient]\nNom=Jeanne Martin-Lefèvre\nNaissance=03/04/1950\n[Rapport]\nNorme=ESH2023\n",
+         {QStringLiteral("Jeanne Martin-Lefèvre"), QStringLiteral("03/04/1950"), QStringLiteral("ESH2023")}},
+        {"[patient]\r\nnom = M. Dupont ; dit Jo\r\nNAISSANCE=1/2/1960\r\n[rapport]\r\nnorme=quelconque\r\n",
+         {QStringLiteral("M. Dupont ; dit Jo"), QStringLiteral("1/2/1960"), QStringLiteral("quelconque")}},
+        {"[Patient]\nNom=\nNaissance=\n[Rapport]\nNorme=\n", {}},
+        // The data file's key does not name the patient, nor the other way round.
+        {"[Data]\nNom=/j.dat\n[Aide]\nDemarrage=0\n", {}},
+        {"[Patient]\nNaissance=31/12/1999\n", {QString(), QStringLiteral("31/12/1999"), QString()}},
+        {"[Patient]\nNom=Caf\xE9 Noir\n", {QStringLiteral("Caf\uFFFD Noir"), QString(), QString()}},
+        {"[Patient]\nNom=Jean  \t Dupont  \n", {QStringLiteral("Jean Dupont"), QString(), QString()}},
+    };
+    for (const auto& c : cas) {
+        Dossier d;
+        d.ecrire(c.texte);
+        const LectureConfig lu = LireFichierConfig(d.ini, AccesFichiers::disque());
+        EXPECT_EQ(lu.etat, LectureConfig::Etat::Lu) << c.texte.toStdString();
+        EXPECT_EQ(lu.rapport, c.rapport) << c.texte.toStdString() << " read as " << lu.rapport.nom.toStdString()
+                                         << " | " << lu.rapport.naissance.toStdString() << " | "
+                                         << lu.rapport.norme.toStdString();
+        if (!c.texte.startsWith("[Data]")) {
+            EXPECT_EQ(lu.nom, QString()) << c.texte.toStdString();
+        }
+    }
+}
+
+TEST(FichierConfig, WritesThePatientAndTheGuidelineAfterTheTwoKeys)
+{
+    Dossier d;
+    const ReglagesRapport rapport{QStringLiteral("Jeanne Martin-Lefèvre"), QStringLiteral("03/04/1950"),
+                                  QStringLiteral("ESC2024")};
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), true, AccesFichiers::disque(), &rapport),
+              AccesFichiers::Ecriture::Reussie);
+    EXPECT_EQ(d.lire(), QByteArray("[Data]\nNom=/j.dat\n\n\n[Aide]\nDemarrage=1\n\n\n"
+                                   "[Patient]\nNom=Jeanne Martin-Lef\xC3\xA8vre\nNaissance=03/04/1950\n\n\n"
+                                   "[Rapport]\nNorme=ESC2024\n"));
+    EXPECT_EQ(LireFichierConfig(d.ini, AccesFichiers::disque()).rapport, rapport);
+
+    // Only the guideline: the patient's section is not written at all.
+    const ReglagesRapport norme{QString(), QString(), QStringLiteral("ACCAHA2017")};
+    Dossier seule;
+    ASSERT_EQ(SauverFichierConfig(seule.ini, QStringLiteral("/j.dat"), false, AccesFichiers::disque(), &norme),
+              AccesFichiers::Ecriture::Reussie);
+    EXPECT_EQ(seule.lire(),
+              QByteArray("[Data]\nNom=/j.dat\n\n\n[Aide]\nDemarrage=0\n\n\n[Rapport]\nNorme=ACCAHA2017\n"));
+}
+
+// Empty values are keys left out: a file that never had them is written exactly as
+// without them, and emptied values take their keys, and then their sections, away.
+TEST(FichierConfig, EmptyValuesLeaveTheirKeysOut)
+{
+    const QByteArray sans = "; mes r\xE9glages\n[Data]\nNom=/j.dat\n\n[Aide]\nDemarrage=0\n[Autre]\nX=1\n";
+    Dossier temoin;
+    temoin.ecrire(sans);
+    ASSERT_EQ(SauverFichierConfig(temoin.ini, QStringLiteral("/j.dat"), false, AccesFichiers::disque()),
+              AccesFichiers::Ecriture::Reussie);
+    Dossier d;
+    d.ecrire(sans);
+    const ReglagesRapport vides;
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), false, AccesFichiers::disque(), &vides),
+              AccesFichiers::Ecriture::Reussie);
+    EXPECT_EQ(d.lire(), temoin.lire());
+
+    d.ecrire("[Data]\nNom=/j.dat\n[Patient]\nNom=Jo\nNaissance=01/01/1950\nTaille=172\n[Rapport]\nNorme=ESH2023\n"
+             "[Aide]\nDemarrage=0\n");
+    const ReglagesRapport sansNaissance{QStringLiteral("Jo"), QString(), QString()};
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), false, AccesFichiers::disque(), &sansNaissance),
+              AccesFichiers::Ecriture::Reussie);
+    const QByteArray texte = d.lire();
+    EXPECT_TRUE(texte.contains("[Patient]\nNom=Jo\nTaille=172\n")) << texte.toStdString();
+    EXPECT_FALSE(texte.contains("Naissance")) << texte.toStdString();
+    EXPECT_FALSE(texte.contains("[Rapport]")) << texte.toStdString();
+    EXPECT_FALSE(texte.contains("Norme")) << texte.toStdString();
+    EXPECT_TRUE(texte.contains("[Aide]\nDemarrage=0\n")) << texte.toStdString();
+    EXPECT_EQ(LireFichierConfig(d.ini, AccesFichiers::disque()).rapport, sansNaissance);
+}
+
+// Values written as read keep their bytes: a hand-edited name in Latin-1 with two
+// blanks inside, a guideline word the program does not know. Writing without the
+// reports' keys leaves them alone too. (The INI library lays every key out as
+// "cle=valeur", as it always has for the keys of other programs.)
+TEST(FichierConfig, ReportKeysWrittenAsReadKeepTheirBytes)
+{
+    const QByteArray texte = "[Data]\nNom=/j.dat\n[Aide]\nDemarrage=1\n"
+                             "[Patient]\nNom = Ren\xE9  Caf\xE9 \nNaissance=1/2/1950\n[Rapport]\nNorme=ESC2030\n";
+    Dossier d;
+    d.ecrire(texte);
+    const LectureConfig lu = LireFichierConfig(d.ini, AccesFichiers::disque());
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), true, AccesFichiers::disque(), &lu.rapport),
+              AccesFichiers::Ecriture::Reussie);
+    const QByteArray premier = d.lire();
+    EXPECT_TRUE(premier.contains("[Patient]\nNom=Ren\xE9  Caf\xE9\nNaissance=1/2/1950\n"))
+        << premier.toHex(' ').toStdString();
+    EXPECT_TRUE(premier.contains("[Rapport]\nNorme=ESC2030\n")) << premier.toStdString();
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), true, AccesFichiers::disque()),
+              AccesFichiers::Ecriture::Reussie);
+    EXPECT_EQ(d.lire(), premier);
+
+    // A value that changes is written whole, in UTF-8.
+    ReglagesRapport autre = lu.rapport;
+    autre.nom = QStringLiteral("René Café");
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), true, AccesFichiers::disque(), &autre),
+              AccesFichiers::Ecriture::Reussie);
+    EXPECT_TRUE(d.lire().contains("[Patient]\nNom=Ren\xC3\xA9 Caf\xC3\xA9\nNaissance=1/2/1950\n"))
+        << d.lire().toStdString();
+}
+
+// Names as people type them: signs the INI syntax uses, blanks at the ends, a line
+// break pasted in. They read back as written, on one line and without end blanks.
+TEST(FichierConfig, PatientNamesReadBackAsWritten)
+{
+    const struct {
+        QString ecrit;
+        QString relu;
+    } cas[] = {
+        {QStringLiteral("Dupont; Jean"), QStringLiteral("Dupont; Jean")},
+        {QStringLiteral("; commentaire ?"), QStringLiteral("; commentaire ?")},
+        {QStringLiteral("[Data]"), QStringLiteral("[Data]")},
+        {QStringLiteral("a=b #c"), QStringLiteral("a=b #c")},
+        {QStringLiteral("\"\"\"guillemets"), QStringLiteral("\"\"\"guillemets")},
+        {QStringLiteral("  Zoé   Ødegård  "), QStringLiteral("Zoé Ødegård")},
+        {QStringLiteral("Jean\nDupont\r\n"), QStringLiteral("Jean Dupont")},
+    };
+    for (const auto& c : cas) {
+        Dossier d;
+        const ReglagesRapport rapport{c.ecrit, QStringLiteral("02/03/1940"), QStringLiteral("ESH2023")};
+        ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), true, AccesFichiers::disque(), &rapport),
+                  AccesFichiers::Ecriture::Reussie);
+        const LectureConfig lu = LireFichierConfig(d.ini, AccesFichiers::disque());
+        EXPECT_EQ(lu.rapport.nom, c.relu) << d.lire().toStdString();
+        EXPECT_EQ(lu.rapport.naissance, QStringLiteral("02/03/1940")) << d.lire().toStdString();
+        EXPECT_EQ(lu.rapport.norme, QStringLiteral("ESH2023")) << d.lire().toStdString();
+        EXPECT_EQ(lu.nom, QStringLiteral("/j.dat")) << d.lire().toStdString();
+        // Writing it again changes nothing.
+        const QByteArray premier = d.lire();
+        ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), true, AccesFichiers::disque(), &rapport),
+                  AccesFichiers::Ecriture::Reussie);
+        EXPECT_EQ(d.lire(), premier);
+    }
+}

@@ -3,6 +3,8 @@
 #include "support/Environnement.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -89,4 +91,53 @@ TEST(DialoguePeriode, ThroughTheRealDialogsAcceptGivesThePeriodAndCancelNothing)
             EXPECT_FALSE(choisie);
         }
     }
+}
+
+// The guideline and the list option come preset from the proposal and go back in
+// the period chosen, whatever else is chosen.
+TEST(DialoguePeriode, OffersTheThreeGuidelinesEscFirstAndTheListOfReadings)
+{
+    {
+        DialoguePeriode d({false, QDate(2024, 1, 1), QDate(2024, 1, 31), QStringLiteral("Fenêtre")});
+        auto* normes = d.findChild<QComboBox*>(QStringLiteral("CbNorme"));
+        auto* liste = d.findChild<QCheckBox*>(QStringLiteral("CkListe"));
+        ASSERT_TRUE(normes && liste);
+        QStringList noms;
+        for (int i = 0; i < normes->count(); ++i)
+            noms << normes->itemText(i);
+        EXPECT_EQ(noms, (QStringList{QStringLiteral("ESC 2024"), QStringLiteral("ESH 2023"),
+                                     QStringLiteral("ACC/AHA 2017")}));
+        EXPECT_EQ(normes->currentText(), QStringLiteral("ESC 2024"));
+        EXPECT_FALSE(liste->isChecked());
+        EXPECT_EQ(liste->text(), QStringLiteral("&Joindre la liste des mesures de la période"));
+        EXPECT_EQ(d.periode().norme, NormeTension::Esc2024);
+        EXPECT_FALSE(d.periode().listeMesures);
+    }
+    for (const NormeTension norme : {NormeTension::Esc2024, NormeTension::Esh2023, NormeTension::AccAha2017})
+        for (const bool listeMesures : {false, true}) {
+            DemandePeriode proposee{true, QDate(2024, 1, 1), QDate(2024, 1, 31), QStringLiteral("Fenêtre")};
+            proposee.norme = norme;
+            proposee.listeMesures = listeMesures;
+            DialoguePeriode d(proposee);
+            d.show();
+            auto* normes = d.findChild<QComboBox*>(QStringLiteral("CbNorme"));
+            auto* liste = d.findChild<QCheckBox*>(QStringLiteral("CkListe"));
+            EXPECT_EQ(normes->currentText(), NomNorme(norme));
+            EXPECT_EQ(liste->isChecked(), listeMesures);
+            EXPECT_EQ(d.periode().norme, norme);
+            EXPECT_EQ(d.periode().listeMesures, listeMesures);
+
+            // The next guideline down the list, chosen with the keyboard, and the box toggled.
+            normes->setFocus();
+            QTest::keyClick(normes, Qt::Key_Down);
+            QTest::mouseClick(liste, Qt::LeftButton, {}, QPoint(5, liste->height() / 2));
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("BtEcrire")), Qt::LeftButton);
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+            const DemandePeriode choisie = d.periode();
+            const int suivante = std::min(static_cast<int>(norme) + 1, NbNormes - 1);
+            EXPECT_EQ(choisie.norme, static_cast<NormeTension>(suivante));
+            EXPECT_EQ(choisie.listeMesures, !listeMesures);
+            EXPECT_TRUE(choisie.parDates);
+            EXPECT_EQ(choisie.du, QDate(2024, 1, 1));
+        }
 }
