@@ -8,8 +8,7 @@
 #include <QIODevice>
 
 #include <algorithm>
-#include <set>
-#include <tuple>
+#include <deque>
 
 namespace {
 constexpr qint64 TailleBloc = 64 * 1024;
@@ -381,6 +380,7 @@ private:
             m_res.ordreDate = m_moisJour > m_jourMois ? OrdreDate::MoisJour : OrdreDate::JourMois;
         // The format tells the order, unless the user chose one against it.
         m_res.ordreAmbigu = deuxOrdres && m_jourMois == 0 && m_moisJour == 0 && (!duFormat || m_reglages.ordreDate);
+        m_res.mesures.reserve(m_res.mesures.size() + m_lignes.size());
         for (const LigneLue& l : m_lignes) {
             const QDate jour = l.date.dateSelon(m_res.ordreDate);
             if (!jour.isValid()) {
@@ -403,7 +403,7 @@ private:
     bool m_premiereSection = true;
     bool m_precedentVide = false;
     bool m_affine = false;
-    std::vector<LigneLue> m_lignes;
+    std::deque<LigneLue> m_lignes; // grows by pieces: tens of thousands are never moved
     int m_jourMois = 0, m_moisJour = 0;
 };
 
@@ -455,13 +455,20 @@ void Ordonner(AnalyseImport& res)
 {
     std::stable_sort(res.mesures.begin(), res.mesures.end(),
                      [](const MesureImportee& a, const MesureImportee& b) { return a.avant(b); });
-    std::set<std::tuple<qint64, int, int, int, int>> vues;
-    const auto avant = res.mesures.size();
-    std::erase_if(res.mesures, [&vues](const MesureImportee& m) {
-        return !vues.insert({m.date.toJulianDay(), m.heure.msecsSinceStartOfDay(), m.maxima, m.minima, m.pulsation})
-                    .second;
-    });
-    res.doublesDansFichier = static_cast<int>(avant - res.mesures.size());
+    // Sorted, the same reading is among those of its date and time: the first one stays.
+    std::vector<MesureImportee> uniques;
+    uniques.reserve(res.mesures.size());
+    size_t debutMoment = 0; // in `uniques`, the first of the current date and time
+    for (const MesureImportee& m : res.mesures) {
+        if (uniques.empty() || uniques.back().date != m.date || uniques.back().heure != m.heure)
+            debutMoment = uniques.size();
+        const auto memes = std::find_if(uniques.begin() + static_cast<std::ptrdiff_t>(debutMoment), uniques.end(),
+                                        [&m](const MesureImportee& u) { return u.memeMesure(m); });
+        if (memes == uniques.end())
+            uniques.push_back(m);
+    }
+    res.doublesDansFichier = static_cast<int>(res.mesures.size() - uniques.size());
+    res.mesures = std::move(uniques);
     std::stable_sort(res.refus.begin(), res.refus.end(),
                      [](const RefusImport& a, const RefusImport& b) { return a.ligne < b.ligne; });
 }

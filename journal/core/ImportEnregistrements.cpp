@@ -56,9 +56,11 @@ void LecteurEnregistrements::finirEnregistrement()
     finirChamp();
     if (m_courant.tropLong)
         m_courant.champs.clear();
+    const qsizetype largeur = m_courant.champs.size();
     m_prets.push_back(std::move(m_courant));
     m_courant = Enregistrement{};
     m_courant.ligne = m_ligne;
+    m_courant.champs.reserve(largeur); // the next record is most likely as wide
     m_longueur = 0;
     m_guillemets = false;
     m_guillemetVu = false;
@@ -107,7 +109,7 @@ void LecteurEnregistrements::ajouter(QStringView texte)
         } else if (ch == m_separateur) {
             finirChamp();
             m_vide = false;
-        } else if (ch == u'"' && m_champ.trimmed().isEmpty() && !m_champCite) {
+        } else if (ch == u'"' && QStringView(m_champ).trimmed().isEmpty() && !m_champCite) {
             m_champ.clear();
             m_champCite = true;
             m_guillemets = true;
