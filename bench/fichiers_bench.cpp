@@ -7,6 +7,7 @@
 #include "journal/core/TableauMesures.h"
 #include "platform/core/AccesFichiers.h"
 #include "platform/core/Horloge.h"
+#include "support/HorlogeFixe.h"
 
 #include <QFile>
 #include <QTemporaryDir>

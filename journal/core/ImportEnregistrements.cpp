@@ -1,5 +1,6 @@
 #include "journal/core/ImportEnregistrements.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -69,7 +70,28 @@ void LecteurEnregistrements::finirEnregistrement()
 
 void LecteurEnregistrements::ajouter(QStringView texte)
 {
-    for (const QChar ch : texte) {
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        // The plain characters of a field go in at once: no quote, no line break and,
+        // outside quotes, no separator.
+        if (!m_crVu && !m_guillemetVu && !m_courant.tropLong) {
+            qsizetype fin = i;
+            const qsizetype max = std::min(n, i + (LimiteEnregistrement - m_longueur));
+            while (fin < max) {
+                const QChar c = texte[fin];
+                if (c == u'"' || c == u'\n' || c == u'\r' || (!m_guillemets && c == m_separateur))
+                    break;
+                ++fin;
+            }
+            if (fin > i) {
+                m_champ.append(texte.mid(i, fin - i));
+                m_longueur += fin - i;
+                m_vide = false;
+                i = fin - 1;
+                continue;
+            }
+        }
+        const QChar ch = texte[i];
         const bool finLigne = ch == u'\n' || ch == u'\r';
         if (m_crVu) {
             m_crVu = false;
