@@ -209,4 +209,4 @@ void Import_AppleSante100Mo(benchmark::State& etat)
 BENCHMARK(Base_LireOctetsExport)->Unit(benchmark::kMillisecond);
 BENCHMARK(Import_Apercu10000Lignes)->Unit(benchmark::kMillisecond);
 BENCHMARK(Base_LireOctetsApple)->Unit(benchmark::kMillisecond);
-BENCHMARK(Import_AppleSante100Mo)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Import_AppleSante100Mo)->Unit(benchmark::kMillisecond)->Iterations(1);
