@@ -1,13 +1,17 @@
 // The import of other devices' exports: a 10,000-line OMRON connect export
-// recognised and made ready for the preview, and a 100 MB Apple Health export read as
-// a stream, each beside the baseline of reading the same file's bytes.
+// recognised and shown in the preview window, and a 100 MB Apple Health export read
+// as a stream, each beside the baseline of reading the same file's bytes.
 
-#include "journal/core/ImportAjout.h"
+#include "support/Banc.h"
+
+#include "importer/TWdImport.h"
 #include "journal/core/ImportAppareil.h"
 #include "platform/core/AccesFichiers.h"
 
+#include <QAbstractItemModel>
 #include <QFile>
 #include <QFileInfo>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -156,22 +160,27 @@ void Base_LireOctetsExport(benchmark::State& etat)
     LireOctets(etat, f.omron, f.tailleOmron);
 }
 
-// The preview's work: the file read and recognised, the readings the journal
-// already holds found, the rows shown as they will be recorded.
+// The preview's work: the file read and recognised, the window made (its settings,
+// a list per column, the readings the journal already holds found, the counts) and
+// the rows its table shows on opening, as they will be recorded. The other rows are
+// made only when scrolled to.
 void Import_Apercu10000Lignes(benchmark::State& etat)
 {
+    AssurerApplication();
     Fichiers& f = Fichiers::instance();
     const std::vector<TableauMesures::Ligne> journal = JournalMoitie();
     for (auto _ : etat) {
         AnalyseImport a = AnalyserFichierImport(f.omron);
         if (a.mesures.size() != LignesExport)
             std::abort();
-        RetirerDejaPresentes(a.mesures, journal);
-        std::vector<TableauMesures::Ligne> lignes;
-        lignes.reserve(a.mesures.size());
-        for (const MesureImportee& m : a.mesures)
-            lignes.push_back(LigneDeMesure(m));
-        benchmark::DoNotOptimize(lignes);
+        TWdImport apercu(f.omron, std::move(a), journal, AccesFichiers::disque());
+        const QAbstractItemModel* modele = apercu.findChild<QTableView*>(QStringLiteral("GrApercu"))->model();
+        if (modele->rowCount() != LignesExport)
+            std::abort();
+        // The table's height shows a dozen rows.
+        for (int r = 0; r < 12; ++r)
+            for (int c = 0; c < modele->columnCount(); ++c)
+                benchmark::DoNotOptimize(modele->index(r, c).data());
     }
     etat.SetBytesProcessed(etat.iterations() * f.tailleOmron);
 }
@@ -200,4 +209,4 @@ void Import_AppleSante100Mo(benchmark::State& etat)
 BENCHMARK(Base_LireOctetsExport)->Unit(benchmark::kMillisecond);
 BENCHMARK(Import_Apercu10000Lignes)->Unit(benchmark::kMillisecond);
 BENCHMARK(Base_LireOctetsApple)->Unit(benchmark::kMillisecond);
-BENCHMARK(Import_AppleSante100Mo)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Import_AppleSante100Mo)->Unit(benchmark::kMillisecond)->Iterations(1);

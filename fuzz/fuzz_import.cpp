@@ -70,6 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     EXIGER(Textes(b) == Textes(a));
     EXIGER(b.nbRefus == a.nbRefus);
 
+    // Read as one of the known formats, chosen by the last byte: the same promises.
+    ReglagesImport choisi = reglages;
+    const std::vector<FormatImport>& formats = FormatsImport();
+    choisi.format = formats[taille == 0 ? 0 : donnees[taille - 1] % formats.size()].nom;
+    QBuffer tamponFormat;
+    tamponFormat.setData(octets);
+    tamponFormat.open(QIODevice::ReadOnly);
+    Verifier(AnalyserImport(tamponFormat, choisi));
+
     // The readings go into an empty journal, all of them up to its 4000 rows. The
     // journal is kept from one run to the next, emptied where a run wrote.
     static std::vector<TableauMesures::Ligne> journal(TableauMesures::NbLignes);
@@ -77,6 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     EXIGER(ajout.ajoutees + ajout.laissees == static_cast<int>(a.mesures.size()));
     EXIGER(ajout.ajoutees == std::min<int>(static_cast<int>(a.mesures.size()), TableauMesures::NbLignes));
     EXIGER(ajout.ajoutees == 0 || ajout.premiereLigne == 1);
+    // Those written are found there again, and only those.
+    std::vector<MesureImportee> encore = a.mesures;
+    EXIGER(RetirerDejaPresentes(encore, journal) == ajout.ajoutees);
     for (int r = 0; r < ajout.ajoutees; ++r)
         journal[static_cast<size_t>(r)] = {};
     return 0;

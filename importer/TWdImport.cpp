@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -168,6 +169,10 @@ void TWdImport::construireReglages(QGridLayout* grille)
     m_lbFormat = new QLabel(parent);
     m_lbFormat->setObjectName(QStringLiteral("LbFormat"));
     m_lbFormat->setMinimumWidth(220);
+    m_cbFormat = Liste(parent, QStringLiteral("CbFormat"));
+    m_cbFormat->addItem(QStringLiteral("détection automatique"), QString());
+    for (const FormatImport& f : FormatsImport())
+        m_cbFormat->addItem(f.nom, f.nom);
     m_cbEncodage = Liste(parent, QStringLiteral("CbEncodage"));
     for (const Encodage e : Encodages)
         m_cbEncodage->addItem(NomEncodage(e), static_cast<int>(e));
@@ -187,10 +192,24 @@ void TWdImport::construireReglages(QGridLayout* grille)
     grille->addWidget(m_cbEncodage, 0, 3);
     grille->addWidget(new QLabel(QStringLiteral("Séparateur :"), parent), 0, 4);
     grille->addWidget(m_cbSeparateur, 0, 5);
-    grille->addWidget(new QLabel(QStringLiteral("Ordre des dates :"), parent), 1, 0);
-    grille->addWidget(m_cbOrdreDate, 1, 1, Qt::AlignLeft);
-    grille->addWidget(m_lbOrdreDate, 1, 2, 1, 4);
+    grille->addWidget(new QLabel(QStringLiteral("Lire comme :"), parent), 1, 0);
+    grille->addWidget(m_cbFormat, 1, 1, Qt::AlignLeft);
+    grille->addWidget(new QLabel(QStringLiteral("Ordre des dates :"), parent), 1, 2);
+    grille->addWidget(m_cbOrdreDate, 1, 3, 1, 3, Qt::AlignLeft);
+    grille->addWidget(m_lbOrdreDate, 2, 2, 1, 4);
     grille->setColumnStretch(6, 1);
+
+    // Another format says its delimiter, encoding, date order and columns: what was
+    // chosen before goes.
+    connect(m_cbFormat, &QComboBox::currentIndexChanged, this, [this] {
+        m_reglages.format = m_cbFormat->currentData().toString();
+        m_reglages.encodage.reset();
+        m_reglages.separateur.reset();
+        m_reglages.ordreDate.reset();
+        m_reglages.roles.clear();
+        m_choix.clear();
+        analyser();
+    });
 
     // A new encoding or delimiter makes other columns: their roles are guessed again.
     connect(m_cbEncodage, &QComboBox::currentIndexChanged, this, [this] {
@@ -224,14 +243,21 @@ void TWdImport::afficher()
     const AnalyseImport& a = m_analyse;
     const bool reussie = a.etat == AnalyseImport::Etat::Reussie;
     {
-        const QSignalBlocker b1(m_cbEncodage), b2(m_cbSeparateur), b3(m_cbOrdreDate);
+        const QSignalBlocker b0(m_cbFormat), b1(m_cbEncodage), b2(m_cbSeparateur), b3(m_cbOrdreDate);
+        m_cbFormat->setCurrentIndex(m_cbFormat->findData(m_reglages.format));
         m_lbFormat->setText(QStringLiteral("<b>%1</b>")
                                 .arg((a.format.isEmpty() ? QStringLiteral("inconnu") : a.format).toHtmlEscaped()));
         m_cbEncodage->setCurrentIndex(m_cbEncodage->findData(static_cast<int>(a.encodage)));
         m_cbSeparateur->setCurrentIndex(a.separateur.isNull() ? -1 : m_cbSeparateur->findData(a.separateur));
         m_cbOrdreDate->setCurrentIndex(m_cbOrdreDate->findData(static_cast<int>(a.ordreDate)));
     }
-    // XML gives its own encoding and has no delimiter.
+    // XML gives its own encoding and has no delimiter; it is read as Apple Health's
+    // export or not at all, and a text file never as XML.
+    if (auto* formats = qobject_cast<QStandardItemModel*>(m_cbFormat->model()))
+        for (int i = 1; i < formats->rowCount(); ++i) {
+            const FormatImport* f = FormatImportNomme(m_cbFormat->itemData(i).toString());
+            formats->item(i)->setEnabled(f && f->xml == a.xml);
+        }
     m_cbEncodage->setEnabled(!a.xml);
     m_cbSeparateur->setEnabled(!a.xml);
     m_cbOrdreDate->setEnabled(a.ordreAmbigu);

@@ -20,9 +20,9 @@ class QTableView;
 
 // The preview of an import from another device's or program's export, before
 // anything changes: the format, encoding, delimiter and date order the reader
-// found, a role per column, the readings as the journal will hold them and what is
-// left aside. Each change reads the file again with the new settings. "Importer"
-// accepts the dialog, "Annuler" rejects it; the caller writes the readings.
+// found, another known format to read the file as, a role per column, the readings as the journal will hold them and
+// what is left aside. Each change reads the file again with the new settings. "Importer" accepts the dialog, "Annuler"
+// rejects it; the caller writes the readings.
 class TWdImport : public QDialog {
     Q_OBJECT
 public:
@@ -58,6 +58,7 @@ private:
     int m_libres = 0;
 
     QLabel* m_lbFormat;
+    QComboBox* m_cbFormat;
     QComboBox* m_cbEncodage;
     QComboBox* m_cbSeparateur;
     QComboBox* m_cbOrdreDate;

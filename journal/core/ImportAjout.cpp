@@ -69,14 +69,80 @@ TableauMesures::Ligne LigneDeMesure(const MesureImportee& mesure)
     return l;
 }
 
+namespace {
+// A reading compared by numbers: its day, second of the day and three values.
+using CleNombres = std::tuple<qint64, int, int, int, int>;
+
+int Chiffre(QChar c) { return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1; }
+
+// Two digits at `i`, -1 when they are not.
+int Deux(QStringView t, qsizetype i)
+{
+    const int a = Chiffre(t[i]), b = Chiffre(t[i + 1]);
+    return a < 0 || b < 0 ? -1 : a * 10 + b;
+}
+
+// The day of a date written "dd/MM/yyyy" as LigneDeMesure writes it (years 1000 to
+// 9999); invalid for any other text.
+QDate DateEcrite(QStringView t)
+{
+    if (t.size() != 10 || t[2] != u'/' || t[5] != u'/')
+        return {};
+    const int jour = Deux(t, 0), mois = Deux(t, 3), siecle = Deux(t, 6), an = Deux(t, 8);
+    if (jour < 0 || mois < 0 || siecle < 10 || an < 0)
+        return {};
+    return QDate(siecle * 100 + an, mois, jour);
+}
+
+// The second of the day of a time written "HH:mm:ss" as LigneDeMesure writes it; -1
+// for any other text.
+int SecondesEcrites(QStringView t)
+{
+    if (t.size() != 8 || t[2] != u':' || t[5] != u':')
+        return -1;
+    const int h = Deux(t, 0), m = Deux(t, 3), s = Deux(t, 6);
+    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
+        return -1;
+    return h * 3600 + m * 60 + s;
+}
+
+bool DateEnChiffres(const MesureImportee& m)
+{
+    return m.date.isValid() && m.date.year() >= 1000 && m.date.year() <= 9999 && m.heure.isValid();
+}
+} // namespace
+
 int RetirerDejaPresentes(std::vector<MesureImportee>& mesures, const std::vector<TableauMesures::Ligne>& journal)
 {
-    std::set<Cle> presentes;
-    for (const TableauMesures::Ligne& l : journal)
-        if (!l[0].isEmpty())
-            presentes.insert(CleDe(l));
+    // Compared as numbers, not as texts: an import may hold tens of thousands of
+    // readings. A journal's row whose date or time is written otherwise is the same
+    // as no imported reading, save one of a year the import does not write in four
+    // digits: those few are compared as texts.
+    std::vector<CleNombres> presentes;
+    std::set<Cle> autres;
+    for (const TableauMesures::Ligne& l : journal) {
+        if (l[0].isEmpty())
+            continue;
+        const QDate date = DateEcrite(QStringView(l[0]).trimmed());
+        if (!date.isValid()) {
+            autres.insert(CleDe(l));
+            continue;
+        }
+        const int seconde = SecondesEcrites(QStringView(l[1]).trimmed());
+        if (seconde >= 0)
+            presentes.emplace_back(date.toJulianDay(), seconde, ValeurNum(l[2].trimmed()), ValeurNum(l[3].trimmed()),
+                                   ValeurNum(l[4].trimmed()));
+    }
+    std::sort(presentes.begin(), presentes.end());
     const auto avant = mesures.size();
-    std::erase_if(mesures, [&](const MesureImportee& m) { return presentes.count(CleDe(LigneDeMesure(m))) > 0; });
+    std::erase_if(mesures, [&](const MesureImportee& m) {
+        if (!DateEnChiffres(m))
+            return !autres.empty() && autres.count(CleDe(LigneDeMesure(m))) > 0;
+        // A negative value is written "-5", which the journal reads as 0.
+        const CleNombres cle{m.date.toJulianDay(), m.heure.msecsSinceStartOfDay() / 1000, std::max(m.maxima, 0),
+                             std::max(m.minima, 0), std::max(m.pulsation, 0)};
+        return std::binary_search(presentes.begin(), presentes.end(), cle);
+    });
     return static_cast<int>(avant - mesures.size());
 }
 

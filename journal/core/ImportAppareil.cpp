@@ -8,8 +8,7 @@
 #include <QIODevice>
 
 #include <algorithm>
-#include <set>
-#include <tuple>
+#include <deque>
 
 namespace {
 constexpr qint64 TailleBloc = 64 * 1024;
@@ -22,6 +21,9 @@ const QString MessageVide = QStringLiteral("Le fichier est vide.");
 const QString MessageBinaire =
     QStringLiteral("Ce fichier n'est ni un fichier texte ni un export XML : il ne contient pas de mesures lisibles.");
 const QString MessageAucune = QStringLiteral("Aucune mesure de tension n'a été reconnue dans ce fichier.");
+const QString MessageXml = QStringLiteral("Ce fichier est un export XML : il ne se lit pas comme un fichier « %1 ».");
+const QString MessagePasXml =
+    QStringLiteral("Ce fichier n'est pas un export XML : il ne se lit pas comme un fichier « %1 ».");
 
 // Reads up to `taille` bytes, as many reads as it takes; false on a read error.
 bool LireBloc(QIODevice& source, QByteArray& bloc, qint64 taille)
@@ -46,6 +48,11 @@ bool EstXml(const QByteArray& debut)
     while (i < debut.size() && (debut[i] == ' ' || debut[i] == '\t' || debut[i] == '\r' || debut[i] == '\n'))
         ++i;
     return i < debut.size() && debut[i] == '<';
+}
+
+bool AMarqueOrdre(const QByteArray& debut)
+{
+    return debut.startsWith("\xEF\xBB\xBF") || debut.startsWith("\xFF\xFE") || debut.startsWith("\xFE\xFF");
 }
 
 // Control characters other than tab, line breaks and form feed: a few in a text
@@ -96,13 +103,21 @@ struct LigneLue {
 // The rows of a delimited file, one after the other: title rows, sections, readings.
 class AnalyseTexte {
 public:
-    AnalyseTexte(AnalyseImport& resultat, const ReglagesImport& reglages) : m_res(resultat), m_reglages(reglages) {}
+    AnalyseTexte(AnalyseImport& resultat, const ReglagesImport& reglages, const FormatImport* format)
+        : m_res(resultat), m_reglages(reglages), m_format(format)
+    {
+    }
 
     void enregistrement(Enregistrement&& e)
     {
+        // A format without titles: its columns from the first row.
+        if (m_phase == Phase::Attente && m_format && m_format->titres.empty() && !m_format->colonnes.empty()) {
+            m_attente.push_back(std::move(e));
+            return sansTitres();
+        }
         if (m_phase == Phase::Attente) {
             if (!e.tropLong && !EstVide(e.champs)) {
-                std::vector<RoleColonne> roles = RolesEnTete(e.champs);
+                std::vector<RoleColonne> roles = rolesDesTitres(e.champs);
                 if (!roles.empty()) {
                     m_attente.clear();
                     return titres(e, std::move(roles));
@@ -126,6 +141,18 @@ public:
 
 private:
     enum class Phase { Attente, Section, HorsSection };
+
+    // The roles a row gives as a title row: the chosen format's titles, or any the
+    // reader knows; empty when the row is no titles of readings.
+    std::vector<RoleColonne> rolesDesTitres(const QStringList& champs) const
+    {
+        if (!m_format || m_format->libre())
+            return RolesEnTete(champs);
+        std::vector<RoleColonne> roles = RolesDesTitresDuFormat(*m_format, champs);
+        if (roles.empty() && m_format->titresTraduits && FormatDesTitres(champs) == m_format->nom)
+            roles = RolesEnTete(champs);
+        return roles;
+    }
 
     void refuser(int ligne, const QString& raison)
     {
@@ -170,13 +197,28 @@ private:
         if (m_premiereSection) {
             m_res.ligneTitres = e.ligne;
             m_res.titres = e.champs;
-            m_res.format = FormatDesTitres(e.champs);
+            m_res.format = m_format ? m_format->nom : FormatDesTitres(e.champs);
         }
         entrerSection(std::move(roles));
     }
 
     void sansTitres()
     {
+        // The chosen format's columns where they stand: each row is a reading or refused.
+        if (m_format && !m_format->colonnes.empty()) {
+            m_res.format = m_format->nom;
+            m_positions = true;
+            std::vector<RoleColonne> roles = m_format->colonnes;
+            for (const Enregistrement& e : m_attente)
+                if (static_cast<qsizetype>(roles.size()) < e.champs.size())
+                    roles.resize(static_cast<size_t>(e.champs.size()), RoleColonne::Ignoree);
+            entrerSection(std::move(roles));
+            std::vector<Enregistrement> attente = std::move(m_attente);
+            m_attente.clear();
+            for (const Enregistrement& e : attente)
+                traiter(e);
+            return;
+        }
         std::vector<QStringList> lignes;
         bool unites = false;
         for (const Enregistrement& e : m_attente) {
@@ -185,7 +227,9 @@ private:
                 unites = unites || c.contains(u"mmHg", Qt::CaseInsensitive);
         }
         std::vector<RoleColonne> roles = RolesDesValeurs(lignes);
-        m_res.format = unites ? QStringLiteral("Medisana VitaDock") : QStringLiteral("tableur");
+        m_res.format = m_format ? m_format->nom
+                       : unites ? QStringLiteral("Medisana VitaDock")
+                                : QStringLiteral("tableur");
         entrerSection(std::move(roles));
         std::vector<Enregistrement> attente = std::move(m_attente);
         m_attente.clear();
@@ -203,10 +247,14 @@ private:
             m_precedentVide = true;
             return;
         }
-        if (std::vector<RoleColonne> roles = RolesEnTete(e.champs); !roles.empty())
+        if (std::vector<RoleColonne> roles = rolesDesTitres(e.champs); !roles.empty())
             return entrerSection(std::move(roles));
         if (m_phase == Phase::HorsSection)
             return;
+        if (m_positions) {
+            m_precedentVide = false;
+            return donnees(e);
+        }
         // A section's title ("WEIGHT") or the titles of another kind of section: its
         // rows are not readings, up to the next titles of readings.
         const auto remplis = std::count_if(e.champs.begin(), e.champs.end(),
@@ -323,11 +371,16 @@ private:
         bool deuxOrdres = false;
         for (const LigneLue& l : m_lignes)
             deuxOrdres = deuxOrdres || l.date.date == DateHeureLue::Date::DeuxOrdres;
+        const std::optional<OrdreDate> duFormat = m_format ? m_format->ordreDate : std::nullopt;
         if (m_reglages.ordreDate)
             m_res.ordreDate = *m_reglages.ordreDate;
+        else if (duFormat)
+            m_res.ordreDate = *duFormat;
         else
             m_res.ordreDate = m_moisJour > m_jourMois ? OrdreDate::MoisJour : OrdreDate::JourMois;
-        m_res.ordreAmbigu = deuxOrdres && m_jourMois == 0 && m_moisJour == 0;
+        // The format tells the order, unless the user chose one against it.
+        m_res.ordreAmbigu = deuxOrdres && m_jourMois == 0 && m_moisJour == 0 && (!duFormat || m_reglages.ordreDate);
+        m_res.mesures.reserve(m_res.mesures.size() + m_lignes.size());
         for (const LigneLue& l : m_lignes) {
             const QDate jour = l.date.dateSelon(m_res.ordreDate);
             if (!jour.isValid()) {
@@ -341,19 +394,22 @@ private:
 
     AnalyseImport& m_res;
     const ReglagesImport& m_reglages;
+    const FormatImport* m_format; // the format chosen, nullptr when recognised
     Phase m_phase = Phase::Attente;
+    bool m_positions = false; // the format's columns where they stand, no title row found
     std::vector<Enregistrement> m_attente;
     qsizetype m_attenteCaracteres = 0;
     std::vector<RoleColonne> m_roles;
     bool m_premiereSection = true;
     bool m_precedentVide = false;
     bool m_affine = false;
-    std::vector<LigneLue> m_lignes;
+    std::deque<LigneLue> m_lignes; // grows by pieces: tens of thousands are never moved
     int m_jourMois = 0, m_moisJour = 0;
 };
 
 // False when the file is no text or cannot be read to its end.
-bool AnalyserTexte(QIODevice& source, const QByteArray& debut, AnalyseImport& res, const ReglagesImport& reglages)
+bool AnalyserTexte(QIODevice& source, const QByteArray& debut, AnalyseImport& res, const ReglagesImport& reglages,
+                   const FormatImport* format)
 {
     DecodeurImport decodeur(res.encodage);
     const QString premier = decodeur.decoder(debut);
@@ -362,9 +418,14 @@ bool AnalyserTexte(QIODevice& source, const QByteArray& debut, AnalyseImport& re
         res.message = MessageBinaire;
         return false;
     }
-    res.separateur = reglages.separateur.value_or(DetecterSeparateur(premier));
+    if (reglages.separateur)
+        res.separateur = *reglages.separateur;
+    else if (format && format->separateur)
+        res.separateur = *format->separateur;
+    else
+        res.separateur = DetecterSeparateur(premier);
     LecteurEnregistrements lecteur(res.separateur);
-    AnalyseTexte analyse(res, reglages);
+    AnalyseTexte analyse(res, reglages, format);
     auto vider = [&] {
         while (lecteur.disponible())
             analyse.enregistrement(lecteur.prendre());
@@ -394,13 +455,20 @@ void Ordonner(AnalyseImport& res)
 {
     std::stable_sort(res.mesures.begin(), res.mesures.end(),
                      [](const MesureImportee& a, const MesureImportee& b) { return a.avant(b); });
-    std::set<std::tuple<qint64, int, int, int, int>> vues;
-    const auto avant = res.mesures.size();
-    std::erase_if(res.mesures, [&vues](const MesureImportee& m) {
-        return !vues.insert({m.date.toJulianDay(), m.heure.msecsSinceStartOfDay(), m.maxima, m.minima, m.pulsation})
-                    .second;
-    });
-    res.doublesDansFichier = static_cast<int>(avant - res.mesures.size());
+    // Sorted, the same reading is among those of its date and time: the first one stays.
+    std::vector<MesureImportee> uniques;
+    uniques.reserve(res.mesures.size());
+    size_t debutMoment = 0; // in `uniques`, the first of the current date and time
+    for (const MesureImportee& m : res.mesures) {
+        if (uniques.empty() || uniques.back().date != m.date || uniques.back().heure != m.heure)
+            debutMoment = uniques.size();
+        const auto memes = std::find_if(uniques.begin() + static_cast<std::ptrdiff_t>(debutMoment), uniques.end(),
+                                        [&m](const MesureImportee& u) { return u.memeMesure(m); });
+        if (memes == uniques.end())
+            uniques.push_back(m);
+    }
+    res.doublesDansFichier = static_cast<int>(res.mesures.size() - uniques.size());
+    res.mesures = std::move(uniques);
     std::stable_sort(res.refus.begin(), res.refus.end(),
                      [](const RefusImport& a, const RefusImport& b) { return a.ligne < b.ligne; });
 }
@@ -419,10 +487,18 @@ AnalyseImport AnalyserImport(QIODevice& source, const ReglagesImport& reglages)
         res.message = MessageVide;
         return res;
     }
+    // An unknown name is no choice: the file is read as recognised.
+    const FormatImport* format = FormatImportNomme(reglages.format);
     // XML says its own encoding: the one chosen for text files does not apply.
     if (EstXml(debut)) {
         res.xml = true;
         res.format = QStringLiteral("Apple Health");
+        if (format && !format->xml) {
+            res.format = format->nom;
+            res.etat = AnalyseImport::Etat::AucuneMesure;
+            res.message = MessageXml.arg(format->nom);
+            return res;
+        }
         LectureAppleSante lecture = LireAppleSante(source, debut);
         if (lecture.illisible) {
             res.etat = AnalyseImport::Etat::Illisible;
@@ -433,9 +509,20 @@ AnalyseImport AnalyserImport(QIODevice& source, const ReglagesImport& reglages)
         res.mesures = std::move(lecture.mesures);
         res.refus = std::move(lecture.refus);
         res.nbRefus = lecture.nbRefus;
+    } else if (format && format->xml) {
+        res.format = format->nom;
+        res.etat = AnalyseImport::Etat::AucuneMesure;
+        res.message = MessagePasXml.arg(format->nom);
+        return res;
     } else {
-        res.encodage = reglages.encodage.value_or(DetecterEncodage(debut, debut.size() < TailleBloc));
-        if (!AnalyserTexte(source, debut, res, reglages)) {
+        // A byte-order mark tells the encoding; without one, the format's, else the guess.
+        if (reglages.encodage)
+            res.encodage = *reglages.encodage;
+        else if (format && format->encodage && !AMarqueOrdre(debut))
+            res.encodage = *format->encodage;
+        else
+            res.encodage = DetecterEncodage(debut, debut.size() < TailleBloc);
+        if (!AnalyserTexte(source, debut, res, reglages, format)) {
             res.mesures.clear();
             return res;
         }

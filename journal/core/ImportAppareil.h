@@ -3,6 +3,7 @@
 #include "journal/core/ImportColonnes.h"
 #include "journal/core/ImportDates.h"
 #include "journal/core/ImportEncodage.h"
+#include "journal/core/ImportFormats.h"
 #include "journal/core/ImportMesure.h"
 
 #include <QChar>
@@ -20,9 +21,11 @@ class QIODevice;
 // The import of another device's or program's export: what the reader guessed can
 // be changed, the file is then read again with these settings.
 struct ReglagesImport {
-    std::optional<Encodage> encodage;               // text files only: XML gives its own
-    std::optional<QChar> separateur;                // ',', ';' or '\t'
-    std::optional<OrdreDate> ordreDate;             // for all-number dates such as 03/04/2025
+    QString format;                     // the name of a known format to read the file as; empty: recognised
+    std::optional<Encodage> encodage;   // text files only: XML gives its own
+    std::optional<QChar> separateur;    // ',', ';' or '\t'
+    std::optional<OrdreDate> ordreDate; // for all-number dates such as 03/04/2025
+    // The three above, when set, over what the format says.
     std::map<int, RoleColonne> roles;               // column (from 0) -> role; that role leaves the other columns
     QTimeZone fuseau = QTimeZone::systemTimeZone(); // where Unix times are shown
 };
@@ -33,7 +36,7 @@ struct AnalyseImport {
     Etat etat = Etat::Illisible;
     QString message; // in French, when the file gives no readings
 
-    QString format; // "OMRON connect", "Withings", "Apple Health", "tableur"...
+    QString format; // "OMRON connect", "Withings", "Apple Health", "tableur"...: recognised or chosen
     bool xml = false;
     Encodage encodage = Encodage::Utf8;
     QChar separateur;                  // null for XML

@@ -110,8 +110,10 @@ struct Pouls {
 struct Lecture {
     LectureAppleSante resultat;
     std::vector<qint64> instants; // of each reading
-    std::vector<Pouls> pouls;     // only when the file cannot be read twice
-    bool garderPouls = false;
+    std::vector<Pouls> pouls;     // as they go by, all of them when the file cannot be read twice
+    bool garderPouls = false;     // all of them: the file cannot be read twice
+    bool poulsComplets = true;    // `pouls` holds every heart rate of the file
+    size_t poulsMax = 0;          // kept before the file is rather read again
 
     void refuser(int ligne, const QString& raison)
     {
@@ -175,7 +177,12 @@ void LirePressions(FluxXml& flux, Lecture& lecture)
                     (systolique ? isole.maxi : isole.mini) = Valeur(a);
                     isole.ligne = static_cast<int>(xml.lineNumber());
                 }
-            } else if (type == TypePouls && lecture.garderPouls) {
+            } else if (type == TypePouls && lecture.poulsComplets) {
+                if (!lecture.garderPouls && lecture.pouls.size() >= lecture.poulsMax) {
+                    lecture.poulsComplets = false;
+                    std::vector<Pouls>().swap(lecture.pouls);
+                    continue;
+                }
                 const Moment m = LireMoment(a.value(QLatin1String("startDate")));
                 if (m.valable)
                     lecture.pouls.push_back({m.instant, Valeur(a)});
@@ -237,9 +244,10 @@ void ErreurXml(FluxXml& flux, Lecture& lecture)
 }
 } // namespace
 
-LectureAppleSante LireAppleSante(QIODevice& source, const QByteArray& debut)
+LectureAppleSante LireAppleSante(QIODevice& source, const QByteArray& debut, size_t poulsGardesMax)
 {
     Lecture lecture;
+    lecture.poulsMax = poulsGardesMax;
     const qint64 depart = source.isSequential() ? -1 : source.pos() - debut.size();
     lecture.garderPouls = depart < 0;
     {
@@ -250,7 +258,7 @@ LectureAppleSante LireAppleSante(QIODevice& source, const QByteArray& debut)
     if (lecture.resultat.mesures.empty())
         return std::move(lecture.resultat);
     Rapprochement rapprochement(lecture.instants);
-    if (lecture.garderPouls) {
+    if (lecture.poulsComplets) {
         for (const Pouls& p : lecture.pouls)
             rapprochement.pouls(p);
     } else if (source.seek(depart)) {

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <cstddef>
+
 #include <vector>
 
 class QIODevice;
@@ -21,7 +23,12 @@ struct LectureAppleSante {
     bool illisible = false; // no XML, or a read error before any reading
 };
 
+// Heart rates kept as they go by, 16 bytes each, before a file is rather read a
+// second time for them: a watch's years of records fit, the memory stays bounded.
+inline constexpr size_t PoulsGardesMax = size_t{1} << 20;
+
 // Reads the XML from `debut`, the bytes already taken from `source`, then from the
-// rest of `source`. When `source` can seek, the heart rates are found in a second
-// reading of the file; else they are kept as they go by, 16 bytes each.
-LectureAppleSante LireAppleSante(QIODevice& source, const QByteArray& debut);
+// rest of `source`. The heart rates are kept as they go by; past `poulsGardesMax` of
+// them, when `source` can seek, they are found in a second reading of the file
+// instead (a device that cannot seek keeps them all).
+LectureAppleSante LireAppleSante(QIODevice& source, const QByteArray& debut, size_t poulsGardesMax = PoulsGardesMax);

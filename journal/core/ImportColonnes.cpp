@@ -100,11 +100,14 @@ std::vector<RoleColonne> RolesEnTete(const QStringList& titres)
         if (!t.isEmpty() && t.front().isDigit())
             return {};
     }
+    // Nor is any a number: looked at before the dates, which take longer to read.
+    for (const QString& titre : titres)
+        if (LireValeur(titre).etat == ValeurLue::Etat::Lue)
+            return {};
     std::vector<RoleColonne> roles;
     bool maxi = false, mini = false, date = false, pulse = false, heure = false;
     for (const QString& titre : titres) {
-        if (LireValeur(titre).etat == ValeurLue::Etat::Lue ||
-            LireDateHeure(titre, QTimeZone::utc()).date == DateHeureLue::Date::Lue)
+        if (LireDateHeure(titre, QTimeZone::utc()).date == DateHeureLue::Date::Lue)
             return {};
         RoleColonne role = RoleDuTitre(titre);
         bool* vu = nullptr;

@@ -70,6 +70,15 @@ void LireUnix(QStringView chiffres, const QTimeZone& fuseau, DateHeureLue& lu)
 
 bool EstChiffre(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// The value of a run of at most nine ASCII digits.
+int Valeur(QStringView chiffres)
+{
+    int v = 0;
+    for (const QChar c : chiffres)
+        v = v * 10 + (c.unicode() - u'0');
+    return v;
+}
+
 // The word in lower case without accents; most are plain ASCII and need no more.
 QString MotNormalise(QStringView mot)
 {
@@ -102,7 +111,7 @@ void LireDate(QStringView partie, DateHeureLue& lu)
                 lu.date = DateHeureLue::Date::Illisible;
                 return;
             }
-            nombres[static_cast<size_t>(nbNombres++)] = {partie.mid(i, fin - i).toInt(), fin - i};
+            nombres[static_cast<size_t>(nbNombres++)] = {Valeur(partie.mid(i, fin - i)), fin - i};
             if (fin < partie.size() && partie[fin] == u'.' && nbNombres < 3)
                 point = true;
         } else if (c.isLetter() || c.isMark()) {
@@ -233,12 +242,12 @@ bool ChercherTemps(QStringView t, TempsTrouve& trouve)
         if (debut > 0 && EstChiffre(t[debut - 1]))
             continue; // three digits before the colon: no time
         trouve.debut = debut;
-        trouve.heure = t.mid(debut, p - debut).toInt();
-        trouve.minute = t.mid(p + 1, 2).toInt();
+        trouve.heure = Valeur(t.mid(debut, p - debut));
+        trouve.minute = Valeur(t.mid(p + 1, 2));
         trouve.seconde = 0;
         qsizetype fin = p + 3;
         if (fin + 2 < n + 0 && t[fin] == u':' && EstChiffre(t[fin + 1]) && EstChiffre(t[fin + 2])) {
-            trouve.seconde = t.mid(fin + 1, 2).toInt();
+            trouve.seconde = Valeur(t.mid(fin + 1, 2));
             fin += 3;
         }
         if (fin + 1 < n && (t[fin] == u'.' || t[fin] == u',') && EstChiffre(t[fin + 1])) {

@@ -1,5 +1,6 @@
 #include "journal/core/ImportEnregistrements.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -56,9 +57,11 @@ void LecteurEnregistrements::finirEnregistrement()
     finirChamp();
     if (m_courant.tropLong)
         m_courant.champs.clear();
+    const qsizetype largeur = m_courant.champs.size();
     m_prets.push_back(std::move(m_courant));
     m_courant = Enregistrement{};
     m_courant.ligne = m_ligne;
+    m_courant.champs.reserve(largeur); // the next record is most likely as wide
     m_longueur = 0;
     m_guillemets = false;
     m_guillemetVu = false;
@@ -67,7 +70,28 @@ void LecteurEnregistrements::finirEnregistrement()
 
 void LecteurEnregistrements::ajouter(QStringView texte)
 {
-    for (const QChar ch : texte) {
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        // The plain characters of a field go in at once: no quote, no line break and,
+        // outside quotes, no separator.
+        if (!m_crVu && !m_guillemetVu && !m_courant.tropLong) {
+            qsizetype fin = i;
+            const qsizetype max = std::min(n, i + (LimiteEnregistrement - m_longueur));
+            while (fin < max) {
+                const QChar c = texte[fin];
+                if (c == u'"' || c == u'\n' || c == u'\r' || (!m_guillemets && c == m_separateur))
+                    break;
+                ++fin;
+            }
+            if (fin > i) {
+                m_champ.append(texte.mid(i, fin - i));
+                m_longueur += fin - i;
+                m_vide = false;
+                i = fin - 1;
+                continue;
+            }
+        }
+        const QChar ch = texte[i];
         const bool finLigne = ch == u'\n' || ch == u'\r';
         if (m_crVu) {
             m_crVu = false;
@@ -107,7 +131,7 @@ void LecteurEnregistrements::ajouter(QStringView texte)
         } else if (ch == m_separateur) {
             finirChamp();
             m_vide = false;
-        } else if (ch == u'"' && m_champ.trimmed().isEmpty() && !m_champCite) {
+        } else if (ch == u'"' && QStringView(m_champ).trimmed().isEmpty() && !m_champCite) {
             m_champ.clear();
             m_champCite = true;
             m_guillemets = true;

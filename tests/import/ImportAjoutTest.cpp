@@ -106,3 +106,51 @@ TEST(ImportAjout, TheSameFileImportedTwiceAddsNothingTheSecondTime)
     EXPECT_EQ(RetirerDejaPresentes(seconde.mesures, journal), 3);
     EXPECT_TRUE(seconde.mesures.empty());
 }
+
+// The journal's row as the user may have typed it: only the date and time the import
+// writes, blanks around them aside, and the values as numbers make the same reading.
+struct FormeJournal {
+    const char* date;
+    const char* heure;
+    const char* maxi;
+    const char* pouls;
+    bool memeMesure;
+};
+
+class FormeDuJournal : public testing::TestWithParam<FormeJournal> {};
+
+TEST_P(FormeDuJournal, IsTheSameReadingOnlyWhenWrittenAsTheImportWritesIt)
+{
+    const FormeJournal& f = GetParam();
+    Lignes journal(TableauMesures::NbLignes);
+    journal[0] = Ligne(f.date, f.heure, f.maxi, "80", f.pouls);
+    std::vector<MesureImportee> mesures = {{QDate(2025, 1, 3), QTime(9, 5, 9), 130, 80, 70, 0},
+                                           {QDate(2025, 1, 3), QTime(9, 5, 9), 130, 80, 0, 0},
+                                           {QDate(999, 1, 3), QTime(9, 5, 9), 130, 80, 70, 0}};
+    const std::vector<MesureImportee> avant = mesures;
+    EXPECT_EQ(RetirerDejaPresentes(mesures, journal), f.memeMesure ? 1 : 0);
+    // Whichever went, it is the one LigneDeMesure writes as that row.
+    for (const MesureImportee& m : avant) {
+        const bool parti =
+            std::none_of(mesures.begin(), mesures.end(), [&m](const auto& r) { return r.memeMesure(m); });
+        const TableauMesures::Ligne l = LigneDeMesure(m);
+        EXPECT_EQ(parti, f.memeMesure && l[0] == QString::fromUtf8(f.date).trimmed() &&
+                             l[1] == QString::fromUtf8(f.heure).trimmed() &&
+                             l[4].toInt() == QString::fromUtf8(f.pouls).toInt())
+            << l[0].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ImportAjout, FormeDuJournal,
+                         testing::Values(FormeJournal{"03/01/2025", "09:05:09", "130", "70", true},
+                                         FormeJournal{" 03/01/2025 ", " 09:05:09", "0130", "70", true},
+                                         FormeJournal{"03/01/2025", "09:05:09", "130", "", true},
+                                         FormeJournal{"03/01/2025", "09:05:09", "130", "abc", true},
+                                         FormeJournal{"3/1/2025", "09:05:09", "130", "70", false},
+                                         FormeJournal{"03/01/25", "09:05:09", "130", "70", false},
+                                         FormeJournal{"03-01-2025", "09:05:09", "130", "70", false},
+                                         FormeJournal{"03/01/2025", "9:05:09", "130", "70", false},
+                                         FormeJournal{"03/01/2025", "09:05", "130", "70", false},
+                                         FormeJournal{"03/01/2025", "09:05:09", "131", "70", false},
+                                         FormeJournal{"03/01/0999", "09:05:09", "130", "70", true},
+                                         FormeJournal{"32/01/2025", "09:05:09", "130", "70", false}));

@@ -1,7 +1,10 @@
 // Apple Health's export.xml read as a stream, from a file or a device that cannot seek.
 #include "ImportTestCommun.h"
 
+#include "journal/core/ImportAppleSante.h"
 #include "support/AccesDefaillant.h"
+
+#include <QBuffer>
 
 namespace {
 QByteArray Entete() { return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HealthData locale=\"fr_FR\">\n"; }
@@ -40,6 +43,28 @@ TEST(ImportAppleSante, ADeviceThatCannotSeekGivesTheSameReadings)
     EXPECT_EQ(a.etat, AnalyseImport::Etat::Reussie);
     EXPECT_EQ(Textes(a), Textes(Analyser(octets)));
     EXPECT_EQ(Textes(a)[0], "30/03/2017 09:29:00 132/84/72");
+}
+
+// Past the heart rates kept as they go by, a file that can seek is read a second time
+// for them: the same readings, the same pulses.
+TEST(ImportAppleSante, TooManyHeartRatesToKeepAreFoundInASecondReading)
+{
+    const QByteArray xml =
+        Entete() + Pouls("2020-05-01 08:00:00 +0200", "60") + Pouls("2020-05-01 08:03:00 +0200", "61") +
+        Correlation("2020-05-01 08:02:00 +0200", "120", "80") + Pouls("2020-05-01 09:02:00 +0200", "63") +
+        Correlation("2020-05-01 09:00:00 +0200", "121", "81") + "</HealthData>\n";
+    auto lire = [&xml](size_t poulsGardes) {
+        QBuffer tampon;
+        tampon.setData(xml);
+        tampon.open(QIODevice::ReadOnly);
+        const QByteArray debut = tampon.read(10);
+        AnalyseImport a;
+        a.mesures = LireAppleSante(tampon, debut, poulsGardes).mesures;
+        return Textes(a);
+    };
+    const std::vector<std::string> attendu = {"01/05/2020 08:02:00 120/80/61", "01/05/2020 09:00:00 121/81/63"};
+    for (const size_t gardes : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, PoulsGardesMax})
+        EXPECT_EQ(lire(gardes), attendu) << gardes;
 }
 
 TEST(ImportAppleSante, TheNearestHeartRateWithinTwoMinutesEvenAfterTheReading)

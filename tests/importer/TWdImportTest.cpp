@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,28 @@ void Choisir(QComboBox* liste, const QString& texte)
     for (int i = 0; i < index; ++i)
         QTest::keyClick(liste, Qt::Key_Down);
     ASSERT_EQ(liste->currentText(), texte) << "the list is disabled?";
+}
+
+// Chooses a format as the keyboard does: Down from Home, the formats that cannot
+// apply to the file passed over.
+void ChoisirFormat(QComboBox* liste, const QString& texte)
+{
+    ASSERT_GE(liste->findText(texte), 0) << texte.toStdString();
+    QTest::keyClick(liste, Qt::Key_Home);
+    for (int i = 0; i < liste->count() && liste->currentText() != texte; ++i)
+        QTest::keyClick(liste, Qt::Key_Down);
+    ASSERT_EQ(liste->currentText(), texte) << "the format cannot be chosen?";
+}
+
+// The formats the list lets the user choose.
+QStringList FormatsPossibles(QComboBox* liste)
+{
+    const auto* modele = qobject_cast<const QStandardItemModel*>(liste->model());
+    QStringList noms;
+    for (int i = 0; modele && i < modele->rowCount(); ++i)
+        if (modele->item(i)->isEnabled())
+            noms << modele->item(i)->text();
+    return noms;
 }
 
 QStringList Roles(const QWidget* fenetre)
@@ -253,6 +276,71 @@ TEST(ImportAppareil, ChangingTheEncodingOrTheDelimiterReadsTheFileAgain)
     EXPECT_FALSE(d.m->tableau().estModifie());
 }
 
+TEST(ImportAppareil, ChangingTheFormatReadsTheFileAsThatFormat)
+{
+    Demarre d;
+    QFile withings(QStringLiteral(SYDICARDO_FIXTURES_IMPORT "/withings_bp.csv"));
+    ASSERT_TRUE(withings.open(QIODevice::ReadOnly));
+    d.importer(QStringLiteral("bp.csv"), withings.readAll(), [](QWidget* f) {
+        QComboBox* format = Liste(f, QStringLiteral("CbFormat"));
+        EXPECT_EQ(format->currentText(), QStringLiteral("détection automatique"));
+        EXPECT_EQ(Texte(f, "LbFormat"), QStringLiteral("<b>Withings</b>"));
+        EXPECT_EQ(FormatsPossibles(format),
+                  (QStringList{"détection automatique", "OMRON connect", "Withings", "Samsung Health",
+                               "blood-pressure-monitor", "Sanitas / Silvercrest (HealthForYou)", "Beurer HealthManager",
+                               "Medisana VitaDock", "OBPM", "MediLog", "omblepy", "SyDiCardo", "tableur"}))
+            << "a text file is never read as XML";
+        EXPECT_EQ(Mesures(f), (QStringList{"27/11/2025 07:15:00 126 80 61", "28/11/2025 06:20:41 131 84 64"}));
+
+        // omblepy's columns: diastolic second, systolic third; the titles are not its own.
+        ChoisirFormat(format, QStringLiteral("omblepy"));
+        EXPECT_EQ(Texte(f, "LbFormat"), QStringLiteral("<b>omblepy</b>"));
+        EXPECT_EQ(Roles(f), (QStringList{"date et heure", "Minima", "Maxima", "Pulsation", "ignorée"}));
+        EXPECT_EQ(Mesures(f), (QStringList{"27/11/2025 07:15:00 126 61 80", "28/11/2025 06:20:41 131 64 84"}));
+        EXPECT_EQ(Texte(f, "LbPulsations"), QStringLiteral("0"));
+        EXPECT_EQ(Refus(f), (QStringList{"ligne 1 : date illisible", "ligne 3 : Maxima manquante",
+                                         "ligne 4 : Maxima manquante"}));
+        EXPECT_EQ(Texte(f, "LbRefusees"), QStringLiteral("3"));
+
+        // The program's own export has semicolons: whole lines, nothing to import.
+        ChoisirFormat(format, QStringLiteral("SyDiCardo"));
+        EXPECT_EQ(Liste(f, QStringLiteral("CbSeparateur"))->currentText(), QStringLiteral("point-virgule ( ; )"));
+        EXPECT_TRUE(Mesures(f).isEmpty());
+        EXPECT_EQ(Texte(f, "LbRefusees"), QStringLiteral("5")) << "every line";
+        EXPECT_TRUE(Texte(f, "LbMessage").startsWith(QStringLiteral("Aucune mesure de tension n'a été reconnue")));
+        EXPECT_FALSE(f->findChild<QPushButton*>(QStringLiteral("BtImporter"))->isEnabled());
+
+        // Back to what the reader recognised.
+        ChoisirFormat(format, QStringLiteral("détection automatique"));
+        EXPECT_EQ(Texte(f, "LbFormat"), QStringLiteral("<b>Withings</b>"));
+        EXPECT_EQ(Liste(f, QStringLiteral("CbSeparateur"))->currentText(), QStringLiteral("virgule ( , )"));
+        EXPECT_EQ(Mesures(f), (QStringList{"27/11/2025 07:15:00 126 80 61", "28/11/2025 06:20:41 131 84 64"}));
+        EXPECT_EQ(Texte(f, "LbPulsations"), QStringLiteral("2"));
+        EXPECT_TRUE(Refus(f).isEmpty());
+
+        ChoisirFormat(format, QStringLiteral("omblepy"));
+        Cliquer(f, "BtAnnuler");
+    });
+    EXPECT_TRUE(MemesLignes(d.m->tableau().lignes(), d.journal));
+    EXPECT_FALSE(d.m->tableau().estModifie());
+    EXPECT_TRUE(d.p.env.dialogues.informations.isEmpty());
+}
+
+TEST(ImportAppareil, AFormatChosenIsWhatImporterWrites)
+{
+    Demarre d;
+    QFile withings(QStringLiteral(SYDICARDO_FIXTURES_IMPORT "/withings_bp.csv"));
+    ASSERT_TRUE(withings.open(QIODevice::ReadOnly));
+    d.importer(QStringLiteral("bp.csv"), withings.readAll(), [](QWidget* f) {
+        ChoisirFormat(Liste(f, QStringLiteral("CbFormat")), QStringLiteral("omblepy"));
+        Cliquer(f, "BtImporter");
+    });
+    EXPECT_EQ(d.p.env.dialogues.informations, QStringList{Bilan(QStringLiteral("2 (lignes 6 à 7)"), 0, 3, 0, true)});
+    EXPECT_EQ(d.m->tableau().ligne(6)[3], QStringLiteral("61"));
+    EXPECT_EQ(d.m->tableau().ligne(7)[4], QStringLiteral("84"));
+    EXPECT_TRUE(d.m->tableau().estModifie());
+}
+
 TEST(ImportAppareil, AnAppleHealthExportHasNeitherEncodingNorDelimiterToChoose)
 {
     Demarre d;
@@ -263,6 +351,10 @@ TEST(ImportAppareil, AnAppleHealthExportHasNeitherEncodingNorDelimiterToChoose)
         EXPECT_FALSE(Liste(f, QStringLiteral("CbEncodage"))->isEnabled());
         EXPECT_FALSE(Liste(f, QStringLiteral("CbSeparateur"))->isEnabled());
         EXPECT_TRUE(Roles(f).isEmpty()) << "no columns";
+        EXPECT_EQ(FormatsPossibles(Liste(f, QStringLiteral("CbFormat"))),
+                  (QStringList{"détection automatique", "Apple Health"}));
+        ChoisirFormat(Liste(f, QStringLiteral("CbFormat")), QStringLiteral("Apple Health"));
+        EXPECT_EQ(Texte(f, "LbFormat"), QStringLiteral("<b>Apple Health</b>"));
         EXPECT_EQ(Mesures(f), (QStringList{"30/03/2017 09:29:00 132 84 72", "31/03/2017 20:00:00 127 79 ",
                                            "01/04/2017 07:00:00 140 90 "}));
         Cliquer(f, "BtImporter");
