@@ -4,6 +4,7 @@
 #include "app/TWdMain.h"
 #include "journal/core/FichierData.h"
 #include "journal/core/TableauMesures.h"
+#include "platform/core/Couleurs.h"
 #include "support/Environnement.h"
 
 #include <QTest>
@@ -22,7 +23,7 @@ inline const QString QuestionProduits = QStringLiteral("Ré-initialiser le fichi
 inline const QString QuestionNouveau = QStringLiteral("   Nouveau fichier de données Data (O/N) ?");
 inline const QString FiltreData = QStringLiteral("Fichiers Data (*.dat);;Tous les fichiers (*)");
 inline const QString FiltreCsv = QStringLiteral("Fichiers CSV (*.csv);;Tous les fichiers (*)");
-inline const QColor Creme(0xFF, 0xFB, 0xF0);
+inline constexpr QColor Creme = CouleurCreme;
 inline const QColor RougeClair(0xFF, 0x7D, 0x7D);
 
 inline Ligne Mesure(int n)
