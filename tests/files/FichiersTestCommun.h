@@ -6,6 +6,7 @@
 #include "journal/core/TableauMesures.h"
 #include "platform/core/Couleurs.h"
 #include "support/Environnement.h"
+#include "support/LigneTest.h"
 
 #include <QTest>
 
@@ -28,15 +29,14 @@ inline const QColor RougeClair(0xFF, 0x7D, 0x7D);
 
 inline Ligne Mesure(int n)
 {
-    Ligne l;
-    l[0] = QStringLiteral("%1/03/2024").arg(n % 28 + 1, 2, 10, QLatin1Char('0'));
-    l[1] = QStringLiteral("07:04:09");
-    l[2] = QString::number(120 + n % 50);
-    l[3] = QString::number(70 + n % 20);
-    l[4] = QString::number(60 + n % 30);
-    l[5] = QStringLiteral("Kardégic");
-    l[14] = QStringLiteral("Produit 10");
-    return l;
+    LigneTest l{.date = QStringLiteral("%1/03/2024").arg(n % 28 + 1, 2, 10, QLatin1Char('0')),
+                .maxima = QString::number(120 + n % 50),
+                .minima = QString::number(70 + n % 20),
+                .pulsation = QString::number(60 + n % 30),
+                .produits = QStringList(TableauMesures::NbProduits)};
+    l.produits.front() = QStringLiteral("Kardégic");
+    l.produits.back() = QStringLiteral("Produit 10");
+    return l.ligne();
 }
 
 // The rows 1..n filled with readings, the others empty.

@@ -68,7 +68,7 @@ TEST(RapportPdf, OneA4PageThatIsNotBlankAndPrintsTheFigures)
 TEST(RapportPdf, ASingleReadingStillMakesAReadablePage)
 {
     TableauMesures t;
-    Ecrire(t, 1, "05/03/2024", "07:04:09", "128", "79", "66");
+    Ecrire(t, 1, {.date = "05/03/2024", .heure = "07:04:09", .maxima = "128", .minima = "79", .pulsation = "66"});
     QTemporaryDir dossier;
     const QString pdf = QDir(dossier.path()).filePath(QStringLiteral("un.pdf"));
     const ContenuRapport contenu = PreparerRapport(t, PeriodeFenetre(2), Etabli, QString());
@@ -86,7 +86,7 @@ TEST(RapportPdf, ASingleReadingStillMakesAReadablePage)
 TEST(RapportPdf, AFolderThatCannotTakeTheFileGivesFalseAndLeavesNothing)
 {
     TableauMesures t;
-    Ecrire(t, 1, "05/03/2024", "07:04:09", "128", "79", "66");
+    Ecrire(t, 1, {.date = "05/03/2024", .heure = "07:04:09", .maxima = "128", .minima = "79", .pulsation = "66"});
     const ContenuRapport contenu = PreparerRapport(t, PeriodeFenetre(1), Etabli, QString());
     QTemporaryDir dossier;
     const QString absent = QDir(dossier.path()).filePath(QStringLiteral("absent/rapport.pdf"));

@@ -20,16 +20,56 @@ PeriodeRapport Lignes(int lgDeb, int lgFin)
 // Ten rows worked out by hand (see the expectations below).
 void RemplirDixLignes(TableauMesures& t)
 {
-    Ecrire(t, 1, "01/03/2024", "07:00:00", "120", "80", "60", {A});
-    Ecrire(t, 2, "01/03/2024", "21:00:00", "140", "90", "70", {A});
-    Ecrire(t, 3, "02/03/2024", "11:59:59", "135", "84", "66", {A});
-    Ecrire(t, 4, "02/03/2024", "18:00:00", "134", "85", "", {A, B});
-    Ecrire(t, 5, "02/03/2024", "12:00:00", "119", "79", "72", {QString(), B, QString(), A}); // same set
-    Ecrire(t, 6, "00/00/0000", "08:00:00", "160", "100", "80", {B, A});
-    Ecrire(t, 7, "03/03/2024", "07/30/00", "180", "110", "90", {B});
-    // row 8 stays empty
-    Ecrire(t, 9, "03/03/2024", "20:00:00", "12a", "70", "64", {QStringLiteral(" Ramipril 5 mg ")});
-    Ecrire(t, 10, "04/03/2024", "17:59:59", "100", "60", "50");
+    const LigneTest lignes[] = {
+        {.date = "01/03/2024",
+         .heure = "07:00:00",
+         .maxima = "120",
+         .minima = "80",
+         .pulsation = "60",
+         .produits = {A}},
+        {.date = "01/03/2024",
+         .heure = "21:00:00",
+         .maxima = "140",
+         .minima = "90",
+         .pulsation = "70",
+         .produits = {A}},
+        {.date = "02/03/2024",
+         .heure = "11:59:59",
+         .maxima = "135",
+         .minima = "84",
+         .pulsation = "66",
+         .produits = {A}},
+        {.date = "02/03/2024", .heure = "18:00:00", .maxima = "134", .minima = "85", .produits = {A, B}},
+        {.date = "02/03/2024",
+         .heure = "12:00:00",
+         .maxima = "119",
+         .minima = "79",
+         .pulsation = "72",
+         .produits = {QString(), B, QString(), A}}, // same set
+        {.date = "00/00/0000",
+         .heure = "08:00:00",
+         .maxima = "160",
+         .minima = "100",
+         .pulsation = "80",
+         .produits = {B, A}},
+        {.date = "03/03/2024",
+         .heure = "07/30/00",
+         .maxima = "180",
+         .minima = "110",
+         .pulsation = "90",
+         .produits = {B}},
+        {.date = {}, .heure = {}}, // row 8 stays empty
+        {.date = "03/03/2024",
+         .heure = "20:00:00",
+         .maxima = "12a",
+         .minima = "70",
+         .pulsation = "64",
+         .produits = {QStringLiteral(" Ramipril 5 mg ")}},
+        {.date = "04/03/2024", .heure = "17:59:59", .maxima = "100", .minima = "60", .pulsation = "50"},
+    };
+    int ligne = 1;
+    for (const LigneTest& l : lignes)
+        Ecrire(t, ligne++, l);
 }
 } // namespace
 
@@ -140,8 +180,12 @@ TEST(Statistiques, VerdictJudgesTheMeansAsPrintedAtTheThreshold)
         int ligne = 1;
         for (const auto& [nombre, mesure] : c.mesures)
             for (int k = 0; k < nombre; ++k, ++ligne)
-                Ecrire(t, ligne, "05/03/2024", "07:00:00", QString::number(mesure / 1000),
-                       QString::number(mesure % 1000), "70");
+                Ecrire(t, ligne,
+                       {.date = "05/03/2024",
+                        .heure = "07:00:00",
+                        .maxima = QString::number(mesure / 1000),
+                        .minima = QString::number(mesure % 1000),
+                        .pulsation = "70"});
         EXPECT_EQ(CalculerStatistiques(t, Lignes(1, 186)).verdict, c.attendu) << c.cas;
     }
 }
@@ -149,8 +193,8 @@ TEST(Statistiques, VerdictJudgesTheMeansAsPrintedAtTheThreshold)
 TEST(Statistiques, WithoutBothPressuresThereIsNothingToJudge)
 {
     TableauMesures t;
-    Ecrire(t, 1, "05/03/2024", "07:00:00", "", "", "70");
-    Ecrire(t, 2, "05/03/2024", "21:00:00", "150", "", "72");
+    Ecrire(t, 1, {.date = "05/03/2024", .heure = "07:00:00", .pulsation = "70"});
+    Ecrire(t, 2, {.date = "05/03/2024", .heure = "21:00:00", .maxima = "150", .pulsation = "72"});
     const StatistiquesRapport s = CalculerStatistiques(t, Lignes(1, 186));
     EXPECT_EQ(s.nbMesures, 2);
     EXPECT_EQ(s.nbPressions, 0);
@@ -171,8 +215,8 @@ TEST(Statistiques, ValuesFollowTheGraphsRule)
 {
     // " 120", "-5", "+5" and "12a" are missing values; "007" is 7.
     TableauMesures t;
-    Ecrire(t, 1, "05/03/2024", "07:00:00", " 120", "-5", "+5");
-    Ecrire(t, 2, "05/03/2024", "07:00:01", "12a", "", "007");
+    Ecrire(t, 1, {.date = "05/03/2024", .heure = "07:00:00", .maxima = " 120", .minima = "-5", .pulsation = "+5"});
+    Ecrire(t, 2, {.date = "05/03/2024", .heure = "07:00:01", .maxima = "12a", .pulsation = "007"});
     const StatistiquesRapport s = CalculerStatistiques(t, Lignes(1, 2));
     EXPECT_EQ(s.nbMesures, 1);
     EXPECT_EQ(s.nbLignesVides, 1);
@@ -195,12 +239,17 @@ TEST(PeriodeRapport, TheGraphsWindowEndingAtTheCurrentRow)
 TEST(PeriodeRapport, ByDatesKeepsUndatedRowsOfTheSpanAndLeavesOutRowsDatedElsewhere)
 {
     TableauMesures t;
-    Ecrire(t, 1, "01/03/2024", "07:00:00", "120", "80", "60");
-    Ecrire(t, 2, "02/03/2024", "07:00:00", "130", "82", "61");
-    Ecrire(t, 3, "00/00/0000", "07:00:00", "140", "84", "62");
-    Ecrire(t, 4, "20/02/2024", "07:00:00", "150", "86", "63"); // typed out of order
-    Ecrire(t, 5, "06/03/2024", "21:00:00", "160", "88", "64");
-    Ecrire(t, 6, "07/03/2024", "07:00:00", "170", "90", "65");
+    Ecrire(t, 1, {.date = "01/03/2024", .heure = "07:00:00", .maxima = "120", .minima = "80", .pulsation = "60"});
+    Ecrire(t, 2, {.date = "02/03/2024", .heure = "07:00:00", .maxima = "130", .minima = "82", .pulsation = "61"});
+    Ecrire(t, 3, {.date = "00/00/0000", .heure = "07:00:00", .maxima = "140", .minima = "84", .pulsation = "62"});
+    Ecrire(t, 4,
+           {.date = "20/02/2024",
+            .heure = "07:00:00",
+            .maxima = "150",
+            .minima = "86",
+            .pulsation = "63"}); // typed out of order
+    Ecrire(t, 5, {.date = "06/03/2024", .heure = "21:00:00", .maxima = "160", .minima = "88", .pulsation = "64"});
+    Ecrire(t, 6, {.date = "07/03/2024", .heure = "07:00:00", .maxima = "170", .minima = "90", .pulsation = "65"});
 
     const PeriodeRapport p = PeriodeDates(t, QDate(2024, 3, 2), QDate(2024, 3, 6));
     EXPECT_EQ(p.lgDeb, 2);
