@@ -1,11 +1,13 @@
 #include "app/PanneauSaisie.h"
 
 #include "journal/core/TableauMesures.h"
+#include "platform/Etiquettes.h"
 #include "platform/Groupe.h"
 #include "platform/LimiteSaisie.h"
 #include "platform/Panneau.h"
 #include "platform/PanneauCliquable.h"
 #include "platform/core/CodesTouches.h"
+#include "platform/core/Couleurs.h"
 #include "platform/core/Horloge.h"
 
 #include <QCheckBox>
@@ -25,7 +27,6 @@ const QColor CouleurMini(0xCA, 0xCA, 0xFF);
 const QColor CouleurPulse(0xFF, 0xFF, 0x8A);
 const QColor FondDirect(0xFF, 0xD5, 0xBF);
 const QColor FondManuel(0xF5, 0xBA, 0xC2);
-const QColor Creme(0xFF, 0xFB, 0xF0);
 const QString DateInconnue = QStringLiteral("00/00/0000");
 constexpr int LongueurValeur = 3;
 constexpr int LongueurDate = 10;
@@ -39,15 +40,6 @@ QLineEdit* CreerChamp(QWidget* parent, const QString& nom, const QRect& place, c
     champ->setFont(police);
     ColorerFond(champ, fond);
     return champ;
-}
-
-QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte, QPoint place)
-{
-    auto* etiquette = new QLabel(texte, parent);
-    etiquette->setObjectName(nom);
-    etiquette->adjustSize();
-    etiquette->move(place);
-    return etiquette;
 }
 
 QString DeuxChiffres(int valeur) { return QStringLiteral("%1").arg(valeur, 2, 10, QLatin1Char('0')); }
@@ -117,9 +109,9 @@ void PanneauSaisie::construirePad(QWidget* pa1)
     for (int ligne = 0; ligne < 4; ++ligne) {
         for (int colonne = 0; colonne < 3; ++colonne) {
             const QString texte = QString::fromLatin1(touches[ligne][colonne]);
-            auto* touche =
-                new PanneauCliquable(m_paPad, QStringLiteral("PaPad") + texte,
-                                     QRect(10 + 47 * colonne, 10 + 42 * ligne, 39, 34), Creme, Biseau::Releve, texte);
+            auto* touche = new PanneauCliquable(m_paPad, QStringLiteral("PaPad") + texte,
+                                                QRect(10 + 47 * colonne, 10 + 42 * ligne, 39, 34), CouleurCreme,
+                                                Biseau::Releve, texte);
             touche->setFont(Cambria(19, true));
             touche->setCursor(Qt::PointingHandCursor);
             if (texte == QLatin1String("Del"))
@@ -138,11 +130,11 @@ void PanneauSaisie::construireDateHeure(QWidget* pa1)
     m_edDate->setAlignment(Qt::AlignCenter);
     new LimiteSaisie(m_edDate, LongueurDate);
     m_edHeures = CreerChamp(pa1, QStringLiteral("EdHeures"), QRect(72, 45, 32, 27), FondDirect, Cambria(16));
-    Etiquette(pa1, QStringLiteral("Label1"), QStringLiteral("h"), QPoint(106, 51));
+    CreerEtiquette(pa1, QStringLiteral("Label1"), QStringLiteral("h"), QPoint(106, 51));
     m_edMinutes = CreerChamp(pa1, QStringLiteral("EdMinutes"), QRect(124, 45, 32, 27), FondDirect, Cambria(16));
-    Etiquette(pa1, QStringLiteral("Label2"), QStringLiteral("mn"), QPoint(158, 51));
+    CreerEtiquette(pa1, QStringLiteral("Label2"), QStringLiteral("mn"), QPoint(158, 51));
     m_edSecondes = CreerChamp(pa1, QStringLiteral("EdSecondes"), QRect(187, 45, 32, 27), FondDirect, Cambria(16));
-    Etiquette(pa1, QStringLiteral("Label3"), QStringLiteral("s"), QPoint(223, 51));
+    CreerEtiquette(pa1, QStringLiteral("Label3"), QStringLiteral("s"), QPoint(223, 51));
     for (QLineEdit* champ : {m_edHeures, m_edMinutes, m_edSecondes})
         champ->setMaxLength(2);
     for (QLineEdit* champ : {m_edDate, m_edHeures, m_edMinutes, m_edSecondes})
@@ -179,10 +171,10 @@ void PanneauSaisie::construireProduits(QWidget* pa1)
         champ->setContextMenuPolicy(Qt::NoContextMenu);
         champ->installEventFilter(this);
     }
-    QLabel* premier = Etiquette(pa1, QStringLiteral("Label5"), QStringLiteral(" 1er produit "), QPoint(0, 0));
-    QLabel* second = Etiquette(pa1, QStringLiteral("Label6"), QStringLiteral(" 2ème produit "), QPoint(0, 0));
+    QLabel* premier = CreerEtiquette(pa1, QStringLiteral("Label5"), QStringLiteral(" 1er produit "), QPoint(0, 0));
+    QLabel* second = CreerEtiquette(pa1, QStringLiteral("Label6"), QStringLiteral(" 2ème produit "), QPoint(0, 0));
     for (QLabel* etiquette : {premier, second})
-        ColorerFond(etiquette, Creme);
+        ColorerFond(etiquette, CouleurCreme);
     // Each label ends just left of its field, at the height of the field's middle.
     premier->move(80 - 2 - premier->width(), 241 + (20 - premier->height()) / 2);
     second->move(316 - 2 - second->width(), 240 + (23 - second->height()) / 2);

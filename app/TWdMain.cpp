@@ -7,13 +7,16 @@
 #include "help/TWdAide.h"
 #include "importer/ImportMesures.h"
 #include "journal/core/TableauMesures.h"
+#include "platform/Boutons.h"
 #include "platform/Contexte.h"
 #include "platform/CopieEcran.h"
 #include "platform/Dialogues.h"
 #include "platform/EnteteFixe.h"
+#include "platform/Etiquettes.h"
 #include "platform/FenetreFixe.h"
 #include "platform/Icones.h"
 #include "platform/Panneau.h"
+#include "platform/core/Couleurs.h"
 #include "platform/core/Horloge.h"
 #include "platform/core/RepertoireProgramme.h"
 #include "products/TWdProduits.h"
@@ -36,7 +39,6 @@
 #include <QWindow>
 
 namespace {
-const QColor Creme(0xFF, 0xFB, 0xF0);
 const QColor RougeClair(0xFF, 0x7D, 0x7D);
 const QString QuestionNouveauFichier =
     QStringLiteral("Création d'un nouveau fichier de données (Oui=Yes, Non=No) ?   ");
@@ -138,9 +140,9 @@ TWdMain::TWdMain(const Contexte& contexte, QWidget* parent)
 
     m_pa1 =
         CreerPanneau(m_pa0, QStringLiteral("Pa1"), QRect(2, 2, 464, 268), QColor(0xBB, 0xBB, 0xFF), Biseau::Enfonce);
-    m_pa2 = CreerPanneau(m_pa0, QStringLiteral("Pa2"), QRect(466, 2, 304, 304), Creme, Biseau::Enfonce);
-    m_pa4 = CreerPanneau(m_pa0, QStringLiteral("Pa4"), QRect(2, 270, 464, 36), Creme);
-    m_pa3 = CreerPanneau(m_pa0, QStringLiteral("Pa3"), QRect(2, 306, 768, 362), Creme);
+    m_pa2 = CreerPanneau(m_pa0, QStringLiteral("Pa2"), QRect(466, 2, 304, 304), CouleurCreme, Biseau::Enfonce);
+    m_pa4 = CreerPanneau(m_pa0, QStringLiteral("Pa4"), QRect(2, 270, 464, 36), CouleurCreme);
+    m_pa3 = CreerPanneau(m_pa0, QStringLiteral("Pa3"), QRect(2, 306, 768, 362), CouleurCreme);
 
     m_saisie = new PanneauSaisie(m_pa1);
     construireMenu();
@@ -216,42 +218,30 @@ void TWdMain::construireMenu()
     action(barre, "MenuItem12", QStringLiteral("&Aide"), &TWdMain::MenuItem12Click);
 }
 
-QToolButton* TWdMain::bouton(const QString& nom, const QString& texte, const QString& bulle, QRect place)
-{
-    auto* b = new QToolButton(m_pa4);
-    b->setObjectName(nom);
-    b->setText(texte);
-    b->setToolTip(bulle);
-    b->setGeometry(place);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoRaise(true);
-    return b;
-}
-
 void TWdMain::construireBarre()
 {
-    auto* ligne = new QLabel(QStringLiteral("Ligne"), m_pa4);
-    ligne->setObjectName(QStringLiteral("Label4"));
-    ligne->move(5, 11);
-    ligne->adjustSize();
+    CreerEtiquette(m_pa4, QStringLiteral("Label4"), QStringLiteral("Ligne"), QPoint(5, 11));
     m_paY = CreerPanneau(m_pa4, QStringLiteral("PaY"), QRect(40, 9, 38, 19), QColor(0xCC, 0xE8, 0xFF), Biseau::Enfonce,
                          QStringLiteral("10000"));
 
-    connect(bouton(QStringLiteral("SpeedButton3"), QStringLiteral("Vide"), QStringLiteral(" Prochain champ vide "),
-                   QRect(82, 1, 34, 34)),
-            &QToolButton::clicked, this, &TWdMain::SpeedButton3Click);
-    connect(bouton(QStringLiteral("SpdEffLigne"), QStringLiteral("Effacer ligne"), QString(), QRect(116, 2, 76, 33)),
-            &QToolButton::clicked, this, &TWdMain::SpdEffLigneClick);
-    connect(bouton(QStringLiteral("SpeedButton1"), QStringLiteral("Ecr."), QStringLiteral(" Copie écran "),
-                   QRect(194, 1, 29, 34)),
-            &QToolButton::clicked, this, &TWdMain::SpeedButton1Click);
-    connect(bouton(QStringLiteral("SpeedButton4"), QStringLiteral("Gr3"), QStringLiteral(" Graphe 3 "),
-                   QRect(223, 1, 32, 34)),
-            &QToolButton::clicked, this, &TWdMain::SpeedButton4Click);
-    connect(bouton(QStringLiteral("SpeedButton2"), QStringLiteral("Gr1"), QStringLiteral(" Graphe 1 "),
-                   QRect(255, 1, 32, 34)),
-            &QToolButton::clicked, this, &TWdMain::SpeedButton2Click);
+    // The bar's buttons are flat: a frame shows only under the pointer.
+    const struct {
+        const char* nom;
+        const char* texte;
+        const char* bulle;
+        QRect place;
+        void (TWdMain::*gestionnaire)();
+    } boutons[] = {
+        {"SpeedButton3", "Vide", " Prochain champ vide ", QRect(82, 1, 34, 34), &TWdMain::SpeedButton3Click},
+        {"SpdEffLigne", "Effacer ligne", "", QRect(116, 2, 76, 33), &TWdMain::SpdEffLigneClick},
+        {"SpeedButton1", "Ecr.", " Copie écran ", QRect(194, 1, 29, 34), &TWdMain::SpeedButton1Click},
+        {"SpeedButton4", "Gr3", " Graphe 3 ", QRect(223, 1, 32, 34), &TWdMain::SpeedButton4Click},
+        {"SpeedButton2", "Gr1", " Graphe 1 ", QRect(255, 1, 32, 34), &TWdMain::SpeedButton2Click},
+    };
+    for (const auto& b : boutons)
+        connect(CreerBouton(m_pa4, QString::fromLatin1(b.nom), b.place,
+                            {.texte = QString::fromLatin1(b.texte), .bulle = QString::fromUtf8(b.bulle), .plat = true}),
+                &QToolButton::clicked, this, b.gestionnaire);
 
     struct Fleche {
         const char* nom;
@@ -267,12 +257,12 @@ void TWdMain::construireBarre()
         {"SpFin", "  Dernière ligne non vide  ", 391, Icone::Dernier, &TWdMain::SpFinClick},
     };
     for (const Fleche& f : fleches) {
-        QToolButton* b =
-            bouton(QString::fromLatin1(f.nom), QString(), QString::fromUtf8(f.bulle), QRect(f.x, 1, 34, 34));
+        QToolButton* b = CreerBouton(m_pa4, QString::fromLatin1(f.nom), QRect(f.x, 1, 34, 34),
+                                     {.bulle = QString::fromUtf8(f.bulle), .plat = true});
         b->setIcon(DessinerIcone(f.icone));
         connect(b, &QToolButton::clicked, this, f.gestionnaire);
     }
-    QToolButton* sauve = bouton(QStringLiteral("SpSauve"), QString(), QString(), QRect(427, 1, 34, 34));
+    QToolButton* sauve = CreerBouton(m_pa4, QStringLiteral("SpSauve"), QRect(427, 1, 34, 34), {.plat = true});
     sauve->setIcon(DessinerIcone(Icone::Disquette));
     connect(sauve, &QToolButton::clicked, this, &TWdMain::SpSauveClick);
 }
@@ -301,7 +291,7 @@ void TWdMain::construireGrille()
     titres->setMinimumSectionSize(1);
     titres->setHighlightSections(false);
     lignes->setHighlightSections(false);
-    setCouleurGrille(Creme);
+    setCouleurGrille(CouleurCreme);
     suivreSelectionGrille();
 }
 
@@ -335,7 +325,7 @@ void TWdMain::construireHorloge()
     m_img1->setObjectName(QStringLiteral("Img1"));
     m_img1->setGeometry(2, 2, ImageHorloge::Taille, ImageHorloge::Taille);
     // The time lies over the picture, below its centre.
-    m_paHr = CreerPanneau(m_pa2, QStringLiteral("PaHr"), QRect(105, 200, 94, 26), Creme, Biseau::Enfonce);
+    m_paHr = CreerPanneau(m_pa2, QStringLiteral("PaHr"), QRect(105, 200, 94, 26), CouleurCreme, Biseau::Enfonce);
     m_paHr->setFont(Cambria(19));
 }
 
@@ -348,7 +338,7 @@ void TWdMain::setCouleurGrille(const QColor& couleur)
 
 QColor TWdMain::couleurGrille() const { return m_grille->palette().color(QPalette::Base); }
 
-void TWdMain::AfficherEtatFichier() { setCouleurGrille(m_document->tableauDuFichier() ? Creme : RougeClair); }
+void TWdMain::AfficherEtatFichier() { setCouleurGrille(m_document->tableauDuFichier() ? CouleurCreme : RougeClair); }
 
 void TWdMain::showEvent(QShowEvent* evenement)
 {
@@ -391,7 +381,7 @@ void TWdMain::FormShow()
         LireFichier();
         AfficherTitre();
     } else if (m_contexte.dialogues.question(this, QuestionNouveauFichier) == Dialogues::Reponse::Oui) {
-        setCouleurGrille(Creme);
+        setCouleurGrille(CouleurCreme);
         NouveauFichier();
     } else {
         // The default file is read rather than left to be replaced by the next save.
@@ -429,7 +419,7 @@ void TWdMain::InitTableau()
 
 void TWdMain::ViderTableau()
 {
-    setCouleurGrille(Creme);
+    setCouleurGrille(CouleurCreme);
     m_tableau->vider();
     m_grille->selectRow(0);
     AfficherNumLigne();

@@ -14,7 +14,6 @@ class QFrame;
 class QLabel;
 class QTableView;
 class QTimer;
-class QToolButton;
 class QAction;
 class QDateTime;
 class PanneauSaisie;
@@ -166,7 +165,6 @@ private:
     void construireHorloge();
     void suivreSelectionGrille();
     void relierSaisie();
-    QToolButton* bouton(const QString& nom, const QString& texte, const QString& bulle, QRect place);
     // Shows the journal just read: the current row goes after the data, and texts
     // that were not UTF-8 are reported.
     void afficherLecture(const DocumentJournal::ResultatLecture& lecture);

@@ -13,6 +13,7 @@
 #include "platform/Contexte.h"
 #include "platform/Dialogues.h"
 #include "platform/core/AccesFichiers.h"
+#include "platform/core/Couleurs.h"
 #include "platform/core/Horloge.h"
 
 #include <QCheckBox>
@@ -53,7 +54,7 @@ void BM_Graphe1RemplirImage(benchmark::State& etat)
 {
     QImage image(800, 700, QImage::Format_RGB32);
     for (auto _ : etat) {
-        image.fill(QColor(0xFF, 0xFB, 0xF0));
+        image.fill(CouleurCreme);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -75,7 +76,7 @@ void BM_Graphe3RemplirImages(benchmark::State& etat)
                                  QImage(800, 200, QImage::Format_RGB32)};
     for (auto _ : etat) {
         for (QImage& image : images) {
-            image.fill(QColor(0xFF, 0xFB, 0xF0));
+            image.fill(CouleurCreme);
             benchmark::DoNotOptimize(image.constBits());
         }
     }

@@ -4,9 +4,11 @@
 #include "graphs/ImageGraphe.h"
 #include "graphs/core/DessinSeries.h"
 #include "journal/core/TableauMesures.h"
+#include "platform/Boutons.h"
 #include "platform/Contexte.h"
 #include "platform/CopieEcran.h"
 #include "platform/Dialogues.h"
+#include "platform/Etiquettes.h"
 #include "platform/FenetreFixe.h"
 #include "platform/Panneau.h"
 
@@ -127,10 +129,10 @@ void FenetreGraphe::construireEntete(QWidget* parent)
                          Boutons[k].sens};
     m_navigation = CreerNavigation(m_paT, navigation, combine ? QSize(24, 23) : QSize(24, 22));
 
-    m_copie =
-        CreerBouton(parent, nom(e.copie), QStringLiteral("cp écr."), rect(e.copie), QStringLiteral(" Copie écran "));
+    m_copie = CreerBouton(parent, nom(e.copie), rect(e.copie),
+                          {.texte = QStringLiteral("cp écr."), .bulle = QStringLiteral(" Copie écran ")});
     m_copie->setFont(Cambria(12, true));
-    m_sortie = CreerBouton(parent, nom(e.sortie), QStringLiteral("Sortie"), rect(e.sortie));
+    m_sortie = CreerBouton(parent, nom(e.sortie), rect(e.sortie), {.texte = QStringLiteral("Sortie")});
     m_sortie->setFont(Cambria(12, true));
 
     CreerEtiquette(parent, nom(e.fin), QStringLiteral("Fin"), rect(e.fin).topLeft());
@@ -184,8 +186,9 @@ void FenetreGraphe::Redessiner(int P)
 {
     m_lgFin = LgFinPour(P);
     m_lgDeb = LgDebPour(m_lgFin);
-    m_edDeb->setText(TexteDateHeure(m_tableau, m_lgDeb));
-    m_edFin->setText(TexteDateHeure(m_tableau, m_lgFin));
+    // The first and last rows as the cells hold them.
+    m_edDeb->setText(m_tableau.dateHeure(m_lgDeb, TableauMesures::Blancs::Gardes));
+    m_edFin->setText(m_tableau.dateHeure(m_lgFin, TableauMesures::Blancs::Gardes));
     DessinerFond();
     m_paLgDeb->setText(QString::number(m_lgDeb));
     m_paLgFin->setText(QString::number(m_lgFin));

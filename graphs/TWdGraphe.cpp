@@ -2,6 +2,7 @@
 
 #include "graphs/ControlesGraphe.h"
 #include "graphs/ImageGraphe.h"
+#include "platform/Etiquettes.h"
 #include "platform/Panneau.h"
 
 #include <QFrame>

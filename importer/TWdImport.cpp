@@ -3,6 +3,7 @@
 #include "importer/ModeleApercuImport.h"
 #include "journal/core/ImportAjout.h"
 #include "platform/Panneau.h"
+#include "platform/core/Couleurs.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -24,7 +25,6 @@
 #include <algorithm>
 
 namespace {
-const QColor Creme(0xFF, 0xFB, 0xF0);
 
 constexpr RoleColonne RolesProposes[] = {RoleColonne::Date,   RoleColonne::Heure,  RoleColonne::DateHeure,
                                          RoleColonne::Maxima, RoleColonne::Minima, RoleColonne::Pulsation,
@@ -62,7 +62,7 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
 {
     setObjectName(QStringLiteral("WdImport"));
     setWindowTitle(QStringLiteral(" Importer des mesures d'un autre appareil"));
-    ColorerFond(this, Creme);
+    ColorerFond(this, CouleurCreme);
 
     auto* fichier =
         new QLabel(QStringLiteral("Fichier : <b>%1</b>").arg(QFileInfo(chemin).fileName().toHtmlEscaped()), this);
@@ -104,7 +104,7 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
     m_grApercu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grApercu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grApercu->setFixedSize(52 + 84 + 70 + 64 + 64 + 70 + 22, 236);
-    ColorerFond(m_grApercu->viewport(), Creme);
+    ColorerFond(m_grApercu->viewport(), CouleurCreme);
     auto* dansApercu = new QVBoxLayout(apercu);
     dansApercu->addWidget(m_grApercu);
 

@@ -4,15 +4,44 @@
 #include <QPixmap>
 #include <QPolygon>
 
-QIcon DessinerIcone(Icone icone)
+#include <array>
+
+namespace {
+// A square picture of `cote` pixels, transparent, that `dessin` paints on with no
+// outline and a blue fill.
+template <typename Dessin> QIcon Peindre(int cote, Dessin dessin)
 {
-    QPixmap image(20, 20);
+    QPixmap image(cote, cote);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
-    const QColor bleu(0x20, 0x40, 0xC0);
-    p.setBrush(bleu);
+    p.setBrush(QColor(0x20, 0x40, 0xC0));
+    dessin(p);
+    return QIcon(image);
+}
+
+// A navigation picture: one or two triangles pointing back (left) or forward
+// (right), their left edges at the given abscissas, and for the first and the
+// last window a bar at `barre` (none when negative). Bars and triangles never
+// overlap, so the order they are painted in changes nothing.
+struct ImageNavigation {
+    bool avant;
+    int nombre;
+    std::array<int, 2> x;
+    int barre;
+};
+constexpr std::array<ImageNavigation, 6> ImagesNavigation{{
+    {false, 2, {5, 10}, 2}, // Premiere
+    {false, 2, {2, 8}, -1}, // Recul20
+    {false, 1, {5, 0}, -1}, // Recul1
+    {true, 1, {5, 0}, -1},  // Avance1
+    {true, 2, {2, 8}, -1},  // Avance20
+    {true, 2, {0, 5}, 12},  // Retour
+}};
+
+void PeindreIcone(QPainter& p, Icone icone)
+{
     switch (icone) {
     case Icone::Premier:
         p.drawRect(3, 3, 14, 3);
@@ -52,5 +81,28 @@ QIcon DessinerIcone(Icone icone)
         p.drawRect(14, 3, 3, 14);
         break;
     }
-    return QIcon(image);
+}
+
+void PeindreNavigation(QPainter& p, Navigation sens)
+{
+    const ImageNavigation& dessin = ImagesNavigation[static_cast<size_t>(sens)];
+    if (dessin.barre >= 0)
+        p.drawRect(dessin.barre, 2, 2, 12);
+    for (int k = 0; k < dessin.nombre; ++k) {
+        const int x = dessin.x[static_cast<size_t>(k)];
+        const int pointe = dessin.avant ? x + 6 : x;
+        const int base = dessin.avant ? x : x + 6;
+        p.drawPolygon(QPolygon({QPoint(pointe, 8), QPoint(base, 2), QPoint(base, 14)}));
+    }
+}
+} // namespace
+
+QIcon DessinerIcone(Icone icone)
+{
+    return Peindre(20, [icone](QPainter& p) { PeindreIcone(p, icone); });
+}
+
+QIcon DessinerIcone(Navigation sens)
+{
+    return Peindre(16, [sens](QPainter& p) { PeindreNavigation(p, sens); });
 }

@@ -1,8 +1,10 @@
 #include "products/TWdProduits.h"
 
 #include "journal/core/FichierProduits.h"
+#include "platform/Boutons.h"
 #include "platform/Contexte.h"
 #include "platform/Dialogues.h"
+#include "platform/Etiquettes.h"
 #include "platform/FenetreFixe.h"
 #include "platform/Groupe.h"
 #include "platform/Icones.h"
@@ -25,18 +27,8 @@ const QColor RougeSauve(0xFF, 0x00, 0x00);
 const QColor Citron(0x00, 0xFF, 0x00);
 const QColor FondClair(0xFF, 0xF5, 0xDD);
 const QString MessageSauvegardeImpossible = QStringLiteral("Sauvegarde du fichier Sydicardo.prd impossible.");
-constexpr int DureeSignalSauve = 200; // ms
-
-QToolButton* Bouton(QWidget* parent, const QString& nom, const QRect& place)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(nom);
-    b->setGeometry(place);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setIconSize(QSize(20, 20));
-    return b;
-}
+constexpr int DureeSignalSauve = 200;                             // ms
+const ApparenceBouton IconeEntiere{.tailleIcone = QSize(20, 20)}; // the drawn icons, unscaled
 } // namespace
 
 TWdProduits::TWdProduits(const Contexte& contexte, QWidget* parent) : QDialog(parent), m_contexte(contexte)
@@ -73,17 +65,12 @@ TWdProduits::TWdProduits(const Contexte& contexte, QWidget* parent) : QDialog(pa
 void TWdProduits::construireBas()
 {
     m_pa3 = CreerPanneau(this, QStringLiteral("Pa3"), QRect(10, 290, 338, 32), FondClair, Biseau::Releve);
-    auto* ligne = new QLabel(QStringLiteral("Ligne"), m_pa3);
-    ligne->setObjectName(QStringLiteral("Label4"));
-    ligne->move(8, 9);
-    ligne->adjustSize();
+    CreerEtiquette(m_pa3, QStringLiteral("Label4"), QStringLiteral("Ligne"), QPoint(8, 9));
     m_paCount = CreerPanneau(m_pa3, QStringLiteral("PaCount"), QRect(48, 2, 70, 28), Citron, Biseau::Releve,
                              QStringLiteral("0"));
     m_paCount->setFont(Cambria(16));
-    m_laSauve = new QLabel(QStringLiteral("  Sauvegarde automatique  "), m_pa3);
-    m_laSauve->setObjectName(QStringLiteral("LaSauve"));
-    m_laSauve->setFont(Cambria(16));
-    m_laSauve->adjustSize();
+    m_laSauve = CreerEtiquette(m_pa3, QStringLiteral("LaSauve"), QStringLiteral("  Sauvegarde automatique  "),
+                               QPoint(124, 0), Cambria(16));
     m_laSauve->move(124, (32 - m_laSauve->height()) / 2);
     ColorerFond(m_laSauve, OrangeSauve);
 
@@ -98,14 +85,14 @@ void TWdProduits::construireBas()
                    {"SpdFin", Icone::DernierDroite, &TWdProduits::SpdFinClick}};
     int x = 2;
     for (const auto& f : fleches) {
-        QToolButton* b = Bouton(paDepl, QString::fromLatin1(f.nom), QRect(x, 2, 28, 28));
+        QToolButton* b = CreerBouton(paDepl, QString::fromLatin1(f.nom), QRect(x, 2, 28, 28), IconeEntiere);
         b->setIcon(DessinerIcone(f.icone));
         connect(b, &QToolButton::clicked, this, f.gestionnaire);
         x += 28;
     }
 
-    QToolButton* sortie = Bouton(this, QStringLiteral("SpeedButton4"), QRect(464, 290, 54, 32));
-    sortie->setText(QStringLiteral("Sortie"));
+    QToolButton* sortie = CreerBouton(this, QStringLiteral("SpeedButton4"), QRect(464, 290, 54, 32),
+                                      {.texte = QStringLiteral("Sortie"), .tailleIcone = QSize(20, 20)});
     sortie->setFont(Cambria(13, true));
     connect(sortie, &QToolButton::clicked, this, &TWdProduits::SpeedButton4Click);
 }
@@ -116,11 +103,9 @@ void TWdProduits::construireModification()
         CreerGroupe(this, QStringLiteral("GroupBox4"), QRect(10, 330, 508, 88), QColor(0xBF, 0xFF, 0xBF),
                     QStringLiteral("  Modification d'un produit  "), Cambria(19));
     const QPoint origine = OrigineClient(groupe);
-    auto* aide = new QLabel(QStringLiteral("Cliquez sur une ligne et modifiez la. Validation par \"+\""), groupe);
-    aide->setObjectName(QStringLiteral("Label3"));
-    aide->setFont(Cambria(16));
-    aide->adjustSize();
-    aide->move(origine + QPoint(8, 0));
+    CreerEtiquette(groupe, QStringLiteral("Label3"),
+                   QStringLiteral("Cliquez sur une ligne et modifiez la. Validation par \"+\""), origine + QPoint(8, 0),
+                   Cambria(16));
 
     m_edModif = new QLineEdit(groupe);
     m_edModif->setObjectName(QStringLiteral("EdModif"));
@@ -131,7 +116,8 @@ void TWdProduits::construireModification()
     ColorerFond(m_edModif, FondClair);
     m_edModif->installEventFilter(this);
 
-    QToolButton* valider = Bouton(groupe, QStringLiteral("SpdModif"), QRect(origine + QPoint(460, 23), QSize(36, 30)));
+    QToolButton* valider =
+        CreerBouton(groupe, QStringLiteral("SpdModif"), QRect(origine + QPoint(460, 23), QSize(36, 30)), IconeEntiere);
     valider->setIcon(DessinerIcone(Icone::Valider));
     connect(valider, &QToolButton::clicked, this, &TWdProduits::SpdModifClick);
 }

@@ -59,8 +59,12 @@ std::vector<TableauMesures::Ligne> JournalPlein()
     TableauMesures tableau;
     RemplirJournal(tableau, TableauMesures::NbLignes);
     // The sample leaves row 250 empty: here the data runs unbroken to the last row.
-    Remplir(tableau, 250, QStringLiteral("128"), QStringLiteral("79"), QStringLiteral("66"),
-            tableau.cellule(TableauMesures::ColDate, 249), QStringLiteral("21:40:40"));
+    Ecrire(tableau, 250,
+           {.date = tableau.cellule(TableauMesures::ColDate, 249),
+            .heure = QStringLiteral("21:40:40"),
+            .maxima = QStringLiteral("128"),
+            .minima = QStringLiteral("79"),
+            .pulsation = QStringLiteral("66")});
     RemplirProduits(tableau, TableauMesures::NbLignes);
     std::vector<TableauMesures::Ligne> lignes;
     lignes.reserve(TableauMesures::NbLignes);

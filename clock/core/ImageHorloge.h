@@ -2,6 +2,7 @@
 
 #include "clock/core/GeometrieHorloge.h"
 #include "platform/core/Canevas.h"
+#include "platform/core/Couleurs.h"
 
 #include <QColor>
 #include <QImage>
@@ -12,7 +13,7 @@
 class ImageHorloge {
 public:
     static constexpr int Taille = 300;
-    static inline const QColor Fond{0xFF, 0xFB, 0xF0};
+    static constexpr QColor Fond = CouleurCreme;
     static inline const QColor Bleu{0x00, 0x00, 0xFF};
     static inline const QColor Orange{0xFF, 0x80, 0x00};
     static inline const QColor Lavande{0xCA, 0xCA, 0xFF};

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/core/Couleurs.h"
+
 #include <QColor>
 
-// The colours of the graph windows, their pictures and their controls alike.
+// The colours of the graph windows, their pictures and their controls alike; their
+// background is the program's cream.
 
-inline const QColor CouleurCreme(0xFF, 0xFB, 0xF0);     // background of the windows and of the pictures
 inline const QColor CouleurArgent(0xC0, 0xC0, 0xC0);    // grid lines, curves drawn under smoothing
 inline const QColor CouleurReference(0x00, 0x00, 0xFF); // grid lines of the reference values
 inline const QColor CouleurTendance(0xFF, 0x00, 0xFF);  // trend lines and their colour key

@@ -3,6 +3,7 @@
 #include "journal/core/ImportAppleSante.h"
 #include "journal/core/ImportEnregistrements.h"
 #include "journal/core/ImportValeurs.h"
+#include "journal/core/TexteUtf8.h"
 #include "platform/core/AccesFichiers.h"
 
 #include <QIODevice>
@@ -64,7 +65,7 @@ bool EstBinaire(const QByteArray& debut, QStringView texte, Encodage encodage)
     qsizetype controles = 0;
     for (const QChar c : texte) {
         const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r' && u != u'\f' && u != 0x1A) || u == 0 ||
+        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r' && u != u'\f' && u != FinFichier) || u == 0 ||
             (u >= 0x7F && u < 0xA0))
             ++controles;
     }

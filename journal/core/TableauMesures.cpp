@@ -34,6 +34,12 @@ QString TableauMesures::cellule(int colonne, int ligne) const
     return m_lignes[static_cast<size_t>(ligne - 1)][static_cast<size_t>(colonne - 1)];
 }
 
+QString TableauMesures::dateHeure(int ligne, Blancs blancs) const
+{
+    const QString texte = cellule(ColDate, ligne) + QLatin1Char(' ') + cellule(ColHeure, ligne);
+    return blancs == Blancs::Retires ? texte.trimmed() : texte;
+}
+
 void TableauMesures::setCellule(int colonne, int ligne, const QString& texte)
 {
     if (colonne < 1 || colonne >= NbColonnes || ligne < 1 || ligne > NbLignes)

@@ -32,6 +32,11 @@ public:
     // Text at (column, row) as in the grid, titles and row numbers included.
     QString cellule(int colonne, int ligne) const;
     void setCellule(int colonne, int ligne, const QString& texte);
+    // When a reading is named by its date and time: the Date cell of a row, a blank
+    // and its Heure cell, with the white space at either end kept as the cells hold
+    // it (a lone blank for an empty row) or taken off (nothing for an empty row).
+    enum class Blancs { Gardes, Retires };
+    QString dateHeure(int ligne, Blancs blancs) const;
     const Ligne& ligne(int ligne) const { return m_lignes[static_cast<size_t>(ligne - 1)]; }
     void setLigne(int ligne, const Ligne& contenu);
     const std::vector<Ligne>& lignes() const { return m_lignes; }

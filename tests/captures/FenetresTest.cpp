@@ -20,8 +20,12 @@ TEST(CapturesReadme, MainWindowAndBothGraphWindowsOnALifelikeJournal)
     TableauMesures journal;
     RemplirJournal(journal, 480);
     // The sample empties row 250: here the readings run on to the last one.
-    Remplir(journal, 250, QStringLiteral("131"), QStringLiteral("83"), QStringLiteral("70"),
-            journal.cellule(TableauMesures::ColDate, 249), QStringLiteral("21:38:40"));
+    Ecrire(journal, 250,
+           {.date = journal.cellule(TableauMesures::ColDate, 249),
+            .heure = QStringLiteral("21:38:40"),
+            .maxima = QStringLiteral("131"),
+            .minima = QStringLiteral("83"),
+            .pulsation = QStringLiteral("70")});
     RemplirProduits(journal, 480);
     std::vector<TableauMesures::Ligne> lignes;
     for (int ligne = 1; ligne <= TableauMesures::NbLignes; ++ligne)

@@ -1,5 +1,6 @@
 #include "app/TWdMain.h"
 #include "clock/core/ImageHorloge.h"
+#include "platform/core/Couleurs.h"
 #include "support/Environnement.h"
 
 #include <QLabel>
@@ -10,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QRgb Creme = 0xFFFBF0;
+const QRgb Creme = CouleurCreme.rgb() & 0xFFFFFF;
 const QRgb Blanc = 0xFFFFFF;
 const QRgb Bleu = 0x0000FF;
 const QRgb Orange = 0xFF8000;

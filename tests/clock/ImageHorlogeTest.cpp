@@ -1,4 +1,5 @@
 #include "clock/core/ImageHorloge.h"
+#include "platform/core/Couleurs.h"
 
 #include <QHash>
 
@@ -7,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QRgb Creme = qRgb(0xFF, 0xFB, 0xF0);
+const QRgb Creme = CouleurCreme.rgb();
 const QRgb Bleu = qRgb(0x00, 0x00, 0xFF);
 const QRgb Orange = qRgb(0xFF, 0x80, 0x00);
 const QRgb Lavande = qRgb(0xCA, 0xCA, 0xFF);

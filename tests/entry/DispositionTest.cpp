@@ -1,6 +1,7 @@
 #include "Saisie.h"
 
 #include "platform/Panneau.h"
+#include "platform/core/Couleurs.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -86,7 +87,7 @@ TEST(Disposition, ControlsOfTheEntryPanelAtTheirPlacesWithTheirColoursAndCaption
     }
     EXPECT_LE(s.panneau("Label5")->geometry().right(), 79);
     EXPECT_LE(s.panneau("Label6")->geometry().right(), 315);
-    EXPECT_EQ(CouleurFond(s.panneau("Label5")), QColor(0xFF, 0xFB, 0xF0));
+    EXPECT_EQ(CouleurFond(s.panneau("Label5")), CouleurCreme);
 
     auto* spVal = s.m->findChild<QToolButton*>(QStringLiteral("SpVal"));
     EXPECT_EQ(spVal->geometry(), QRect(240, 22, 20, 20));
@@ -115,7 +116,7 @@ TEST(Disposition, PadKeysInTheirGridNeverTakeTheFocus)
             EXPECT_EQ(touche->parentWidget(), paPad);
             EXPECT_EQ(touche->geometry(), QRect(10 + 47 * c, 10 + 42 * l, 39, 34)) << touches[l][c];
             EXPECT_EQ(touche->text(), QString::fromLatin1(touches[l][c]));
-            EXPECT_EQ(CouleurFond(touche), QColor(0xFF, 0xFB, 0xF0));
+            EXPECT_EQ(CouleurFond(touche), CouleurCreme);
             EXPECT_TRUE(touche->font().bold());
             EXPECT_EQ(touche->cursor().shape(), Qt::PointingHandCursor);
             EXPECT_EQ(touche->focusPolicy(), Qt::NoFocus);

@@ -6,6 +6,7 @@
 #include "journal/core/FichierCsv.h"
 #include "products/TWdProduits.h"
 #include "support/Impression.h"
+#include "support/LigneTest.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -40,20 +41,20 @@ std::vector<Ligne> JournalPlein(int variante)
     std::vector<Ligne> lignes(TableauMesures::NbLignes);
     for (int r = 0; r < TableauMesures::NbLignes; ++r) {
         const int n = r + variante;
-        Ligne& l = lignes[static_cast<size_t>(r)];
-        l[0] = QStringLiteral("%1/%2/20%3")
-                   .arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
-                   .arg(n / 28 % 12 + 1, 2, 10, QLatin1Char('0'))
-                   .arg(10 + n / 336, 2, 10, QLatin1Char('0'));
-        l[1] = QStringLiteral("%1:%2:%3")
-                   .arg(n % 24, 2, 10, QLatin1Char('0'))
-                   .arg(n * 7 % 60, 2, 10, QLatin1Char('0'))
-                   .arg(n * 13 % 60, 2, 10, QLatin1Char('0'));
-        l[2] = QString::number(100 + n % 100);
-        l[3] = QString::number(60 + n % 40);
-        l[4] = QString::number(50 + n % 50);
+        LigneTest l{.date = QStringLiteral("%1/%2/20%3")
+                                .arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
+                                .arg(n / 28 % 12 + 1, 2, 10, QLatin1Char('0'))
+                                .arg(10 + n / 336, 2, 10, QLatin1Char('0')),
+                    .heure = QStringLiteral("%1:%2:%3")
+                                 .arg(n % 24, 2, 10, QLatin1Char('0'))
+                                 .arg(n * 7 % 60, 2, 10, QLatin1Char('0'))
+                                 .arg(n * 13 % 60, 2, 10, QLatin1Char('0')),
+                    .maxima = QString::number(100 + n % 100),
+                    .minima = QString::number(60 + n % 40),
+                    .pulsation = QString::number(50 + n % 50)};
         for (int i = 0; i < TableauMesures::NbProduits; ++i)
-            l[static_cast<size_t>(5 + i)] = produits[(n + i) % 6];
+            l.produits << produits[(n + i) % 6];
+        lignes[static_cast<size_t>(r)] = l.ligne();
     }
     return lignes;
 }

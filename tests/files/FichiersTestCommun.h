@@ -4,7 +4,9 @@
 #include "app/TWdMain.h"
 #include "journal/core/FichierData.h"
 #include "journal/core/TableauMesures.h"
+#include "platform/core/Couleurs.h"
 #include "support/Environnement.h"
+#include "support/LigneTest.h"
 
 #include <QTest>
 
@@ -22,20 +24,19 @@ inline const QString QuestionProduits = QStringLiteral("Ré-initialiser le fichi
 inline const QString QuestionNouveau = QStringLiteral("   Nouveau fichier de données Data (O/N) ?");
 inline const QString FiltreData = QStringLiteral("Fichiers Data (*.dat);;Tous les fichiers (*)");
 inline const QString FiltreCsv = QStringLiteral("Fichiers CSV (*.csv);;Tous les fichiers (*)");
-inline const QColor Creme(0xFF, 0xFB, 0xF0);
+inline constexpr QColor Creme = CouleurCreme;
 inline const QColor RougeClair(0xFF, 0x7D, 0x7D);
 
 inline Ligne Mesure(int n)
 {
-    Ligne l;
-    l[0] = QStringLiteral("%1/03/2024").arg(n % 28 + 1, 2, 10, QLatin1Char('0'));
-    l[1] = QStringLiteral("07:04:09");
-    l[2] = QString::number(120 + n % 50);
-    l[3] = QString::number(70 + n % 20);
-    l[4] = QString::number(60 + n % 30);
-    l[5] = QStringLiteral("Kardégic");
-    l[14] = QStringLiteral("Produit 10");
-    return l;
+    LigneTest l{.date = QStringLiteral("%1/03/2024").arg(n % 28 + 1, 2, 10, QLatin1Char('0')),
+                .maxima = QString::number(120 + n % 50),
+                .minima = QString::number(70 + n % 20),
+                .pulsation = QString::number(60 + n % 30),
+                .produits = QStringList(TableauMesures::NbProduits)};
+    l.produits.front() = QStringLiteral("Kardégic");
+    l.produits.back() = QStringLiteral("Produit 10");
+    return l.ligne();
 }
 
 // The rows 1..n filled with readings, the others empty.

@@ -162,7 +162,8 @@ TYPED_TEST(GraphesCommuns, EmptyTableCountsEveryValueMissingAndEvaluatesNothing)
 
 TYPED_TEST(GraphesCommuns, FullWindowOfEqualReadingsCountsNothingMissingAndEvaluatesEachSeries)
 {
-    Remplir(this->tableau, 1, 186, 130, 80, 70);
+    Ecrire(this->tableau, 1, 186,
+           {.maxima = QStringLiteral("130"), .minima = QStringLiteral("80"), .pulsation = QStringLiteral("70")});
     this->ouvrir(186);
     EXPECT_EQ(this->texte("PaZ"), "0");
     EXPECT_EQ(Fond(this->fenetre.get(), "PaZ"), 0xFFC4FFC4u);
@@ -176,8 +177,12 @@ TYPED_TEST(GraphesCommuns, FullWindowOfEqualReadingsCountsNothingMissingAndEvalu
 
 TYPED_TEST(GraphesCommuns, NavigationButtonsMoveTheWindowWithinTheTable)
 {
-    Remplir(this->tableau, 815, QStringLiteral("130"), QStringLiteral("80"), QStringLiteral("70"),
-            QStringLiteral("12/04/2024"), QStringLiteral("08:15:00"));
+    Ecrire(this->tableau, 815,
+           {.date = QStringLiteral("12/04/2024"),
+            .heure = QStringLiteral("08:15:00"),
+            .maxima = QStringLiteral("130"),
+            .minima = QStringLiteral("80"),
+            .pulsation = QStringLiteral("70")});
     this->ouvrir(1000);
     EXPECT_EQ(this->texte("PaLgDeb"), "815");
     EXPECT_EQ(this->texte("PaLgFin"), "1000");
@@ -251,7 +256,8 @@ TYPED_TEST(GraphesCommuns, MainWindowOpensItOnTheWindowEndingAtTheCurrentRow)
         Programme p;
         p.demarrer();
         TWdMain* principale = p.fenetres->WdMain();
-        Remplir(principale->tableau(), 1, 300, 125, 85, 66);
+        Ecrire(principale->tableau(), 1, 300,
+               {.maxima = QStringLiteral("125"), .minima = QStringLiteral("85"), .pulsation = QStringLiteral("66")});
         principale->tableau().setLigneCourante(ligne);
         std::string debut;
         std::string fin;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Couleurs.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -10,7 +12,7 @@
 // Pixel and control helpers shared by the graph window tests.
 inline constexpr QRgb Noir = 0xFF000000;
 inline constexpr QRgb Blanc = 0xFFFFFFFF;
-inline constexpr QRgb Creme = 0xFFFFFBF0;
+inline const QRgb Creme = CouleurCreme.rgb();
 inline constexpr QRgb Argent = 0xFFC0C0C0;
 inline constexpr QRgb Bleu = 0xFF0000FF;
 inline constexpr QRgb Fuchsia = 0xFFFF00FF;

@@ -92,8 +92,11 @@ TEST(ValeursSerie, OnlyPlainDigitsCountAndTheRestIsMissing)
     const char* manquantes[] = {" 120", "12a", "-5", "", "+5", "0", "12.5"};
     int ligne = 1;
     for (const char* texte : manquantes)
-        Remplir(t, ligne++, QString::fromLatin1(texte), QStringLiteral("80"), QStringLiteral("60"));
-    Remplir(t, ligne, QStringLiteral("007"), QStringLiteral("80"), QStringLiteral("60"));
+        Ecrire(
+            t, ligne++,
+            {.maxima = QString::fromLatin1(texte), .minima = QStringLiteral("80"), .pulsation = QStringLiteral("60")});
+    Ecrire(t, ligne,
+           {.maxima = QStringLiteral("007"), .minima = QStringLiteral("80"), .pulsation = QStringLiteral("60")});
     for (int l = 1; l < ligne; ++l)
         EXPECT_EQ(ValeurSerie(t, SerieMaxi, l), 0) << l;
     EXPECT_EQ(ValeurSerie(t, SerieMaxi, ligne), 7);
@@ -138,7 +141,8 @@ TEST(EvaluerSerie, RisingSeriesGivesSlopeOneFrom100To285)
 TEST(EvaluerSerie, ConstantFallingAndGappedSeries)
 {
     TableauMesures t;
-    Remplir(t, 1, 186, 130, 80, 70);
+    Ecrire(t, 1, 186,
+           {.maxima = QStringLiteral("130"), .minima = QStringLiteral("80"), .pulsation = QStringLiteral("70")});
     Evaluation e = EvaluerSerie(t, SerieMaxi, 1, 186);
     EXPECT_DOUBLE_EQ(e.pente, 0.0);
     EXPECT_EQ(e.premier, 130);
@@ -168,7 +172,8 @@ TEST(EvaluerSerie, NoEvaluationWithoutTwoReadingsToFit)
     EXPECT_EQ(EvaluerSerie(t, SerieMaxi, 1, 186).dernier, 0); // empty window
 
     // Only row LgDeb filled: its mean position is 0.
-    Remplir(t, 101, QStringLiteral("130"), QStringLiteral("80"), QStringLiteral("70"));
+    Ecrire(t, 101,
+           {.maxima = QStringLiteral("130"), .minima = QStringLiteral("80"), .pulsation = QStringLiteral("70")});
     Evaluation e = EvaluerSerie(t, SerieMaxi, 101, 286);
     EXPECT_EQ(e.premier, 0);
     EXPECT_EQ(e.dernier, 0);
@@ -176,7 +181,8 @@ TEST(EvaluerSerie, NoEvaluationWithoutTwoReadingsToFit)
     // One valid reading elsewhere: no line can be fitted (no division by zero, no NaN).
     for (int ligne : {102, 286, 200}) {
         TableauMesures seul;
-        Remplir(seul, ligne, QStringLiteral("130"), QStringLiteral("80"), QStringLiteral("70"));
+        Ecrire(seul, ligne,
+               {.maxima = QStringLiteral("130"), .minima = QStringLiteral("80"), .pulsation = QStringLiteral("70")});
         e = EvaluerSerie(seul, SerieMaxi, 101, 286);
         EXPECT_EQ(e.premier, 0) << ligne;
         EXPECT_EQ(e.dernier, 0) << ligne;
@@ -184,7 +190,8 @@ TEST(EvaluerSerie, NoEvaluationWithoutTwoReadingsToFit)
     }
 
     // Two readings are enough: the line through both.
-    Remplir(t, 102, QStringLiteral("132"), QStringLiteral("80"), QStringLiteral("70"));
+    Ecrire(t, 102,
+           {.maxima = QStringLiteral("132"), .minima = QStringLiteral("80"), .pulsation = QStringLiteral("70")});
     e = EvaluerSerie(t, SerieMaxi, 101, 286);
     EXPECT_NEAR(e.pente, 2.0, 1e-12);
     EXPECT_EQ(e.premier, 130);

@@ -152,10 +152,19 @@ TEST_F(Graphe3, GridOfEachStripWithItsBlueReferenceLine)
 
 TEST_F(Graphe3, DifferenceBarsAtTheFootOfTheMinimaStrip)
 {
-    Remplir(tableau, 1, QStringLiteral("130"), QStringLiteral("80"), QStringLiteral("70"));  // 50: blue
-    Remplir(tableau, 2, QStringLiteral("130"), QStringLiteral("120"), QStringLiteral("70")); // 10: aqua
-    Remplir(tableau, 3, QString(), QStringLiteral("80"), QStringLiteral("70"));              // -80: teal
-    Remplir(tableau, 4, QStringLiteral("150"), QStringLiteral("80"), QStringLiteral("70"));  // 70: orange
+    Ecrire(tableau, 1,
+           {.maxima = QStringLiteral("130"),
+            .minima = QStringLiteral("80"),
+            .pulsation = QStringLiteral("70")}); // 50: blue
+    Ecrire(tableau, 2,
+           {.maxima = QStringLiteral("130"),
+            .minima = QStringLiteral("120"),
+            .pulsation = QStringLiteral("70")});                                             // 10: aqua
+    Ecrire(tableau, 3, {.minima = QStringLiteral("80"), .pulsation = QStringLiteral("70")}); // -80: teal
+    Ecrire(tableau, 4,
+           {.maxima = QStringLiteral("150"),
+            .minima = QStringLiteral("80"),
+            .pulsation = QStringLiteral("70")}); // 70: orange
     ouvrir(1);
     const QImage& mini = img(Mini);
     EXPECT_TRUE(ColonneDe(mini, 21, 160, 190, Bleu)); // up to 199 - 40 = 159, not painted
@@ -171,7 +180,8 @@ TEST_F(Graphe3, DifferenceBarsAtTheFootOfTheMinimaStrip)
 
 TEST_F(Graphe3, ConstantSeriesGiveTwoPixelTrendLinesOnTheirReferenceLines)
 {
-    Remplir(tableau, 1, 186, 130, 80, 70);
+    Ecrire(tableau, 1, 186,
+           {.maxima = QStringLiteral("130"), .minima = QStringLiteral("80"), .pulsation = QStringLiteral("70")});
     ouvrir(186);
     const std::pair<int, int> lignes[] = {{Maxi, 99}, {Mini, 99}, {Pulse, 119}};
     for (const auto& [serie, y] : lignes) {
@@ -186,7 +196,7 @@ TEST_F(Graphe3, SmoothingStartsWithALevelSegmentInEachStrip)
 {
     const char* maxima[] = {"130", "120", "110", "100"};
     for (int l = 1; l <= 4; ++l)
-        Remplir(tableau, l, QString::fromLatin1(maxima[l - 1]), QString(), QString());
+        Ecrire(tableau, l, {.maxima = QString::fromLatin1(maxima[l - 1])});
     ouvrir(1);
     fenetre->findChild<QCheckBox*>("CkL3")->setChecked(true);
     // Maxima y = 99, 119, 139, 159: Lisser(0.15, 159, 139, 119, 99) = R(63.59) = 64, plus 50.
@@ -203,8 +213,12 @@ TEST_F(Graphe3, SmoothingStartsWithALevelSegmentInEachStrip)
 
 TEST_F(Graphe3, ABottomRowCurveDoesNotStayAfterTheWindowMoves)
 {
-    Remplir(tableau, 1, 300, 120, 80, 60);
-    Remplir(tableau, 1, QStringLiteral("80"), QStringLiteral("70"), QStringLiteral("60")); // on the bottom row
+    Ecrire(tableau, 1, 300,
+           {.maxima = QStringLiteral("120"), .minima = QStringLiteral("80"), .pulsation = QStringLiteral("60")});
+    Ecrire(tableau, 1,
+           {.maxima = QStringLiteral("80"),
+            .minima = QStringLiteral("70"),
+            .pulsation = QStringLiteral("60")}); // on the bottom row
     ouvrir(186);
     EXPECT_EQ(img(Maxi).pixel(21, 199), Noir);
     cliquer("SpP20"); // rows 21 to 206

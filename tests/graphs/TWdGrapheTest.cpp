@@ -161,7 +161,8 @@ TEST_F(Graphe1, GridLinesTextsTitlesAndReferenceFrame)
 
 TEST_F(Graphe1, FullWindowOfEqualReadingsGivesLevelTrendLinesAndBlueBars)
 {
-    Remplir(tableau, 1, 186, 130, 80, 70);
+    Ecrire(tableau, 1, 186,
+           {.maxima = QStringLiteral("130"), .minima = QStringLiteral("80"), .pulsation = QStringLiteral("70")});
     ouvrir(186);
     // Fuchsia lines from x 20 to 779 (the second line of each pair ends one further).
     for (int y : {130, 349, 393}) {
@@ -181,10 +182,14 @@ TEST_F(Graphe1, FullWindowOfEqualReadingsGivesLevelTrendLinesAndBlueBars)
 
 TEST_F(Graphe1, ReadingWithADifferenceAbove50HasAnOrangeBar)
 {
-    Remplir(tableau, 1, 186, 130, 80, 70);
-    Remplir(tableau, 100, QStringLiteral("150"), QStringLiteral("80"), QStringLiteral("70"));
-    Remplir(tableau, 101, QStringLiteral("115"), QStringLiteral("80"), QStringLiteral("70"));
-    Remplir(tableau, 102, QStringLiteral("0"), QStringLiteral("80"), QStringLiteral("70"));
+    Ecrire(tableau, 1, 186,
+           {.maxima = QStringLiteral("130"), .minima = QStringLiteral("80"), .pulsation = QStringLiteral("70")});
+    Ecrire(tableau, 100,
+           {.maxima = QStringLiteral("150"), .minima = QStringLiteral("80"), .pulsation = QStringLiteral("70")});
+    Ecrire(tableau, 101,
+           {.maxima = QStringLiteral("115"), .minima = QStringLiteral("80"), .pulsation = QStringLiteral("70")});
+    Ecrire(tableau, 102,
+           {.maxima = QStringLiteral("0"), .minima = QStringLiteral("80"), .pulsation = QStringLiteral("70")});
     ouvrir(186);
     const int x = 4 * 100 + 17;
     EXPECT_TRUE(ColonneDe(img(), x, 201, 261, Orange)); // R(14 x 4.375) = 61 pixels
@@ -201,8 +206,11 @@ TEST_F(Graphe1, ReadingWithADifferenceAbove50HasAnOrangeBar)
 
 TEST_F(Graphe1, HugeImportedValuesAreDrawnAsFarAsTheImageGoes)
 {
-    Remplir(tableau, 1, 186, 130, 80, 70);
-    Remplir(tableau, 100, QStringLiteral("2147483647"), QStringLiteral("999"), QStringLiteral("70"));
+    Ecrire(tableau, 1, 186,
+           {.maxima = QStringLiteral("130"), .minima = QStringLiteral("80"), .pulsation = QStringLiteral("70")});
+    Ecrire(
+        tableau, 100,
+        {.maxima = QStringLiteral("2147483647"), .minima = QStringLiteral("999"), .pulsation = QStringLiteral("70")});
     ouvrir(186);
     // The difference bar runs off the top of the image; the redraw ends as usual.
     EXPECT_GE(Compter(img(), QRect(417, 0, 1, 262), Orange), 250);
@@ -215,7 +223,7 @@ TEST_F(Graphe1, SmoothingDrawsRawCurvesInSilverAndALevelFirstSegment)
     // Maxima 130, 120, 110, 100 on the first four rows, everything else empty.
     const char* maxima[] = {"130", "120", "110", "100"};
     for (int l = 1; l <= 4; ++l)
-        Remplir(tableau, l, QString::fromLatin1(maxima[l - 1]), QString(), QString());
+        Ecrire(tableau, l, {.maxima = QString::fromLatin1(maxima[l - 1])});
     ouvrir(1);
     EXPECT_TRUE(RangeeDe(img(), 100, 760, 349, Noir));
     EXPECT_EQ(Compter(img(), QRect(29, 138, 4, 2), Noir), 0);

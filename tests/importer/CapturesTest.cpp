@@ -19,8 +19,12 @@ TEST(CapturesReadme, ImportPreviewOfAnOmronExport)
     Programme p;
     TableauMesures journal;
     RemplirJournal(journal, 40);
-    Remplir(journal, 41, QStringLiteral("135"), QStringLiteral("82"), QStringLiteral("71"),
-            QStringLiteral("12/01/2025"), QStringLiteral("08:12:00"));
+    Ecrire(journal, 41,
+           {.date = QStringLiteral("12/01/2025"),
+            .heure = QStringLiteral("08:12:00"),
+            .maxima = QStringLiteral("135"),
+            .minima = QStringLiteral("82"),
+            .pulsation = QStringLiteral("71")});
     std::vector<TableauMesures::Ligne> lignes;
     for (int ligne = 1; ligne <= TableauMesures::NbLignes; ++ligne)
         lignes.push_back(journal.ligne(ligne));

@@ -2,6 +2,7 @@
 #include "platform/core/Horloge.h"
 #include "support/AccesDefaillant.h"
 #include "support/HorlogeFixe.h"
+#include "support/LigneTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,13 +17,7 @@ using Ecriture = AccesFichiers::Ecriture;
 namespace {
 Ligne Mesure(const QString& maxi)
 {
-    Ligne l;
-    l[0] = QStringLiteral("05/03/2024");
-    l[1] = QStringLiteral("07:04:09");
-    l[2] = maxi;
-    l[3] = QStringLiteral("80");
-    l[4] = QStringLiteral("64");
-    return l;
+    return LigneTest{.maxima = maxi, .minima = QStringLiteral("80"), .pulsation = QStringLiteral("64")}.ligne();
 }
 
 QByteArray Octets(const std::vector<Ligne>& debut)

@@ -1,6 +1,7 @@
 #include "journal/core/FichierCsv.h"
 #include "support/AccesDefaillant.h"
 #include "support/Impression.h"
+#include "support/LigneTest.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
@@ -13,15 +14,6 @@ namespace {
 const QByteArray Titre = "Date;Heure;Maxima;Minima;Pulsation;Produit 1;\r\n";
 
 std::vector<Ligne> TableVide() { return std::vector<Ligne>(TableauMesures::NbLignes); }
-
-Ligne LigneDe(std::initializer_list<const char*> textes)
-{
-    Ligne l;
-    size_t i = 0;
-    for (const char* t : textes)
-        l[i++] = QString::fromUtf8(t);
-    return l;
-}
 
 // Every cell "c<column>r<row>", so that a test sees which cells a line reached.
 std::vector<Ligne> TableMarquee()
@@ -63,9 +55,18 @@ TEST(FichierCsv, ExportOfAnEmptyTableIsTheTitleLineThen4000LinesOfSixSemicolons)
 TEST(FichierCsv, ExportWritesTheFirstSixColumnsOfEveryRowInOrder)
 {
     std::vector<Ligne> lignes = TableVide();
-    lignes[0] = LigneDe({"14/12/2017", "08:41:32", "135", "82", "71", "X", "Y", "Z"});
-    lignes[2] = LigneDe({"", "", "", "", "", "Kardégic 75"});
-    lignes[3999] = LigneDe({"01/01/2025", "00:00:00", "", "90"});
+    lignes[0] = LigneTest{.date = QStringLiteral("14/12/2017"),
+                          .heure = QStringLiteral("08:41:32"),
+                          .maxima = QStringLiteral("135"),
+                          .minima = QStringLiteral("82"),
+                          .pulsation = QStringLiteral("71"),
+                          .produits = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}}
+                    .ligne();
+    lignes[2] = LigneTest{.date = {}, .heure = {}, .produits = {QStringLiteral("Kardégic 75")}}.ligne();
+    lignes[3999] = LigneTest{.date = QStringLiteral("01/01/2025"),
+                             .heure = QStringLiteral("00:00:00"),
+                             .minima = QStringLiteral("90")}
+                       .ligne();
     const QList<QByteArray> l = Lignes(ExporterCsv(lignes));
     ASSERT_EQ(l.size(), 4001);
     EXPECT_EQ(l[1], QByteArray("14/12/2017;08:41:32;135;82;71;X;\r"));
@@ -112,8 +113,20 @@ TEST(FichierCsv, ExportThenImportPutsEveryRowBackWhereItWas)
             lignes[static_cast<size_t>(r)][static_cast<size_t>(c)] = texte;
         }
     }
-    lignes[0] = LigneDe({"14/12/2017", "08:41:32", "135", "82", "71", "X;Y"});
-    lignes[3999] = LigneDe({"\"", ";", "\r", "\n", "\x1A", "\"\""});
+    lignes[0] = LigneTest{.date = QStringLiteral("14/12/2017"),
+                          .heure = QStringLiteral("08:41:32"),
+                          .maxima = QStringLiteral("135"),
+                          .minima = QStringLiteral("82"),
+                          .pulsation = QStringLiteral("71"),
+                          .produits = {QStringLiteral("X;Y")}}
+                    .ligne();
+    lignes[3999] = LigneTest{.date = QStringLiteral("\""),
+                             .heure = QStringLiteral(";"),
+                             .maxima = QStringLiteral("\r"),
+                             .minima = QStringLiteral("\n"),
+                             .pulsation = QStringLiteral("\x1A"),
+                             .produits = {QStringLiteral("\"\"")}}
+                       .ligne();
     // Columns 7 to 15 are not exported: the import leaves those of the table it lands in.
     std::vector<Ligne> depart = TableMarquee();
     std::vector<Ligne> attendu = depart;

@@ -3,6 +3,7 @@
 #include "support/AccesDefaillant.h"
 #include "support/CouperUtf8.h"
 #include "support/Impression.h"
+#include "support/LigneTest.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -22,15 +23,10 @@ std::vector<Ligne> TableVide() { return std::vector<Ligne>(TableauMesures::NbLig
 
 Ligne LigneComplete(const QString& suffixe = {})
 {
-    Ligne l;
-    l[0] = QStringLiteral("05/03/2024");
-    l[1] = QStringLiteral("07:04:09");
-    l[2] = QStringLiteral("135");
-    l[3] = QStringLiteral("82");
-    l[4] = QStringLiteral("7");
+    LigneTest l{.maxima = QStringLiteral("135"), .minima = QStringLiteral("82"), .pulsation = QStringLiteral("7")};
     for (int i = 1; i <= 10; ++i)
-        l[static_cast<size_t>(Produit(i))] = QStringLiteral("Produit n°%1").arg(i) + suffixe;
-    return l;
+        l.produits << QStringLiteral("Produit n°%1").arg(i) + suffixe;
+    return l.ligne();
 }
 
 QByteArray Octets(const QByteArray& image, int enregistrement, int position, int taille)

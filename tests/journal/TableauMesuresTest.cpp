@@ -1,22 +1,11 @@
 #include "journal/core/TableauMesures.h"
+#include "support/LigneTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-void Remplir(TableauMesures& t, int ligne)
-{
-    t.setCellule(TableauMesures::ColDate, ligne, QStringLiteral("05/03/2024"));
-    t.setCellule(TableauMesures::ColHeure, ligne, QStringLiteral("07:04:09"));
-    t.setCellule(TableauMesures::ColMaxi, ligne, QStringLiteral("135"));
-    t.setCellule(TableauMesures::ColMini, ligne, QStringLiteral("82"));
-    t.setCellule(TableauMesures::ColPulse, ligne, QStringLiteral("71"));
-}
-
-void RemplirDe(TableauMesures& t, int premiere, int derniere)
-{
-    for (int r = premiere; r <= derniere; ++r)
-        Remplir(t, r);
-}
+const LigneTest Mesure{
+    .maxima = QStringLiteral("135"), .minima = QStringLiteral("82"), .pulsation = QStringLiteral("71")};
 } // namespace
 
 TEST(TableauMesures, TitlesRowNumbersAndWidths)
@@ -41,7 +30,7 @@ TEST(TableauMesures, TitlesAndRowNumbersCannotBeOverwrittenAndSurviveClearing)
     TableauMesures t;
     t.setCellule(0, 5, QStringLiteral("x"));
     t.setCellule(3, 0, QStringLiteral("x"));
-    Remplir(t, 7);
+    Ecrire(t, 7, Mesure);
     t.vider();
     EXPECT_EQ(t.cellule(0, 5), QStringLiteral("5"));
     EXPECT_EQ(t.cellule(3, 0), QStringLiteral("Maxima"));
@@ -81,11 +70,11 @@ TEST(TableauMesures, LastFilledRow)
 {
     TableauMesures t;
     EXPECT_EQ(t.derniereLigneRemplie(1), 1);
-    RemplirDe(t, 1, 10);
+    Ecrire(t, 1, 10, Mesure);
     EXPECT_EQ(t.derniereLigneRemplie(1), 10);
     EXPECT_EQ(t.derniereLigneRemplie(11), 10);   // the start row itself is empty
     EXPECT_EQ(t.derniereLigneRemplie(4001), 10); // past the end: from row 1
-    RemplirDe(t, 11, 4000);
+    Ecrire(t, 11, 4000, Mesure);
     EXPECT_EQ(t.derniereLigneRemplie(1), 4000);
 }
 
@@ -104,7 +93,7 @@ TEST_P(FinDonnees, GoesToTheRowAfterTheFilledRows)
     const CasFin cas = GetParam();
     TableauMesures t;
     if (cas.derniere >= cas.premiere)
-        RemplirDe(t, cas.premiere, cas.derniere);
+        Ecrire(t, cas.premiere, cas.derniere, Mesure);
     if (cas.videe)
         t.setLigne(cas.videe, {});
     t.setLigneCourante(cas.courante);
@@ -127,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(TableauMesures, FinDonnees,
 TEST(TableauMesures, NextIncompleteRowSearchesCyclically)
 {
     TableauMesures t;
-    RemplirDe(t, 1, 4000);
+    Ecrire(t, 1, 4000, Mesure);
     t.setLigneCourante(10);
     EXPECT_EQ(t.ligneIncompleteSuivante(), 10); // nothing incomplete: stays
 
@@ -142,7 +131,7 @@ TEST(TableauMesures, NextIncompleteRowSearchesCyclically)
 
     // The current row itself is found last, after a whole turn.
     TableauMesures u;
-    RemplirDe(u, 1, 4000);
+    Ecrire(u, 1, 4000, Mesure);
     u.setCellule(TableauMesures::ColMaxi, 7, QString());
     u.setLigneCourante(7);
     EXPECT_EQ(u.ligneIncompleteSuivante(), 7);
@@ -151,13 +140,38 @@ TEST(TableauMesures, NextIncompleteRowSearchesCyclically)
 TEST(TableauMesures, ReplacingEverythingKeepsMissingRowsEmpty)
 {
     TableauMesures t;
-    RemplirDe(t, 1, 20);
+    Ecrire(t, 1, 20, Mesure);
     std::vector<TableauMesures::Ligne> lignes(2);
     lignes[1][TableauMesures::ColMaxi - 1] = QStringLiteral("120");
     t.remplacerTout(lignes);
     EXPECT_TRUE(t.estLigneVide(1));
     EXPECT_EQ(t.cellule(TableauMesures::ColMaxi, 2), QStringLiteral("120"));
     EXPECT_TRUE(t.estLigneVide(20));
+}
+
+TEST(TableauMesures, DateAndTimeOfARowKeepOrLoseTheBlanksAtTheirEnds)
+{
+    TableauMesures t;
+    Ecrire(t, 1, Mesure);
+    Ecrire(t, 2, {.date = QStringLiteral(" 06/03/2024"), .heure = QStringLiteral("08:00:00 ")});
+    Ecrire(t, 3, {.date = QString(), .heure = QStringLiteral("09:30:00")});
+    Ecrire(t, 4, {.date = QStringLiteral("07/03/2024"), .heure = QString()});
+    using B = TableauMesures::Blancs;
+    const struct {
+        int ligne;
+        const char* gardes;
+        const char* retires;
+    } cas[] = {
+        {1, "05/03/2024 07:04:09", "05/03/2024 07:04:09"},
+        {2, " 06/03/2024 08:00:00 ", "06/03/2024 08:00:00"},
+        {3, " 09:30:00", "09:30:00"},
+        {4, "07/03/2024 ", "07/03/2024"},
+        {5, " ", ""}, // an empty row
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(t.dateHeure(c.ligne, B::Gardes), QString::fromLatin1(c.gardes)) << c.ligne;
+        EXPECT_EQ(t.dateHeure(c.ligne, B::Retires), QString::fromLatin1(c.retires)) << c.ligne;
+    }
 }
 
 TEST(ValeurNum, DigitsOnlyElseZero)

@@ -30,8 +30,12 @@ TEST(GrapheRapport, ReadingsOnlyAndATrendThatStopsAtTheLastReading)
     TableauMesures t;
     const QDate debut(2024, 3, 1);
     for (int i = 0; i < 20; ++i)
-        Ecrire(t, i + 1, debut.addDays(i / 2).toString(QStringLiteral("dd/MM/yyyy")),
-               i % 2 == 0 ? "07:00:00" : "19:00:00", QString::number(130 + i), "80", "60");
+        Ecrire(t, i + 1,
+               {.date = debut.addDays(i / 2).toString(QStringLiteral("dd/MM/yyyy")),
+                .heure = i % 2 == 0 ? "07:00:00" : "19:00:00",
+                .maxima = QString::number(130 + i),
+                .minima = "80",
+                .pulsation = "60"});
     const GrapheRapport g = PreparerGraphe(LireMesures(t, PeriodeFenetre(21)).mesures, Esc);
 
     const CourbeGraphe& maxima = g.courbes[0];
@@ -63,12 +67,37 @@ TEST(GrapheRapport, ReadingsOnlyAndATrendThatStopsAtTheLastReading)
 TEST(GrapheRapport, GapsStayGapsAndReadingsArePlacedByTheirDates)
 {
     TableauMesures t;
-    Ecrire(t, 1, "01/03/2024", "07:00:00", "130", "80", "60");
-    Ecrire(t, 2, "03/03/2024", "07:00:00", "131", "81", "61"); // two days later: joined
-    Ecrire(t, 3, "10/03/2024", "07:00:00", "132", "82", "");   // a week later: a new stretch
-    Ecrire(t, 4, "02/03/2024", "07:00:00", "200", "82", "62"); // typed out of order
-    Ecrire(t, 5, "00/00/0000", "07:00:00", "140", "90", "70"); // no date: not placed
-    Ecrire(t, 6, "04/03/2024", "07:00:00", "80", "120", "70"); // implausible: not drawn
+    Ecrire(t, 1, {.date = "01/03/2024", .heure = "07:00:00", .maxima = "130", .minima = "80", .pulsation = "60"});
+    Ecrire(t, 2,
+           {.date = "03/03/2024",
+            .heure = "07:00:00",
+            .maxima = "131",
+            .minima = "81",
+            .pulsation = "61"}); // two days later: joined
+    Ecrire(t, 3,
+           {.date = "10/03/2024",
+            .heure = "07:00:00",
+            .maxima = "132",
+            .minima = "82",
+            .pulsation = ""}); // a week later: a new stretch
+    Ecrire(t, 4,
+           {.date = "02/03/2024",
+            .heure = "07:00:00",
+            .maxima = "200",
+            .minima = "82",
+            .pulsation = "62"}); // typed out of order
+    Ecrire(t, 5,
+           {.date = "00/00/0000",
+            .heure = "07:00:00",
+            .maxima = "140",
+            .minima = "90",
+            .pulsation = "70"}); // no date: not placed
+    Ecrire(t, 6,
+           {.date = "04/03/2024",
+            .heure = "07:00:00",
+            .maxima = "80",
+            .minima = "120",
+            .pulsation = "70"}); // implausible: not drawn
     const GrapheRapport g = PreparerGraphe(Lire(t, 6), Esc);
     const CourbeGraphe& maxima = g.courbes[0];
     ASSERT_EQ(maxima.troncons.size(), 2u);
@@ -86,7 +115,7 @@ TEST(GrapheRapport, GapsStayGapsAndReadingsArePlacedByTheirDates)
 TEST(GrapheRapport, ScaleHoldsEveryPlausibleValue)
 {
     TableauMesures t;
-    Ecrire(t, 1, "01/03/2024", "07:00:00", "201", "80", "35");
+    Ecrire(t, 1, {.date = "01/03/2024", .heure = "07:00:00", .maxima = "201", .minima = "80", .pulsation = "35"});
     const GrapheRapport g = PreparerGraphe(Lire(t, 1), Esc);
     EXPECT_EQ(g.valeurMin, 30);
     EXPECT_EQ(g.valeurMax, 220);
@@ -112,8 +141,18 @@ TEST(GrapheRapport, GraduationsFollowTheSpan)
     };
     for (const auto& c : cas) {
         TableauMesures t;
-        Ecrire(t, 1, c.du.toString(QStringLiteral("dd/MM/yyyy")), "08:00:00", "130", "80", "60");
-        Ecrire(t, 2, c.au.toString(QStringLiteral("dd/MM/yyyy")), "08:00:00", "130", "80", "60");
+        Ecrire(t, 1,
+               {.date = c.du.toString(QStringLiteral("dd/MM/yyyy")),
+                .heure = "08:00:00",
+                .maxima = "130",
+                .minima = "80",
+                .pulsation = "60"});
+        Ecrire(t, 2,
+               {.date = c.au.toString(QStringLiteral("dd/MM/yyyy")),
+                .heure = "08:00:00",
+                .maxima = "130",
+                .minima = "80",
+                .pulsation = "60"});
         const GrapheRapport g = PreparerGraphe(Lire(t, 2), Esc);
         ASSERT_EQ(g.graduations.size(), c.nombre) << c.premiere;
         EXPECT_EQ(g.graduations.front().texte, QString::fromUtf8(c.premiere));
@@ -132,9 +171,13 @@ TEST(GrapheRapport, NothingIsDrawnPastTheLastReading)
     TableauMesures t;
     // Readings from 01/03 to 05/03, and one on 14/03 that stretches the axis.
     for (int i = 0; i < 10; ++i)
-        Ecrire(t, i + 1, QDate(2024, 3, 1 + i / 2).toString(QStringLiteral("dd/MM/yyyy")),
-               i % 2 == 0 ? "07:00:00" : "19:00:00", QString::number(150 + i), "90", "70");
-    Ecrire(t, 11, "14/03/2024", "12:00:00", "", "", "70");
+        Ecrire(t, i + 1,
+               {.date = QDate(2024, 3, 1 + i / 2).toString(QStringLiteral("dd/MM/yyyy")),
+                .heure = i % 2 == 0 ? "07:00:00" : "19:00:00",
+                .maxima = QString::number(150 + i),
+                .minima = "90",
+                .pulsation = "70"});
+    Ecrire(t, 11, {.date = "14/03/2024", .heure = "12:00:00", .maxima = "", .minima = "", .pulsation = "70"});
     const GrapheRapport g = PreparerGraphe(Lire(t, 11), Esc);
     ASSERT_TRUE(g.courbes[0].tendance);
     EXPECT_DOUBLE_EQ(g.courbes[0].tendance->fin, Jour(QDate(2024, 3, 5), QTime(19, 0)));
@@ -169,11 +212,41 @@ TEST(GrapheRapport, ChangesOfTreatmentAreMarkedAtTheirDates)
     const QString a = QStringLiteral("Amlodipine 5 mg");
     const QString b = QStringLiteral("Ramipril 5 mg");
     TableauMesures t;
-    Ecrire(t, 1, "01/03/2024", "07:00:00", "140", "90", "70", {a});
-    Ecrire(t, 2, "02/03/2024", "07:00:00", "138", "88", "70", {a});
-    Ecrire(t, 3, "03/03/2024", "19:00:00", "130", "82", "70", {b, a});
-    Ecrire(t, 4, "00/00/0000", "07:00:00", "128", "80", "70", {b}); // a change without a date
-    Ecrire(t, 5, "05/03/2024", "07:00:00", "128", "80", "70", {a, b});
+    Ecrire(t, 1,
+           {.date = "01/03/2024",
+            .heure = "07:00:00",
+            .maxima = "140",
+            .minima = "90",
+            .pulsation = "70",
+            .produits = {a}});
+    Ecrire(t, 2,
+           {.date = "02/03/2024",
+            .heure = "07:00:00",
+            .maxima = "138",
+            .minima = "88",
+            .pulsation = "70",
+            .produits = {a}});
+    Ecrire(t, 3,
+           {.date = "03/03/2024",
+            .heure = "19:00:00",
+            .maxima = "130",
+            .minima = "82",
+            .pulsation = "70",
+            .produits = {b, a}});
+    Ecrire(t, 4,
+           {.date = "00/00/0000",
+            .heure = "07:00:00",
+            .maxima = "128",
+            .minima = "80",
+            .pulsation = "70",
+            .produits = {b}}); // a change without a date
+    Ecrire(t, 5,
+           {.date = "05/03/2024",
+            .heure = "07:00:00",
+            .maxima = "128",
+            .minima = "80",
+            .pulsation = "70",
+            .produits = {a, b}});
     const GrapheRapport g = PreparerGraphe(Lire(t, 5), Esc);
     ASSERT_EQ(g.changementsTraitement.size(), 2u);
     EXPECT_DOUBLE_EQ(g.changementsTraitement[0], Jour(QDate(2024, 3, 3), QTime(19, 0)));

@@ -1,20 +1,9 @@
 #include "JournalPatient.h"
 
 #include <QDate>
+#include <QStringList>
 
 #include <cmath>
-
-void Ecrire(TableauMesures& tableau, int ligne, const QString& date, const QString& heure, const QString& maxi,
-            const QString& mini, const QString& pulse, const QStringList& produits)
-{
-    tableau.setCellule(TableauMesures::ColDate, ligne, date);
-    tableau.setCellule(TableauMesures::ColHeure, ligne, heure);
-    tableau.setCellule(TableauMesures::ColMaxi, ligne, maxi);
-    tableau.setCellule(TableauMesures::ColMini, ligne, mini);
-    tableau.setCellule(TableauMesures::ColPulse, ligne, pulse);
-    for (int k = 0; k < TableauMesures::NbProduits; ++k)
-        tableau.setCellule(TableauMesures::ColProduit1 + k, ligne, k < produits.size() ? produits[k] : QString());
-}
 
 void RemplirJournalPatient(TableauMesures& tableau, int nombre)
 {
@@ -41,8 +30,13 @@ void RemplirJournalPatient(TableauMesures& tableau, int nombre)
             produits << QStringLiteral("Périndopril 4 mg");
         const QString heure = matin ? QStringLiteral("07:%1:12").arg(10 + i % 37, 2, 10, QLatin1Char('0'))
                                     : QStringLiteral("21:%1:40").arg(5 + i % 41, 2, 10, QLatin1Char('0'));
-        Ecrire(tableau, i + 1, debut.addDays(jour).toString(QStringLiteral("dd/MM/yyyy")), heure, QString::number(maxi),
-               QString::number(mini), QString::number(pulse), produits);
+        Ecrire(tableau, i + 1,
+               {.date = debut.addDays(jour).toString(QStringLiteral("dd/MM/yyyy")),
+                .heure = heure,
+                .maxima = QString::number(maxi),
+                .minima = QString::number(mini),
+                .pulsation = QString::number(pulse),
+                .produits = produits});
     }
     // What a real journal holds too: a pulse not taken, a time corrected by hand,
     // a date lost to a bad import and a reading taken in the afternoon.

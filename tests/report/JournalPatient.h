@@ -1,12 +1,7 @@
 #pragma once
 
 #include "journal/core/TableauMesures.h"
-
-#include <QStringList>
-
-// Hand-made rows for the report tests.
-void Ecrire(TableauMesures& tableau, int ligne, const QString& date, const QString& heure, const QString& maxi,
-            const QString& mini, const QString& pulse, const QStringList& produits = {});
+#include "support/LigneTest.h" // the hand-made rows of the report tests
 
 // A lifelike journal of `nombre` readings from row 1, morning and evening from
 // 02/01/2024: pressures a little above 135/85 that come down once a second

@@ -103,11 +103,26 @@ TEST(MesureRapport, ValuesAreDigitsAboveZeroOfAnySize)
 TEST(MesureRapport, TheRowsOfThePeriodAreReadOnceIntoRecords)
 {
     TableauMesures t;
-    Ecrire(t, 2, "05/03/2024", "07:04:09", "131", "", "66",
-           {QStringLiteral(" Amlodipine "), QString(), QStringLiteral("Ramipril")});
-    Ecrire(t, 3, "05/03/2024", "21:00:00", "12a", "", ""); // no value: an empty row
-    Ecrire(t, 4, "00/00/0000", "hh:mm:ss", "129", "81", "0");
-    Ecrire(t, 200, "06/03/2024", "07:00:00", "140", "90", "70"); // outside the window
+    Ecrire(t, 2,
+           {.date = "05/03/2024",
+            .heure = "07:04:09",
+            .maxima = "131",
+            .minima = "",
+            .pulsation = "66",
+            .produits = {QStringLiteral(" Amlodipine "), QString(), QStringLiteral("Ramipril")}});
+    Ecrire(t, 3,
+           {.date = "05/03/2024",
+            .heure = "21:00:00",
+            .maxima = "12a",
+            .minima = "",
+            .pulsation = ""}); // no value: an empty row
+    Ecrire(t, 4, {.date = "00/00/0000", .heure = "hh:mm:ss", .maxima = "129", .minima = "81", .pulsation = "0"});
+    Ecrire(t, 200,
+           {.date = "06/03/2024",
+            .heure = "07:00:00",
+            .maxima = "140",
+            .minima = "90",
+            .pulsation = "70"}); // outside the window
     const MesuresPeriode lues = LireMesures(t, PeriodeFenetre(5));
     EXPECT_EQ(lues.periode.lgDeb, 1);
     EXPECT_EQ(lues.periode.lgFin, 186);

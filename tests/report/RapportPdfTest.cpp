@@ -140,7 +140,7 @@ TEST(RapportPdf, ThePatientLineIsLeftOutWhenEmptyAndTheGuidelineIsNamed)
 TEST(RapportPdf, ASingleReadingStillMakesAReadablePage)
 {
     TableauMesures t;
-    Ecrire(t, 1, "05/03/2024", "07:04:09", "128", "79", "66");
+    Ecrire(t, 1, {.date = "05/03/2024", .heure = "07:04:09", .maxima = "128", .minima = "79", .pulsation = "66"});
     QTemporaryDir dossier;
     const ContenuRapport contenu = PreparerRapport(t, PeriodeFenetre(2), Etabli, QString());
     EXPECT_EQ(contenu.statistiques.nbMesures, 1);
@@ -160,9 +160,9 @@ TEST(RapportPdf, ASingleReadingStillMakesAReadablePage)
 TEST(RapportPdf, ImplausibleReadingsAreListedByRowAndDate)
 {
     TableauMesures t;
-    Ecrire(t, 1, "05/03/2024", "07:00:00", "120", "80", "70");
-    Ecrire(t, 2, "05/03/2024", "07:05:00", "429496730", "80", "70");
-    Ecrire(t, 3, "05/03/2024", "21:00:00", "80", "120", "70");
+    Ecrire(t, 1, {.date = "05/03/2024", .heure = "07:00:00", .maxima = "120", .minima = "80", .pulsation = "70"});
+    Ecrire(t, 2, {.date = "05/03/2024", .heure = "07:05:00", .maxima = "429496730", .minima = "80", .pulsation = "70"});
+    Ecrire(t, 3, {.date = "05/03/2024", .heure = "21:00:00", .maxima = "80", .minima = "120", .pulsation = "70"});
     QTemporaryDir dossier;
     const QString pdf = EcrirePdf(PreparerRapport(t, PeriodeFenetre(4), Etabli, QString()), dossier);
     ASSERT_FALSE(pdf.isEmpty());
@@ -178,7 +178,7 @@ TEST(RapportPdf, ImplausibleReadingsAreListedByRowAndDate)
 TEST(RapportPdf, AFolderThatCannotTakeTheFileGivesFalseAndLeavesNothing)
 {
     TableauMesures t;
-    Ecrire(t, 1, "05/03/2024", "07:04:09", "128", "79", "66");
+    Ecrire(t, 1, {.date = "05/03/2024", .heure = "07:04:09", .maxima = "128", .minima = "79", .pulsation = "66"});
     const ContenuRapport contenu = PreparerRapport(t, PeriodeFenetre(1), Etabli, QString());
     QTemporaryDir dossier;
     const QString absent = QDir(dossier.path()).filePath(QStringLiteral("absent/rapport.pdf"));

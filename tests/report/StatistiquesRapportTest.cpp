@@ -29,16 +29,64 @@ QString Jour(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); 
 // Ten rows worked out by hand (see the expectations below).
 void RemplirDixLignes(TableauMesures& t)
 {
-    Ecrire(t, 1, "01/03/2024", "07:00:00", "120", "80", "60", {A});
-    Ecrire(t, 2, "01/03/2024", "21:00:00", "140", "90", "70", {A});
-    Ecrire(t, 3, "02/03/2024", "11:59:59", "135", "84", "66", {A});
-    Ecrire(t, 4, "02/03/2024", "18:00:00", "134", "85", "", {A, B});
-    Ecrire(t, 5, "02/03/2024", "12:00:00", "119", "79", "72", {QString(), B, QString(), A}); // same set
-    Ecrire(t, 6, "00/00/0000", "08:00:00", "160", "100", "80", {B, A});
-    Ecrire(t, 7, "03/03/2024", "07/30/00", "180", "110", "90", {B});
+    Ecrire(t, 1,
+           {.date = "01/03/2024",
+            .heure = "07:00:00",
+            .maxima = "120",
+            .minima = "80",
+            .pulsation = "60",
+            .produits = {A}});
+    Ecrire(t, 2,
+           {.date = "01/03/2024",
+            .heure = "21:00:00",
+            .maxima = "140",
+            .minima = "90",
+            .pulsation = "70",
+            .produits = {A}});
+    Ecrire(t, 3,
+           {.date = "02/03/2024",
+            .heure = "11:59:59",
+            .maxima = "135",
+            .minima = "84",
+            .pulsation = "66",
+            .produits = {A}});
+    Ecrire(t, 4,
+           {.date = "02/03/2024",
+            .heure = "18:00:00",
+            .maxima = "134",
+            .minima = "85",
+            .pulsation = "",
+            .produits = {A, B}});
+    Ecrire(t, 5,
+           {.date = "02/03/2024",
+            .heure = "12:00:00",
+            .maxima = "119",
+            .minima = "79",
+            .pulsation = "72",
+            .produits = {QString(), B, QString(), A}}); // same set
+    Ecrire(t, 6,
+           {.date = "00/00/0000",
+            .heure = "08:00:00",
+            .maxima = "160",
+            .minima = "100",
+            .pulsation = "80",
+            .produits = {B, A}});
+    Ecrire(t, 7,
+           {.date = "03/03/2024",
+            .heure = "07/30/00",
+            .maxima = "180",
+            .minima = "110",
+            .pulsation = "90",
+            .produits = {B}});
     // row 8 stays empty
-    Ecrire(t, 9, "03/03/2024", "20:00:00", "12a", "70", "64", {QStringLiteral(" Ramipril 5 mg ")});
-    Ecrire(t, 10, "04/03/2024", "17:59:59", "100", "60", "50");
+    Ecrire(t, 9,
+           {.date = "03/03/2024",
+            .heure = "20:00:00",
+            .maxima = "12a",
+            .minima = "70",
+            .pulsation = "64",
+            .produits = {QStringLiteral(" Ramipril 5 mg ")}});
+    Ecrire(t, 10, {.date = "04/03/2024", .heure = "17:59:59", .maxima = "100", .minima = "60", .pulsation = "50"});
 }
 
 // Two readings in the morning and two in the evening from `debut`, for `jours` days.
@@ -47,7 +95,12 @@ void RemplirProtocole(TableauMesures& t, const QDate& debut, int jours, int maxi
     const char* const heures[] = {"06:30:00", "06:35:00", "21:00:00", "21:05:00"};
     for (int j = 0; j < jours; ++j)
         for (const char* h : heures)
-            Ecrire(t, ligne++, Jour(debut.addDays(j)), h, QString::number(maxi), QString::number(mini), "70");
+            Ecrire(t, ligne++,
+                   {.date = Jour(debut.addDays(j)),
+                    .heure = h,
+                    .maxima = QString::number(maxi),
+                    .minima = QString::number(mini),
+                    .pulsation = "70"});
 }
 } // namespace
 
@@ -222,7 +275,7 @@ TEST(Statistiques, HomeProtocolLeavesOutTheFirstDay)
         t.setCellule(TableauMesures::ColMini, ligne, QStringLiteral("110"));
     }
     // The second evening reading of 02/05 taken at 00:30 on 03/05.
-    Ecrire(t, 8, "03/05/2024", "00:30:00", "130", "80", "70");
+    Ecrire(t, 8, {.date = "03/05/2024", .heure = "00:30:00", .maxima = "130", .minima = "80", .pulsation = "70"});
     const StatistiquesRapport s = Calculer(t, Lignes(1, 186));
     const Protocole& p = s.jugement.protocole;
     EXPECT_EQ(s.nbSoir, 8);
@@ -247,7 +300,7 @@ TEST(Statistiques, HomeProtocolLeavesOutTheFirstDay)
 
     // One reading fewer: 11 after the first day, the protocol is not met and the
     // verdict, on every reading holding both pressures, only indicative.
-    Ecrire(t, 16, "", "", "", "", "");
+    Ecrire(t, 16, {.date = "", .heure = "", .maxima = "", .minima = "", .pulsation = ""});
     const StatistiquesRapport moins = Calculer(t, Lignes(1, 186));
     EXPECT_EQ(moins.jugement.protocole.mesuresRetenues, 11);
     EXPECT_FALSE(moins.jugement.protocole.respecte());
@@ -305,8 +358,12 @@ TEST(Statistiques, VerdictJudgesTheMeansAsPrintedAtTheGuidelinesThreshold)
         int ligne = 1;
         for (const auto& [nombre, mesure] : c.mesures)
             for (int k = 0; k < nombre; ++k, ++ligne)
-                Ecrire(t, ligne, "05/03/2024", "07:00:00", QString::number(mesure / 1000),
-                       QString::number(mesure % 1000), "70");
+                Ecrire(t, ligne,
+                       {.date = "05/03/2024",
+                        .heure = "07:00:00",
+                        .maxima = QString::number(mesure / 1000),
+                        .minima = QString::number(mesure % 1000),
+                        .pulsation = "70"});
         const StatistiquesRapport s = Calculer(t, Lignes(1, 186), c.norme);
         EXPECT_EQ(s.jugement.verdict, c.attendu) << c.cas;
         // Ten readings on one day: only an indication.
@@ -318,11 +375,17 @@ TEST(Statistiques, VerdictJudgesTheMeansAsPrintedAtTheGuidelinesThreshold)
 TEST(Statistiques, ImplausibleReadingsAreLeftOutOfEveryFigure)
 {
     TableauMesures t;
-    Ecrire(t, 1, "05/03/2024", "07:00:00", "120", "80", "70");
-    Ecrire(t, 2, "05/03/2024", "07:05:00", "429496730", "80", "70"); // an import gone wrong
-    Ecrire(t, 3, "05/03/2024", "21:00:00", "80", "120", "70");       // swapped
-    Ecrire(t, 4, "05/03/2024", "21:05:00", "130", "84", "300");
-    Ecrire(t, 5, "06/03/2024", "07:00:00", "140", "88", "72");
+    Ecrire(t, 1, {.date = "05/03/2024", .heure = "07:00:00", .maxima = "120", .minima = "80", .pulsation = "70"});
+    Ecrire(t, 2,
+           {.date = "05/03/2024",
+            .heure = "07:05:00",
+            .maxima = "429496730",
+            .minima = "80",
+            .pulsation = "70"}); // an import gone wrong
+    Ecrire(t, 3,
+           {.date = "05/03/2024", .heure = "21:00:00", .maxima = "80", .minima = "120", .pulsation = "70"}); // swapped
+    Ecrire(t, 4, {.date = "05/03/2024", .heure = "21:05:00", .maxima = "130", .minima = "84", .pulsation = "300"});
+    Ecrire(t, 5, {.date = "06/03/2024", .heure = "07:00:00", .maxima = "140", .minima = "88", .pulsation = "72"});
     const StatistiquesRapport s = Calculer(t, Lignes(1, 186));
     EXPECT_EQ(s.nbMesures, 5);
     EXPECT_EQ(s.nbRetenues(), 2);
@@ -341,8 +404,8 @@ TEST(Statistiques, ImplausibleReadingsAreLeftOutOfEveryFigure)
 TEST(Statistiques, MeanPairsUseReadingsHoldingBothPressures)
 {
     TableauMesures t;
-    Ecrire(t, 1, "05/03/2024", "07:00:00", "150", "", "70");
-    Ecrire(t, 2, "05/03/2024", "21:00:00", "120", "80", "72");
+    Ecrire(t, 1, {.date = "05/03/2024", .heure = "07:00:00", .maxima = "150", .minima = "", .pulsation = "70"});
+    Ecrire(t, 2, {.date = "05/03/2024", .heure = "21:00:00", .maxima = "120", .minima = "80", .pulsation = "72"});
     const StatistiquesRapport s = Calculer(t, Lignes(1, 186));
     EXPECT_EQ(s.resume(Groupe::Ensemble, SerieMaxi).moyenneDixiemes(), 1350);
     EXPECT_EQ(s.jugement.moyenneMaxima, 1200);
@@ -353,11 +416,32 @@ TEST(Statistiques, MeanPairsUseReadingsHoldingBothPressures)
 TEST(Statistiques, CountsOfIsolatedSystolicLowPressureAndPulseAtTheirBoundaries)
 {
     TableauMesures t;
-    Ecrire(t, 1, "05/03/2024", "07:00:00", "135", "84", "49");  // ISH, pulse < 50
-    Ecrire(t, 2, "05/03/2024", "07:01:00", "135", "85", "50");  // not isolated
-    Ecrire(t, 3, "05/03/2024", "07:02:00", "99", "60", "100");  // low
-    Ecrire(t, 4, "05/03/2024", "07:03:00", "100", "60", "101"); // not low, pulse > 100
-    Ecrire(t, 5, "05/03/2024", "07:04:00", "160", "", "");      // one pressure: no class, no ISH
+    Ecrire(t, 1,
+           {.date = "05/03/2024",
+            .heure = "07:00:00",
+            .maxima = "135",
+            .minima = "84",
+            .pulsation = "49"}); // ISH, pulse < 50
+    Ecrire(t, 2,
+           {.date = "05/03/2024",
+            .heure = "07:01:00",
+            .maxima = "135",
+            .minima = "85",
+            .pulsation = "50"}); // not isolated
+    Ecrire(t, 3,
+           {.date = "05/03/2024", .heure = "07:02:00", .maxima = "99", .minima = "60", .pulsation = "100"}); // low
+    Ecrire(t, 4,
+           {.date = "05/03/2024",
+            .heure = "07:03:00",
+            .maxima = "100",
+            .minima = "60",
+            .pulsation = "101"}); // not low, pulse > 100
+    Ecrire(t, 5,
+           {.date = "05/03/2024",
+            .heure = "07:04:00",
+            .maxima = "160",
+            .minima = "",
+            .pulsation = ""}); // one pressure: no class, no ISH
     const StatistiquesRapport esc = Calculer(t, Lignes(1, 186));
     EXPECT_EQ(esc.nbSystoliqueIsolee, 1);
     EXPECT_EQ(esc.nbBasse, 1);
@@ -370,7 +454,13 @@ TEST(Statistiques, CountsOfIsolatedSystolicLowPressureAndPulseAtTheirBoundaries)
 TEST(Statistiques, OneReadingAndAnEmptyPeriod)
 {
     TableauMesures t;
-    Ecrire(t, 1, "05/03/2024", "07:00:00", "128", "79", "66", {A});
+    Ecrire(t, 1,
+           {.date = "05/03/2024",
+            .heure = "07:00:00",
+            .maxima = "128",
+            .minima = "79",
+            .pulsation = "66",
+            .produits = {A}});
     const StatistiquesRapport un = Calculer(t, Lignes(1, 186));
     EXPECT_EQ(un.nbMesures, 1);
     EXPECT_EQ(un.jugement.verdict, VerdictDomicile::SousSeuil);
@@ -424,12 +514,17 @@ TEST(Statistiques, FourThousandReadings)
 TEST(PeriodeRapport, ByDatesTheGraphCoversExactlyThePeriod)
 {
     TableauMesures t;
-    Ecrire(t, 1, "01/03/2024", "07:00:00", "120", "80", "60");
-    Ecrire(t, 2, "02/03/2024", "07:00:00", "130", "82", "61");
-    Ecrire(t, 3, "00/00/0000", "07:00:00", "140", "84", "62");
-    Ecrire(t, 4, "20/02/2024", "07:00:00", "150", "86", "63"); // typed out of order
-    Ecrire(t, 5, "06/03/2024", "21:00:00", "160", "88", "64");
-    Ecrire(t, 6, "07/03/2024", "07:00:00", "170", "90", "65");
+    Ecrire(t, 1, {.date = "01/03/2024", .heure = "07:00:00", .maxima = "120", .minima = "80", .pulsation = "60"});
+    Ecrire(t, 2, {.date = "02/03/2024", .heure = "07:00:00", .maxima = "130", .minima = "82", .pulsation = "61"});
+    Ecrire(t, 3, {.date = "00/00/0000", .heure = "07:00:00", .maxima = "140", .minima = "84", .pulsation = "62"});
+    Ecrire(t, 4,
+           {.date = "20/02/2024",
+            .heure = "07:00:00",
+            .maxima = "150",
+            .minima = "86",
+            .pulsation = "63"}); // typed out of order
+    Ecrire(t, 5, {.date = "06/03/2024", .heure = "21:00:00", .maxima = "160", .minima = "88", .pulsation = "64"});
+    Ecrire(t, 6, {.date = "07/03/2024", .heure = "07:00:00", .maxima = "170", .minima = "90", .pulsation = "65"});
 
     const PeriodeRapport p = PeriodeDates(t, QDate(2024, 3, 2), QDate(2024, 3, 6));
     EXPECT_EQ(p.lgDeb, 2);

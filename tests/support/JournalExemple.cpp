@@ -6,22 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-void Remplir(TableauMesures& tableau, int ligne, const QString& maxi, const QString& mini, const QString& pulse,
-             const QString& date, const QString& heure)
-{
-    tableau.setCellule(TableauMesures::ColDate, ligne, date);
-    tableau.setCellule(TableauMesures::ColHeure, ligne, heure);
-    tableau.setCellule(TableauMesures::ColMaxi, ligne, maxi);
-    tableau.setCellule(TableauMesures::ColMini, ligne, mini);
-    tableau.setCellule(TableauMesures::ColPulse, ligne, pulse);
-}
-
-void Remplir(TableauMesures& tableau, int premiere, int derniere, int maxi, int mini, int pulse)
-{
-    for (int ligne = premiere; ligne <= derniere; ++ligne)
-        Remplir(tableau, ligne, QString::number(maxi), QString::number(mini), QString::number(pulse));
-}
-
 void RemplirJournal(TableauMesures& tableau, int nombre)
 {
     unsigned graine = 12345;
@@ -38,8 +22,12 @@ void RemplirJournal(TableauMesures& tableau, int nombre)
         const int pulse = 68 + static_cast<int>(5 * std::cos(i / 11.0)) + bruit(6);
         const QString heure =
             i % 2 == 0 ? QStringLiteral("07:%1:12").arg(10 + i % 40) : QStringLiteral("21:%1:40").arg(10 + i % 45);
-        Remplir(tableau, ligne, QString::number(maxi), QString::number(mini), QString::number(pulse),
-                debut.addDays(i / 2).toString(QStringLiteral("dd/MM/yyyy")), heure);
+        Ecrire(tableau, ligne,
+               {.date = debut.addDays(i / 2).toString(QStringLiteral("dd/MM/yyyy")),
+                .heure = heure,
+                .maxima = QString::number(maxi),
+                .minima = QString::number(mini),
+                .pulsation = QString::number(pulse)});
     }
     // A pulse not taken, a reading typed with a blank, an emptied row.
     tableau.setCellule(TableauMesures::ColPulse, 140, QString());
