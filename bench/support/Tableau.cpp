@@ -45,7 +45,7 @@ const LigneTableau Lignes[] = {
     {"Importing Apple Health's export.xml of 100 MB (streamed)", "Import_AppleSante100Mo", "Base_LireOctetsApple",
      "reading the same file's bytes", Cible::Rapport},
     {"Report for the doctor (PDF)", "Action_Rapport", "Base_PdfNu", "QPdfWriter: one A4 page with one word",
-     Cible::Image},
+     Cible::Apercu},
     {"Report for the doctor: the one page, 186 readings", "Rapport_UnePage", "Base_PdfNu",
      "QPdfWriter: one A4 page with one word", Cible::Apercu},
     {"Report for the doctor: 4000 readings with the list pages", "Rapport_Complet4000", "Base_PdfNu",
