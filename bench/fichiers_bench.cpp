@@ -102,7 +102,10 @@ void Journal_SauverAvecSauvegarde(benchmark::State& etat)
     Dossier d;
     ImageFichier image;
     image.copierLignes(JournalPlein());
-    EcrireBrut(d.chemin("SyDiCardo.dat"), image.octets());
+    // Written as the program writes a journal it creates: its owner's alone.
+    if (AccesFichiers::disque().remplacer(d.chemin("SyDiCardo.dat"), image.octets()) !=
+        AccesFichiers::Ecriture::Reussie)
+        std::abort();
     TableauMesures tableau;
     HorlogeFixe horloge;
     DocumentJournal journal(tableau, AccesFichiers::disque(), horloge);

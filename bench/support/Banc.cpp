@@ -88,7 +88,10 @@ void EcrireFichiersProgramme(const QString& dossier)
     ImageFichier image;
     image.copierLignes(journal);
     const QString donnees = dossier + QStringLiteral("/SyDiCardo.dat");
-    Ecrire(donnees, image.octets());
+    // The journal as the program creates it: its owner's alone (a backup of it is then
+    // the same file under a second name, not a copy).
+    if (AccesFichiers::disque().remplacer(donnees, image.octets()) != AccesFichiers::Ecriture::Reussie)
+        std::abort();
     Ecrire(dossier + QStringLiteral("/Journal.csv"), ExporterCsv(journal));
     Ecrire(dossier + QLatin1Char('/') + NomFichierProduits,
            ComposerProduits({QStringLiteral("Ramipril 5 mg"), QStringLiteral("Kardégic 75 mg")}));
