@@ -28,7 +28,7 @@ std::optional<TendanceGraphe> Tendance(const std::vector<PointGraphe>& points)
     const auto [premier, dernier] = std::minmax_element(
         points.begin(), points.end(), [](const PointGraphe& a, const PointGraphe& b) { return a.jour < b.jour; });
     const double x0 = premier->jour;
-    if (dernier->jour <= x0)
+    if (dernier->jour - x0 < JoursMinTendance)
         return std::nullopt;
     const double n = static_cast<double>(points.size());
     double sx = 0, sy = 0;

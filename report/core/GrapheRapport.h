@@ -24,7 +24,11 @@ struct PointGraphe {
 };
 
 // Least-squares line of a series over its readings against time, drawn from the
-// first reading to the last.
+// first reading to the last. Its slope is printed per week: over readings a few
+// hours apart that would be noise multiplied, so there is no trend before the
+// readings span JoursMinTendance days.
+inline constexpr double JoursMinTendance = 3.0;
+
 struct TendanceGraphe {
     double debut = 0; // days of the first and last readings
     double fin = 0;
@@ -36,7 +40,7 @@ struct TendanceGraphe {
 
 struct CourbeGraphe {
     std::vector<std::vector<PointGraphe>> troncons; // the readings, cut at the gaps
-    std::optional<TendanceGraphe> tendance;         // none under two readings at different times
+    std::optional<TendanceGraphe> tendance;         // none when the readings span under JoursMinTendance
     int nbPoints() const;
 };
 

@@ -9,6 +9,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 const QColor Encre(0x1A, 0x1A, 0x1A);
 const QColor Gris(0x5F, 0x5F, 0x5F);
@@ -448,6 +450,9 @@ double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double haut
                           .arg(g.seuilMinima);
     if (!g.changementsTraitement.empty())
         legende += QStringLiteral(" Tirets violets verticaux : changement de traitement.");
+    if (std::any_of(g.courbes.begin(), g.courbes.end(), [](const CourbeGraphe& c) { return !c.tendance; }))
+        legende += QStringLiteral(" « – » : pas de tendance sur moins de %1 jours de mesures.")
+                       .arg(static_cast<int>(JoursMinTendance));
     if (g.nbSansDate > 0)
         legende += QStringLiteral(" %1 mesure%2 sans date lisible hors du graphe.")
                        .arg(g.nbSansDate)

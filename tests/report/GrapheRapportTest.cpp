@@ -252,3 +252,30 @@ TEST(GrapheRapport, ChangesOfTreatmentAreMarkedAtTheirDates)
     EXPECT_DOUBLE_EQ(g.changementsTraitement[0], Jour(QDate(2024, 3, 3), QTime(19, 0)));
     EXPECT_DOUBLE_EQ(g.changementsTraitement[1], Jour(QDate(2024, 3, 5), QTime(7, 0)));
 }
+
+// A slope per week is only drawn and printed over readings that span three days:
+// three readings typed within seconds once gave "-1382376,5 mmHg par semaine".
+TEST(GrapheRapport, NoTrendOverReadingsSpanningLessThanThreeDays)
+{
+    const struct {
+        const char* cas;
+        QString dernierJour;
+        QString derniereHeure;
+        bool tendance;
+    } cas[] = {
+        {"seconds apart", "01/03/2024", "07:00:02", false},
+        {"just under three days", "04/03/2024", "06:59:59", false},
+        {"three days", "04/03/2024", "07:00:00", true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        TableauMesures t;
+        Ecrire(t, 1, {.date = "01/03/2024", .heure = "07:00:00", .maxima = "138", .minima = "88", .pulsation = "72"});
+        Ecrire(t, 2, {.date = "01/03/2024", .heure = "07:00:01", .maxima = "142", .minima = "91", .pulsation = "75"});
+        Ecrire(t, 3,
+               {.date = c.dernierJour, .heure = c.derniereHeure, .maxima = "129", .minima = "84", .pulsation = "70"});
+        const GrapheRapport g = PreparerGraphe(Lire(t, 3), Esc);
+        for (const CourbeGraphe& courbe : g.courbes)
+            EXPECT_EQ(courbe.tendance.has_value(), c.tendance);
+    }
+}

@@ -153,6 +153,8 @@ TEST(RapportPdf, ASingleReadingStillMakesAReadablePage)
     EXPECT_TRUE(texte.contains(QStringLiteral("aucun produit")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Verdict indicatif seulement")));
     EXPECT_TRUE(texte.contains(QStringLiteral("n'évoquent pas")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("pas de tendance sur moins de")));
+    EXPECT_FALSE(texte.contains(QStringLiteral("par semaine")));
     EXPECT_GT(PartNonBlanche(RendrePremierePage(pdf, 40)), 0.05);
 }
 
