@@ -1,6 +1,7 @@
 #include "report/DialoguePeriode.h"
 #include "app/DialoguesQt.h"
 #include "support/Environnement.h"
+#include "support/GardeModale.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,14 +73,7 @@ TEST(DialoguePeriode, ThroughTheRealDialogsAcceptGivesThePeriodAndCancelNothing)
             modal->findChild<QRadioButton*>(QStringLiteral("RbDates"))->setChecked(true);
             QTest::mouseClick(modal->findChild<QPushButton*>(QString::fromLatin1(bouton)), Qt::LeftButton);
         });
-        // A time-out closes whatever is left open so that the test cannot hang.
-        QTimer garde;
-        garde.setSingleShot(true);
-        QObject::connect(&garde, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        garde.start(5000);
+        const GardeModale garde;
         const std::optional<DemandePeriode> choisie = dialogues.demanderPeriode(nullptr, proposee);
         ASSERT_TRUE(repondu) << bouton;
         if (QString::fromLatin1(bouton) == QStringLiteral("BtEcrire")) {

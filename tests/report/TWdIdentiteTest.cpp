@@ -2,6 +2,7 @@
 #include "app/DialoguesQt.h"
 #include "support/DialoguesScriptes.h"
 #include "support/Environnement.h"
+#include "support/GardeModale.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -192,14 +193,7 @@ TEST(TWdIdentite, ThroughTheRealDialogsOkAndCancelAreKnownAfterwards)
             Taper(modal->findChild<QLineEdit*>(QStringLiteral("EdNaissance")), QStringLiteral("03/04/1950"));
             QTest::mouseClick(modal->findChild<QPushButton*>(QString::fromLatin1(bouton)), Qt::LeftButton);
         });
-        // A time-out closes whatever is left open so that the test cannot hang.
-        QTimer garde;
-        garde.setSingleShot(true);
-        QObject::connect(&garde, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        garde.start(5000);
+        const GardeModale garde;
         dialogues.montrerModal(&fenetre);
         ASSERT_TRUE(repondu) << bouton;
         const bool ok = QString::fromLatin1(bouton) == QStringLiteral("BtOK");
