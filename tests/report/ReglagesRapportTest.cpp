@@ -5,6 +5,7 @@
 #include "app/TWdMain.h"
 #include "help/TWdAide.h"
 #include "support/Environnement.h"
+#include "support/Frappe.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,17 +18,6 @@
 
 namespace {
 const QString Ini = QStringLiteral("SyDiCardo.ini");
-
-// Types `texte` key by key; letters beyond ASCII come as the text of a key press.
-void Taper(QWidget* champ, const QString& texte)
-{
-    for (const QChar c : texte) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(champ, static_cast<char>(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, champ, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 // The identity window, answered by typing into it and pressing a button.
 std::function<void(QWidget*)> Remplir(const QString& nom, const QString& naissance, const char* bouton = "BtOK")

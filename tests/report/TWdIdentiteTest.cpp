@@ -2,6 +2,7 @@
 #include "app/DialoguesQt.h"
 #include "support/DialoguesScriptes.h"
 #include "support/Environnement.h"
+#include "support/Frappe.h"
 #include "support/GardeModale.h"
 
 #include <QApplication>
@@ -14,17 +15,6 @@
 
 namespace {
 const QDate Aujourdhui(2024, 3, 5);
-
-// Types `texte` key by key; letters beyond ASCII come as the text of a key press.
-void Taper(QWidget* champ, const QString& texte)
-{
-    for (const QChar c : texte) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(champ, static_cast<char>(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, champ, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 struct Fenetre {
     DialoguesScriptes dialogues;
