@@ -70,7 +70,10 @@ MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& 
     lues.periode = periode;
     const int fin = std::min(periode.lgFin, int{TableauMesures::NbLignes});
     for (int ligne = std::max(periode.lgDeb, 1); ligne <= fin; ++ligne) {
-        if (!periode.inclut(tableau, ligne))
+        // The date is read once: it decides whether the row belongs to the period.
+        const QString texteDate = tableau.cellule(TableauMesures::ColDate, ligne).trimmed();
+        const std::optional<QDate> date = LireDateMesure(texteDate);
+        if (!periode.inclut(ligne, date))
             continue;
         MesureRapport m;
         m.maxima = LireValeur(tableau.cellule(TableauMesures::ColMaxi, ligne));
@@ -81,9 +84,9 @@ MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& 
             continue;
         }
         m.ligne = ligne;
-        m.texteDate = tableau.cellule(TableauMesures::ColDate, ligne).trimmed();
+        m.texteDate = texteDate;
         m.texteHeure = tableau.cellule(TableauMesures::ColHeure, ligne).trimmed();
-        m.date = LireDateMesure(m.texteDate);
+        m.date = date;
         m.heure = LireHeureMesure(m.texteHeure);
         for (int k = 0; k < TableauMesures::NbProduits; ++k) {
             const QString nom = tableau.cellule(TableauMesures::ColProduit1 + k, ligne).trimmed();

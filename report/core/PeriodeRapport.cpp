@@ -8,14 +8,11 @@ namespace {
 bool DansIntervalle(const QDate& date, const QDate& du, const QDate& au) { return date >= du && date <= au; }
 } // namespace
 
-bool PeriodeRapport::inclut(const TableauMesures& tableau, int ligne) const
+bool PeriodeRapport::inclut(int ligne, const std::optional<QDate>& date) const
 {
     if (ligne < lgDeb || ligne > lgFin)
         return false;
-    if (!du || !au)
-        return true;
-    const std::optional<QDate> date = LireDateMesure(tableau.cellule(TableauMesures::ColDate, ligne));
-    return !date || DansIntervalle(*date, *du, *au);
+    return !du || !au || !date || DansIntervalle(*date, *du, *au);
 }
 
 PeriodeRapport PeriodeFenetre(int ligneCourante)

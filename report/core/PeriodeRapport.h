@@ -18,7 +18,9 @@ struct PeriodeRapport {
     std::optional<QDate> au;
 
     bool estVide() const { return lgFin < lgDeb; }
-    bool inclut(const TableauMesures& tableau, int ligne) const;
+    // Whether the row `ligne`, whose date cell reads as `date` (nothing when it
+    // cannot be read), belongs to the period.
+    bool inclut(int ligne, const std::optional<QDate>& date) const;
 };
 
 PeriodeRapport PeriodeFenetre(int ligneCourante);

@@ -1,6 +1,7 @@
 #include "report/core/StatistiquesRapport.h"
 #include "JournalPatient.h"
 #include "graphs/core/Series.h"
+#include "report/core/DateHeureMesure.h"
 #include "report/core/RapportPdf.h"
 #include "report/core/TextesRapport.h"
 
@@ -531,7 +532,8 @@ TEST(PeriodeRapport, ByDatesTheGraphCoversExactlyThePeriod)
     EXPECT_EQ(p.lgFin, 5);
     const bool inclus[] = {false, true, true, false, true, false};
     for (int ligne = 1; ligne <= 6; ++ligne)
-        EXPECT_EQ(p.inclut(t, ligne), inclus[ligne - 1]) << ligne;
+        EXPECT_EQ(p.inclut(ligne, LireDateMesure(t.cellule(TableauMesures::ColDate, ligne))), inclus[ligne - 1])
+            << ligne;
 
     const ContenuRapport c = PreparerRapport(t, p, QDateTime(QDate(2024, 3, 8), QTime(8, 0)), QString());
     const StatistiquesRapport& s = c.statistiques;
