@@ -2,6 +2,7 @@
 
 #include "importer/ModeleApercuImport.h"
 #include "journal/core/ImportAjout.h"
+#include "platform/BoutonsDialogue.h"
 #include "platform/Panneau.h"
 #include "platform/core/Couleurs.h"
 
@@ -136,14 +137,10 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
     dansBilan->addWidget(m_lbPlace);
     dansBilan->addStretch(1);
 
-    auto* boutons = new QDialogButtonBox(this);
-    m_btImporter = boutons->addButton(QStringLiteral("Importer"), QDialogButtonBox::AcceptRole);
-    m_btImporter->setObjectName(QStringLiteral("BtImporter"));
-    m_btImporter->setDefault(true);
-    boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("BtAnnuler"));
-    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const BoutonsDialogue boutons =
+        CreerBoutonsDialogue(this, QStringLiteral("Importer"), QStringLiteral("BtImporter"));
+    m_btImporter = boutons.valider;
+    connect(boutons.boite, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* bas = new QHBoxLayout;
     bas->addWidget(apercu);
@@ -154,7 +151,7 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
     colonne->addWidget(colonnes);
     colonne->addWidget(m_lbMessage);
     colonne->addLayout(bas);
-    colonne->addWidget(boutons);
+    colonne->addWidget(boutons.boite);
     colonne->setSizeConstraint(QLayout::SetFixedSize);
 
     m_libres = LignesLibres(m_journal);

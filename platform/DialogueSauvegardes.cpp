@@ -1,5 +1,6 @@
 #include "platform/DialogueSauvegardes.h"
 
+#include "platform/BoutonsDialogue.h"
 #include "platform/core/Horloge.h"
 
 #include <QDialogButtonBox>
@@ -44,21 +45,16 @@ DialogueSauvegardes::DialogueSauvegardes(const QList<SauvegardeProposee>& sauveg
         m_liste->selectRow(0);
     connect(m_liste, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
 
-    auto* boutons = new QDialogButtonBox(this);
-    QPushButton* restaurer = boutons->addButton(QStringLiteral("Restaurer"), QDialogButtonBox::AcceptRole);
-    restaurer->setObjectName(QStringLiteral("BtRestaurer"));
-    restaurer->setDefault(true);
-    restaurer->setEnabled(m_liste->rowCount() > 0);
-    boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("BtAnnuler"));
-    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const BoutonsDialogue boutons =
+        CreerBoutonsDialogue(this, QStringLiteral("Restaurer"), QStringLiteral("BtRestaurer"));
+    boutons.valider->setEnabled(m_liste->rowCount() > 0);
+    connect(boutons.boite, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(
         new QLabel(QStringLiteral("Versions gardées du fichier, de la plus récente à la plus ancienne :"), this));
     colonne->addWidget(m_liste);
-    colonne->addWidget(boutons);
+    colonne->addWidget(boutons.boite);
     resize(420, 360);
 }
 

@@ -1,4 +1,5 @@
 #include "report/DialoguePeriode.h"
+#include "platform/BoutonsDialogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,14 +53,9 @@ DialoguePeriode::DialoguePeriode(const DemandePeriode& proposee, QWidget* parent
     m_ckListe->setObjectName(QStringLiteral("CkListe"));
     m_ckListe->setChecked(proposee.listeMesures);
 
-    auto* boutons = new QDialogButtonBox(this);
-    QPushButton* ecrire = boutons->addButton(QStringLiteral("Écrire le rapport"), QDialogButtonBox::AcceptRole);
-    ecrire->setObjectName(QStringLiteral("BtEcrire"));
-    ecrire->setDefault(true);
-    boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("BtAnnuler"));
-    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const BoutonsDialogue boutons =
+        CreerBoutonsDialogue(this, QStringLiteral("Écrire le rapport"), QStringLiteral("BtEcrire"));
+    connect(boutons.boite, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* dates = new QGridLayout;
     dates->addWidget(m_rbDates, 0, 0);
@@ -79,7 +75,7 @@ DialoguePeriode::DialoguePeriode(const DemandePeriode& proposee, QWidget* parent
     colonne->addLayout(norme);
     colonne->addWidget(m_ckListe);
     colonne->addSpacing(8);
-    colonne->addWidget(boutons);
+    colonne->addWidget(boutons.boite);
     suivreChoix();
 }
 

@@ -1,5 +1,6 @@
 #include "report/TWdIdentite.h"
 
+#include "platform/BoutonsDialogue.h"
 #include "platform/Dialogues.h"
 #include "platform/core/Horloge.h"
 
@@ -49,14 +50,8 @@ TWdIdentite::TWdIdentite(const IdentitePatient& patient, const QDate& aujourdhui
     champs->addRow(QStringLiteral("&Nom :"), m_edNom);
     champs->addRow(QStringLiteral("&Date de naissance :"), m_edNaissance);
 
-    auto* boutons = new QDialogButtonBox(this);
-    QPushButton* ok = boutons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("BtOK"));
-    ok->setDefault(true);
-    boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("BtAnnuler"));
-    connect(boutons, &QDialogButtonBox::accepted, this, &TWdIdentite::BtOKClick);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const BoutonsDialogue boutons = CreerBoutonsDialogue(this, QStringLiteral("OK"), QStringLiteral("BtOK"));
+    connect(boutons.boite, &QDialogButtonBox::accepted, this, &TWdIdentite::BtOKClick);
 
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(new QLabel(QStringLiteral("Imprimés en tête des rapports pour le médecin ;\n"
@@ -64,7 +59,7 @@ TWdIdentite::TWdIdentite(const IdentitePatient& patient, const QDate& aujourdhui
                                   this));
     colonne->addLayout(champs);
     colonne->addSpacing(8);
-    colonne->addWidget(boutons);
+    colonne->addWidget(boutons.boite);
 }
 
 IdentitePatient TWdIdentite::identite() const
