@@ -7,39 +7,30 @@
 #include <gtest/gtest.h>
 
 namespace {
+// A row of the dial: the step from one point of a hand to the next at position k,
+// signs included, and the last points of the minute and second hands.
 struct Rangee {
     int k;
-    int dx, dy;
+    QPoint pas;
     QPoint derniereMinute;
     QPoint derniereSeconde;
 };
 
-// Rows worked out by hand from the dial's construction.
+// Rows worked out by hand from the dial's construction: up and right in the first
+// quarter, down and right in the second, down and left in the third, up and left in the last.
 const Rangee Rangees[] = {
-    {0, 0, 11, {150, 84}, {150, 73}},   {7, 7, 8, {192, 102}, {199, 94}},    {15, 11, 0, {216, 150}, {227, 150}},
-    {22, 8, 7, {198, 192}, {206, 199}}, {30, 0, 11, {150, 216}, {150, 227}}, {45, 11, 0, {84, 150}, {73, 150}},
-    {59, 1, 11, {144, 84}, {143, 73}},
+    {0, {0, -11}, {150, 84}, {150, 73}},   {7, {7, -8}, {192, 102}, {199, 94}},   {15, {11, 0}, {216, 150}, {227, 150}},
+    {22, {8, 7}, {198, 192}, {206, 199}},  {30, {0, 11}, {150, 216}, {150, 227}}, {45, {-11, 0}, {84, 150}, {73, 150}},
+    {59, {-1, -11}, {144, 84}, {143, 73}},
 };
-
-QPoint Signes(int k)
-{
-    if (k <= 15)
-        return {1, -1};
-    if (k <= 30)
-        return {1, 1};
-    if (k <= 45)
-        return {-1, 1};
-    return {-1, -1};
-}
 } // namespace
 
 TEST(GeometrieHorloge, HandTablesMatchTheWorkedRows)
 {
     const GeometrieHorloge g;
     for (const Rangee& r : Rangees) {
-        const QPoint pas(Signes(r.k).x() * r.dx, Signes(r.k).y() * r.dy);
         for (int n = 1; n <= GeometrieHorloge::NbPointsSeconde; ++n) {
-            const QPoint attendu = QPoint(150, 150) + n * pas;
+            const QPoint attendu = QPoint(150, 150) + n * r.pas;
             EXPECT_EQ(g.AiguilleSeconde(r.k)[n - 1], attendu) << "k=" << r.k << " n=" << n;
             if (n <= GeometrieHorloge::NbPointsMinute) {
                 EXPECT_EQ(g.AiguilleMinute(r.k)[n - 1], attendu) << "k=" << r.k << " n=" << n;

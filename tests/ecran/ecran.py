@@ -19,7 +19,11 @@ import time
 
 from Xlib import X, Xatom, display, protocol
 
-TITRE = " SyDiCardo - v1.8.6 by Lorvanet"
+# The version comes from the build (CTest sets it from the project's version).
+VERSION = os.environ.get("SYDICARDO_VERSION", "")
+if not VERSION:
+    sys.exit("ecran.py : SYDICARDO_VERSION n'est pas donnée (la version du programme construit)")
+TITRE = f" SyDiCardo - v{VERSION} by Lorvanet"
 ECRAN = (1280, 1024)
 DUREE_MAX = 40  # seconds for a whole scenario
 LARGEUR, HAUTEUR_CLIENT = 772, 670
