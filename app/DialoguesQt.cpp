@@ -1,6 +1,6 @@
 #include "app/DialoguesQt.h"
 
-#include "platform/DialogueSauvegardes.h"
+#include "app/DialogueSauvegardes.h"
 #include "report/DialoguePeriode.h"
 
 #include <QApplication>
@@ -74,7 +74,7 @@ void DialoguesQt::montrerModal(QWidget* fenetre)
         boucle.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-std::optional<DemandePeriode> DialoguesQt::demanderPeriode(QWidget* parent, const DemandePeriode& proposee)
+std::optional<DemandePeriode> DialoguesQt::demander(QWidget* parent, const DemandePeriode& proposee)
 {
     DialoguePeriode dialogue(proposee, parent);
     if (dialogue.exec() != QDialog::Accepted)
@@ -82,7 +82,7 @@ std::optional<DemandePeriode> DialoguesQt::demanderPeriode(QWidget* parent, cons
     return dialogue.periode();
 }
 
-std::optional<qsizetype> DialoguesQt::choisirSauvegarde(QWidget* parent, const QList<SauvegardeProposee>& sauvegardes)
+std::optional<qsizetype> DialoguesQt::choisir(QWidget* parent, const QList<SauvegardeProposee>& sauvegardes)
 {
     DialogueSauvegardes dialogue(sauvegardes, parent);
     if (dialogue.exec() != QDialog::Accepted || dialogue.choix() < 0)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/ChoixSauvegarde.h"
 #include "platform/Dialogues.h"
+#include "report/QuestionPeriode.h"
 
-// The real boxes, with Qt's standard buttons (French through the Qt translations).
-class DialoguesQt final : public Dialogues {
+// The real boxes, with Qt's standard buttons (French through the Qt translations),
+// and the real dialogs of the report's period and of the backup to restore.
+class DialoguesQt final : public Dialogues, public QuestionPeriode, public ChoixSauvegarde {
 public:
     Reponse question(QWidget* parent, const QString& texte) override;
     Reponse questionAnnulable(QWidget* parent, const QString& texte) override;
@@ -11,6 +14,6 @@ public:
     QString ouvrirFichier(QWidget* parent, const QString& dossierDepart, const QString& nomFichier,
                           const QString& filtre) override;
     void montrerModal(QWidget* fenetre) override;
-    std::optional<DemandePeriode> demanderPeriode(QWidget* parent, const DemandePeriode& proposee) override;
-    std::optional<qsizetype> choisirSauvegarde(QWidget* parent, const QList<SauvegardeProposee>& sauvegardes) override;
+    std::optional<DemandePeriode> demander(QWidget* parent, const DemandePeriode& proposee) override;
+    std::optional<qsizetype> choisir(QWidget* parent, const QList<SauvegardeProposee>& sauvegardes) override;
 };

@@ -1,5 +1,6 @@
 #include "app/TWdMain.h"
 
+#include "app/ChoixSauvegarde.h"
 #include "app/PanneauSaisie.h"
 #include "clock/core/ImageHorloge.h"
 #include "graphs/TWdGraphe.h"
@@ -840,7 +841,7 @@ void TWdMain::MenuItem15Click()
     QList<SauvegardeProposee> proposees;
     for (const Sauvegardes::Sauvegarde& s : sauvegardes)
         proposees.append({s.instant, Sauvegardes::compterMesures(s.chemin, m_contexte.fichiers)});
-    const std::optional<qsizetype> choix = m_contexte.dialogues.choisirSauvegarde(this, proposees);
+    const std::optional<qsizetype> choix = m_choixSauvegarde->choisir(this, proposees);
     if (!choix || *choix < 0 || *choix >= sauvegardes.size())
         return;
     const Sauvegardes::Sauvegarde& choisie = sauvegardes[*choix];
@@ -893,7 +894,8 @@ void TWdMain::MenuItem11Click()
 
 void TWdMain::MenuItem13Click()
 {
-    EcrireRapportMedecin(this, *m_tableau, m_contexte, Repertoire(), NomFichier(), m_optionsRapport);
+    EcrireRapportMedecin(this, *m_tableau, m_contexte, *m_questionPeriode, Repertoire(), NomFichier(),
+                         m_optionsRapport);
     if (m_optionsRapport.norme == NormeReglee(m_reglagesRapport))
         return;
     m_reglagesRapport.norme = CleNorme(m_optionsRapport.norme);

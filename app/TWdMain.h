@@ -23,6 +23,8 @@ class TWdGraphe3;
 class TWdProduits;
 class TWdAide;
 class ImageHorloge;
+class QuestionPeriode;
+class ChoixSauvegarde;
 struct Contexte;
 
 // The main window: entry area, clock, toolbar and the measurement table.
@@ -38,6 +40,13 @@ public:
 
     // The other windows, created after this one; all of them exist as long as this one.
     void setFenetres(TWdGraphe& graphe, TWdProduits& produits, TWdGraphe3& graphe3, TWdAide& aide);
+    // The questions of the report and of the restore, which the contexte's dialogs do
+    // not ask: given by whoever builds the program, before the window is shown.
+    void setQuestions(QuestionPeriode& periode, ChoixSauvegarde& sauvegarde)
+    {
+        m_questionPeriode = &periode;
+        m_choixSauvegarde = &sauvegarde;
+    }
 
     TableauMesures& tableau() { return *m_tableau; }
     DocumentJournal& document() { return *m_document; }
@@ -183,6 +192,8 @@ private:
     void signalerTenuAilleurs();
 
     const Contexte& m_contexte;
+    QuestionPeriode* m_questionPeriode = nullptr;
+    ChoixSauvegarde* m_choixSauvegarde = nullptr;
     TableauMesures* m_tableau;
     std::unique_ptr<DocumentJournal> m_document;
     bool m_montree = false;

@@ -46,6 +46,7 @@ int main(int argc, char** argv)
     const Contexte contexte{QCoreApplication::applicationDirPath(), DossierUtilisateur(), horloge, dialogues,
                             AccesFichiers::disque()};
     Fenetres fenetres(contexte);
+    fenetres.WdMain()->setQuestions(dialogues, dialogues);
     QObject::connect(&instance, &InstanceUnique::appelee, fenetres.WdMain(),
                      [&fenetres] { AmenerAuPremierPlan(fenetres.WdMain()); });
     fenetres.WdMain()->show();

@@ -156,6 +156,7 @@ void Demarrage_Programme(benchmark::State& etat)
     const Contexte contexte{DossierProcessus(), DossierProcessus(), horloge, dialogues, AccesFichiers::disque()};
     for (auto _ : etat) {
         auto fenetres = std::make_unique<Fenetres>(contexte);
+        fenetres->WdMain()->setQuestions(dialogues, dialogues);
         fenetres->WdMain()->show();
         Afficher();
         etat.PauseTiming();

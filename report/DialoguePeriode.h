@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dialogues.h"
+#include "report/QuestionPeriode.h"
 
 #include <QDialog>
 

@@ -4,6 +4,7 @@
 #include "platform/Contexte.h"
 #include "platform/Dialogues.h"
 #include "platform/core/Horloge.h"
+#include "report/QuestionPeriode.h"
 #include "report/core/OptionsRapport.h"
 #include "report/core/RapportPdf.h"
 
@@ -34,12 +35,13 @@ DemandePeriode Proposition(const TableauMesures& tableau, const PeriodeRapport& 
 } // namespace
 
 void EcrireRapportMedecin(QWidget* parent, const TableauMesures& tableau, const Contexte& contexte,
-                          const QString& repertoire, const QString& nomFichier, OptionsRapport& options)
+                          QuestionPeriode& question, const QString& repertoire, const QString& nomFichier,
+                          OptionsRapport& options)
 {
     const QDateTime maintenant = contexte.horloge.maintenant();
     const PeriodeRapport fenetre = PeriodeFenetre(tableau.ligneCourante());
     const std::optional<DemandePeriode> demande =
-        contexte.dialogues.demanderPeriode(parent, Proposition(tableau, fenetre, maintenant.date(), options));
+        question.demander(parent, Proposition(tableau, fenetre, maintenant.date(), options));
     if (!demande)
         return;
     options.norme = demande->norme;

@@ -13,17 +13,17 @@ cd "$root"
 # The layers from the bottom up, "folder: the layers it uses".
 couches=(
   "platform/core:"
+  "platform: platform/core"
   "journal/core: platform/core"
   "clock/core: platform/core"
   "graphs/core: journal/core platform/core"
   "report/core: graphs/core journal/core platform/core"
-  "platform: platform/core report/core"
   "graphs: platform graphs/core journal/core"
   "products: platform journal/core"
   "help: platform"
   "report: platform report/core journal/core"
   "importer: platform journal/core"
-  "app: graphs products help report importer clock/core platform journal/core"
+  "app: graphs products help report report/core importer clock/core platform journal/core"
 )
 
 declare -A permis=()

@@ -94,6 +94,7 @@ int Programme(const QString& dossier, bool graphes)
     const Contexte contexte{dossier, dossier, horloge, dialogues, AccesFichiers::disque()};
     Fenetres fenetres(contexte);
     TWdMain* main = fenetres.WdMain();
+    main->setQuestions(dialogues, dialogues);
     new PremiereImage(main, [&fenetres, main, graphes] {
         if (graphes) {
             for (QWidget* graphe :

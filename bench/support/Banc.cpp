@@ -106,6 +106,7 @@ BancProgramme::BancProgramme()
     AssurerApplication();
     EcrireFichiersProgramme(m_dossier.path());
     m_fenetres = std::make_unique<Fenetres>(m_contexte);
+    main().setQuestions(m_dialogues, m_dialogues);
     main().show();
     if (!QTest::qWaitForWindowExposed(&main()) || tableau().estLigneVide(TableauMesures::NbLignes))
         std::abort();

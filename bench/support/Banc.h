@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/ChoixSauvegarde.h"
 #include "app/Fenetres.h"
 #include "journal/core/TableauMesures.h"
 #include "platform/Contexte.h"
 #include "platform/Dialogues.h"
+#include "report/QuestionPeriode.h"
 #include "support/HorlogeFixe.h"
 
 #include <QString>
@@ -31,8 +33,9 @@ void Afficher();
 
 // Dialogs that open nothing: questions get `reponse`, the file dialog returns
 // `fichier`, and a window shown "modally" is shown, painted once and hidden again,
-// as when the user opens it and closes it at once.
-class DialoguesMuets final : public Dialogues {
+// as when the user opens it and closes it at once; the report's period is the one
+// proposed and the backup chosen the newest.
+class DialoguesMuets final : public Dialogues, public QuestionPeriode, public ChoixSauvegarde {
 public:
     Reponse reponse = Reponse::Oui;
     QString fichier;
@@ -42,12 +45,8 @@ public:
     void information(QWidget*, const QString&) override {}
     QString ouvrirFichier(QWidget*, const QString&, const QString&, const QString&) override { return fichier; }
     void montrerModal(QWidget* fenetre) override;
-    std::optional<DemandePeriode> demanderPeriode(QWidget*, const DemandePeriode& proposee) override
-    {
-        return proposee;
-    }
-    // The newest backup.
-    std::optional<qsizetype> choisirSauvegarde(QWidget*, const QList<SauvegardeProposee>& sauvegardes) override
+    std::optional<DemandePeriode> demander(QWidget*, const DemandePeriode& proposee) override { return proposee; }
+    std::optional<qsizetype> choisir(QWidget*, const QList<SauvegardeProposee>& sauvegardes) override
     {
         return sauvegardes.isEmpty() ? std::nullopt : std::optional<qsizetype>(0);
     }

@@ -1,4 +1,4 @@
-#include "platform/DialogueSauvegardes.h"
+#include "app/DialogueSauvegardes.h"
 #include "support/Environnement.h"
 
 #include <QPushButton>

@@ -39,6 +39,7 @@ struct AutreCopie {
         : contexte{p.env.dossier.path(), p.env.dossierUtilisateur.path(), horloge, dialogues, acces},
           fenetres(std::make_unique<Fenetres>(contexte)), m(fenetres->WdMain())
     {
+        m->setQuestions(dialogues, dialogues);
         m->show();
         (void)QTest::qWaitForWindowExposed(m);
     }

@@ -42,6 +42,7 @@ TEST(Installation, StartedFromThePrefixItKeepsItsFilesInTheUserFolder)
     {
         Fenetres fenetres(contexte);
         TWdMain* main = fenetres.WdMain();
+        main->setQuestions(dialogues, dialogues);
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
         EXPECT_EQ(main->Repertoire(), utilisateur + QLatin1Char('/'));

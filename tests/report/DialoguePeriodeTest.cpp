@@ -74,7 +74,7 @@ TEST(DialoguePeriode, ThroughTheRealDialogsAcceptGivesThePeriodAndCancelNothing)
             QTest::mouseClick(modal->findChild<QPushButton*>(QString::fromLatin1(bouton)), Qt::LeftButton);
         });
         const GardeModale garde;
-        const std::optional<DemandePeriode> choisie = dialogues.demanderPeriode(nullptr, proposee);
+        const std::optional<DemandePeriode> choisie = dialogues.demander(nullptr, proposee);
         ASSERT_TRUE(repondu) << bouton;
         if (QString::fromLatin1(bouton) == QStringLiteral("BtEcrire")) {
             ASSERT_TRUE(choisie);

@@ -33,13 +33,13 @@ void DialoguesScriptes::montrerModal(QWidget* fenetre)
         surFenetreModale(fenetre);
 }
 
-std::optional<DemandePeriode> DialoguesScriptes::demanderPeriode(QWidget*, const DemandePeriode& proposee)
+std::optional<DemandePeriode> DialoguesScriptes::demander(QWidget*, const DemandePeriode& proposee)
 {
     demandesPeriode << proposee;
     return periodes.isEmpty() ? std::nullopt : periodes.takeFirst();
 }
 
-std::optional<qsizetype> DialoguesScriptes::choisirSauvegarde(QWidget*, const QList<SauvegardeProposee>& sauvegardes)
+std::optional<qsizetype> DialoguesScriptes::choisir(QWidget*, const QList<SauvegardeProposee>& sauvegardes)
 {
     listesSauvegardes << sauvegardes;
     return choixSauvegardes.isEmpty() ? std::nullopt : choixSauvegardes.takeFirst();

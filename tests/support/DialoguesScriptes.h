@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/ChoixSauvegarde.h"
 #include "platform/Dialogues.h"
+#include "report/QuestionPeriode.h"
 
 #include <QList>
 #include <QString>
@@ -8,9 +10,10 @@
 
 #include <functional>
 
-// Dialogs for tests: records every text shown and gives the scripted answers
-// in order (Non when the script is exhausted). Nothing is opened.
-class DialoguesScriptes final : public Dialogues {
+// Dialogs for tests, the report's period and the backup choice among them: records
+// every text shown and gives the scripted answers in order (Non when the script is
+// exhausted). Nothing is opened.
+class DialoguesScriptes final : public Dialogues, public QuestionPeriode, public ChoixSauvegarde {
 public:
     // Answers of the next question boxes, in order.
     QList<Reponse> reponses;
@@ -43,6 +46,6 @@ public:
     QString ouvrirFichier(QWidget* parent, const QString& dossierDepart, const QString& nomFichier,
                           const QString& filtre) override;
     void montrerModal(QWidget* fenetre) override;
-    std::optional<DemandePeriode> demanderPeriode(QWidget* parent, const DemandePeriode& proposee) override;
-    std::optional<qsizetype> choisirSauvegarde(QWidget* parent, const QList<SauvegardeProposee>& sauvegardes) override;
+    std::optional<DemandePeriode> demander(QWidget* parent, const DemandePeriode& proposee) override;
+    std::optional<qsizetype> choisir(QWidget* parent, const QList<SauvegardeProposee>& sauvegardes) override;
 };

@@ -18,7 +18,10 @@ QByteArray Environnement::lire(const QString& nom) const
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-Programme::Programme() : fenetres(std::make_unique<Fenetres>(env.contexte)) {}
+Programme::Programme() : fenetres(std::make_unique<Fenetres>(env.contexte))
+{
+    fenetres->WdMain()->setQuestions(env.dialogues, env.dialogues);
+}
 
 Programme::~Programme()
 {

@@ -1,4 +1,4 @@
-#include "platform/DialogueSauvegardes.h"
+#include "app/DialogueSauvegardes.h"
 
 #include "platform/BoutonsDialogue.h"
 #include "platform/core/Horloge.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dialogues.h"
+#include "app/ChoixSauvegarde.h"
 
 #include <QDialog>
 
