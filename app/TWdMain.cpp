@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QIODevice>
 #include <QLayout>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QTableView>
@@ -112,6 +113,24 @@ QString MessageTenuAilleurs(const QString& chemin)
 {
     return QStringLiteral("Le fichier ") + Guillemets(chemin) +
            QStringLiteral(" est ouvert par une autre copie de SyDiCardo en cours : il ne sera pas modifié ici.");
+}
+
+// The lock of another machine: which, and since when.
+QString TexteAutreMachine(const VerrouJournal::Detenteur& detenteur)
+{
+    return QStringLiteral("par SyDiCardo sur la machine \u00AB\u00A0") + detenteur.machine +
+           QStringLiteral("\u00A0\u00BB depuis le ") + detenteur.depuis.toString(QStringLiteral("dd/MM/yyyy")) +
+           QStringLiteral(" à ") + detenteur.depuis.toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString QuestionPrendreVerrou(const QString& chemin, const VerrouJournal::Detenteur& detenteur)
+{
+    return QStringLiteral("Le fichier ") + Guillemets(chemin) + QStringLiteral(" est ouvert, selon son verrou, ") +
+           TexteAutreMachine(detenteur) +
+           QStringLiteral(
+               ". S'il n'y est plus ouvert (un dossier synchronisé apporte ce verrou avec le journal, "
+               "ou SyDiCardo s'y est arrêté sans se fermer), vous pouvez le prendre ici. S'il y est "
+               "encore ouvert, les mesures de l'une des deux copies seront perdues. Prendre le fichier ici ?");
 }
 
 QString MessageTextesMalCodes(const QString& chemin, int nombre)
@@ -534,6 +553,8 @@ void TWdMain::TableauVersImage() { m_document->tableauVersImage(); }
 
 bool TWdMain::SauverFichier(const QString& chemin)
 {
+    if (chemin == NomFichier())
+        proposerPrendreVerrou();
     const DocumentJournal::ResultatSauvegarde resultat = m_document->sauver(chemin, [this, &chemin] {
         return m_contexte.dialogues.question(this, QuestionFichierModifie(chemin)) == Dialogues::Reponse::Oui;
     });
@@ -554,6 +575,11 @@ void TWdMain::afficherSauvegarde(const DocumentJournal::ResultatSauvegarde& resu
     case Refus::TenuAilleurs:
         informer(MessageSauvegardeImpossible(chemin) +
                  QStringLiteral(" Il est ouvert par une autre copie de SyDiCardo en cours."));
+        return;
+    case Refus::TenuAutreMachine:
+        if (const VerrouJournal::Detenteur* detenteur = m_document->tenuAutreMachine())
+            informer(MessageSauvegardeImpossible(chemin) + QStringLiteral(" Il est ouvert ") +
+                     TexteAutreMachine(*detenteur) + QLatin1Char('.'));
         return;
     case Refus::IllisibleNonConserve:
         informer(MessageSauvegardeImpossible(chemin) +
@@ -589,19 +615,27 @@ bool TWdMain::LireFichier()
 void TWdMain::traiterEchecLecture(const DocumentJournal::ResultatLecture& lecture)
 {
     const QString nom = Guillemets(NomFichier());
+    QString question;
+    if (lecture.tropLong())
+        question = QStringLiteral("Le fichier ") + nom + QStringLiteral(" est endommagé : il compte ") +
+                   QLocale().toString(lecture.taille) + QStringLiteral(" octets, plus qu'un journal (") +
+                   QLocale().toString(FichierData::TailleFichier) + QStringLiteral("). Récupérer les mesures de ses ") +
+                   QString::number(TableauMesures::NbLignes) + QStringLiteral(" premiers enregistrements ?");
+    else
+        question = QStringLiteral("Le fichier ") + nom + QStringLiteral(" est incomplet : il ne contient que ") +
+                   QString::number(lecture.enregistrementsEntiers) +
+                   QStringLiteral(" enregistrement(s) entier(s) sur ") + QString::number(TableauMesures::NbLignes) +
+                   QStringLiteral(". Récupérer les mesures de ces enregistrements ?");
     if (lecture.enregistrementsEntiers > 0 &&
-        m_contexte.dialogues.question(
-            this, QStringLiteral("Le fichier ") + nom + QStringLiteral(" est incomplet : il ne contient que ") +
-                      QString::number(lecture.enregistrementsEntiers) +
-                      QStringLiteral(" enregistrement(s) entier(s) sur ") + QString::number(TableauMesures::NbLignes) +
-                      QStringLiteral(". Récupérer les mesures de ces enregistrements ?")) == Dialogues::Reponse::Oui) {
+        m_contexte.dialogues.question(this, question) == Dialogues::Reponse::Oui) {
         const DocumentJournal::ResultatLecture recuperee = m_document->recuperer();
         if (recuperee.lue()) {
             afficherLecture(recuperee);
             m_contexte.dialogues.information(
                 this, QString::number(recuperee.mesures) + QStringLiteral(" mesure(s) récupérée(s) du fichier ") + nom +
-                          QStringLiteral(". Le fichier incomplet sera conservé à côté de lui avant la prochaine "
-                                         "sauvegarde."));
+                          QString(lecture.tropLong() ? QStringLiteral(". Le fichier endommagé, entier,")
+                                                     : QStringLiteral(". Le fichier incomplet")) +
+                          QStringLiteral(" sera conservé à côté de lui avant la prochaine sauvegarde."));
             return;
         }
     }
@@ -610,8 +644,24 @@ void TWdMain::traiterEchecLecture(const DocumentJournal::ResultatLecture& lectur
     m_contexte.dialogues.information(this, MessageLectureImpossible(NomFichier()));
 }
 
+bool TWdMain::proposerPrendreVerrou()
+{
+    const VerrouJournal::Detenteur* detenteur = m_document->tenuAutreMachine();
+    if (!detenteur)
+        return false;
+    if (m_contexte.dialogues.question(this, QuestionPrendreVerrou(NomFichier(), *detenteur)) != Dialogues::Reponse::Oui)
+        return false;
+    const bool pris = m_document->prendreVerrouAutreMachine();
+    AfficherEtatFichier();
+    return pris;
+}
+
 void TWdMain::signalerTenuAilleurs()
 {
+    if (m_document->tenuAutreMachine()) {
+        proposerPrendreVerrou();
+        return;
+    }
     if (m_document->tenuAilleurs())
         m_contexte.dialogues.information(this, MessageTenuAilleurs(NomFichier()));
 }

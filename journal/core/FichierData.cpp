@@ -137,6 +137,11 @@ LectureData LireFichierData(const QString& chemin, const AccesFichiers& acces)
     const std::unique_ptr<QIODevice> fichier = acces.ouvrirLecture(chemin);
     if (!fichier)
         return lecture;
-    lecture.etat = lecture.image.charger(*fichier) ? LectureData::Etat::Reussie : LectureData::Etat::LectureImpossible;
+    if (!lecture.image.charger(*fichier)) {
+        lecture.etat = LectureData::Etat::LectureImpossible;
+        return lecture;
+    }
+    char suivant = 0;
+    lecture.etat = fichier->getChar(&suivant) ? LectureData::Etat::TropLong : LectureData::Etat::Reussie;
     return lecture;
 }

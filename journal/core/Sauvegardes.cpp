@@ -115,27 +115,34 @@ void Sauvegardes::annuler(const Copie& copie) const
         QDir().rmdir(m_dossier);
 }
 
-QList<Sauvegardes::Sauvegarde> Sauvegardes::aGarder(const QList<Sauvegarde>& toutes, const QDate& aujourdhui)
+QList<Sauvegardes::Sauvegarde> Sauvegardes::aGarder(const QList<Sauvegarde>& toutes, const QDateTime& maintenant)
 {
     QList<Sauvegarde> gardees;
     std::set<QDate> jours;
+    const QDate aujourdhui = maintenant.date();
     const QDate premierJour = aujourdhui.addDays(-(NbJours - 1));
-    for (qsizetype i = 0; i < toutes.size(); ++i) {
-        const Sauvegarde& s = toutes[i];
+    int recentes = 0;
+    for (const Sauvegarde& s : toutes) {
+        // Dated after now: the clock was put back since; such a backup is neither
+        // old nor among the recent ones.
+        if (s.instant > maintenant) {
+            gardees << s;
+            continue;
+        }
         const QDate jour = s.instant.date();
         // The first met of a day is that day's last one: the list runs newest first.
-        const bool derniereDuJour = jour >= premierJour && jour <= aujourdhui && jours.insert(jour).second;
-        if (i < NbRecentes || derniereDuJour)
+        const bool derniereDuJour = jour >= premierJour && jours.insert(jour).second;
+        if (recentes++ < NbRecentes || derniereDuJour)
             gardees << s;
     }
     return gardees;
 }
 
-QStringList Sauvegardes::elaguer(const QDate& aujourdhui, const QString& derniere) const
+QStringList Sauvegardes::elaguer(const QDateTime& maintenant, const QString& derniere) const
 {
     const QList<Sauvegarde> toutes = lister();
     std::set<QString> gardees{derniere};
-    for (const Sauvegarde& s : aGarder(toutes, aujourdhui))
+    for (const Sauvegarde& s : aGarder(toutes, maintenant))
         gardees.insert(s.chemin);
     QStringList enlevees;
     for (const Sauvegarde& s : toutes)
