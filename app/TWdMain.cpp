@@ -44,7 +44,6 @@ const QColor RougeClair(0xFF, 0x7D, 0x7D);
 const QString QuestionNouveauFichier =
     QStringLiteral("Création d'un nouveau fichier de données (Oui=Yes, Non=No) ?   ");
 const QString QuestionEffacerLigne = QStringLiteral("       Effacer la ligne courante ? ");
-const QString MessageProduitsImpossible = QStringLiteral("Sauvegarde du fichier Sydicardo.prd impossible.");
 
 // Gives the grid's wheel to the main window: one notch, one row.
 class FiltreMolette : public QObject {
@@ -90,9 +89,11 @@ NormeTension NormeReglee(const ReglagesRapport& reglages)
     return NormeDepuisCle(reglages.norme).value_or(NormeTension::Esc2024);
 }
 
-QString MessageSauvegardeImpossible(const QString& chemin)
+// "Sauvegarde du fichier X impossible.", with the reason when the system gives one.
+QString MessageSauvegardeImpossible(const QString& chemin, const QString& raison = {})
 {
-    return QStringLiteral("Sauvegarde du fichier ") + NomSeul(chemin) + QStringLiteral(" impossible.");
+    return QStringLiteral("Sauvegarde du fichier ") + NomSeul(chemin) + QStringLiteral(" impossible") +
+           (raison.isEmpty() ? QString() : QStringLiteral(" : ") + raison) + QLatin1Char('.');
 }
 
 QString MessageLectureImpossible(const QString& chemin)
@@ -591,7 +592,7 @@ void TWdMain::afficherSauvegarde(const DocumentJournal::ResultatSauvegarde& resu
         break;
     }
     if (resultat.ecriture != AccesFichiers::Ecriture::Reussie) {
-        informer(MessageSauvegardeImpossible(chemin));
+        informer(MessageSauvegardeImpossible(chemin, m_contexte.fichiers.raisonEchec(chemin)));
         return;
     }
     if (resultat.sauvegardeEchouee)
@@ -696,12 +697,18 @@ void TWdMain::SauverCSV()
 {
     const QString debut = QStringLiteral("          ");
     switch (m_document->exporterCsv()) {
-    case AccesFichiers::Ecriture::OuvertureImpossible:
-        m_contexte.dialogues.information(this,
-                                         debut + QStringLiteral("Ouverture du fichier Sydicardo.csv impossible."));
+    case AccesFichiers::Ecriture::OuvertureImpossible: {
+        const QString pourquoi = m_contexte.fichiers.raisonEchec(m_document->chemin(DocumentJournal::NomCsv));
+        m_contexte.dialogues.information(this, debut + QStringLiteral("Ouverture du fichier Sydicardo.csv impossible") +
+                                                   (pourquoi.isEmpty() ? QString() : QStringLiteral(" : ") + pourquoi) +
+                                                   QLatin1Char('.'));
         break;
+    }
     case AccesFichiers::Ecriture::EcritureImpossible:
-        m_contexte.dialogues.information(this, debut + MessageSauvegardeImpossible(DocumentJournal::NomCsv));
+        m_contexte.dialogues.information(
+            this, debut + MessageSauvegardeImpossible(
+                              DocumentJournal::NomCsv,
+                              m_contexte.fichiers.raisonEchec(m_document->chemin(DocumentJournal::NomCsv))));
         break;
     case AccesFichiers::Ecriture::Reussie:
         m_contexte.dialogues.information(this, debut + QStringLiteral("Sauvegarde en format CSV terminé."));
@@ -763,7 +770,11 @@ void TWdMain::ecrireConfig(const QString& apresEchec)
 {
     if (m_document->sauverConfig(m_wdAide->CkAide()->isChecked(), &m_reglagesRapport) !=
         AccesFichiers::Ecriture::Reussie)
-        m_contexte.dialogues.information(this, MessageSauvegardeImpossible(DocumentJournal::NomConfig) + apresEchec);
+        m_contexte.dialogues.information(
+            this, MessageSauvegardeImpossible(
+                      DocumentJournal::NomConfig,
+                      m_contexte.fichiers.raisonEchec(m_document->chemin(DocumentJournal::NomConfig))) +
+                      apresEchec);
 }
 
 bool TWdMain::ProposerSauvegarde()
@@ -799,7 +810,9 @@ void TWdMain::ReinitProduits()
     m_wdProduits->setCheminFichier(m_document->cheminProduits());
     m_wdProduits->RemplacerProduits(QStringList(TableauMesures::NbProduits, QString()));
     if (!m_document->ecrireProduits(m_wdProduits->produits()))
-        m_contexte.dialogues.information(this, MessageProduitsImpossible);
+        m_contexte.dialogues.information(
+            this, MessageSauvegardeImpossible(m_document->cheminProduits(),
+                                              m_contexte.fichiers.raisonEchec(m_document->cheminProduits())));
 }
 
 void TWdMain::AfficherProduits() { m_saisie->afficherProduits(m_wdProduits->produit(1), m_wdProduits->produit(2)); }

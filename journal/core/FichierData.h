@@ -64,8 +64,8 @@ private:
 
 // Reading the data file at a path.
 struct LectureData {
-    // TropLong: the file holds more bytes than a journal, which no table can hold;
-    // it is a damaged journal, not one to read as it is.
+    // TropLong: the file holds more than a journal, bytes that are not all zeros and
+    // that no table can hold; it is a damaged journal, not one to read as it is.
     enum class Etat { Reussie, OuvertureImpossible, LectureImpossible, TropLong };
     Etat etat = Etat::OuvertureImpossible;
     ImageFichier image; // the file's first 1,376,000 bytes when Reussie or TropLong

@@ -91,6 +91,7 @@ Sauvegardes::Copie Sauvegardes::conserver(const QByteArray& octets, const QDateT
         if (!QDir().mkdir(m_dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
             return copie;
         copie.dossierCree = true;
+        AccesFichiers::donnerProprietaire(m_dossier, m_journal);
     }
     copie.chemin = nommer(instant);
     // A symbolic link would be linked itself, not the journal it points to; a journal
@@ -101,6 +102,8 @@ Sauvegardes::Copie Sauvegardes::conserver(const QByteArray& octets, const QDateT
     copie.lien = journal.isFile() && !journal.isSymLink() && !(journal.permissions() & autres) &&
                  acces.lier(m_journal, copie.chemin);
     copie.etat = copie.lien ? AccesFichiers::Ecriture::Reussie : acces.remplacer(copie.chemin, octets);
+    if (copie.reussie() && !copie.lien)
+        AccesFichiers::donnerProprietaire(copie.chemin, m_journal);
     if (!copie.reussie() && copie.dossierCree)
         QDir().rmdir(m_dossier);
     return copie;
@@ -177,5 +180,8 @@ QString ConserverIllisible(const QString& journal, const QByteArray& octets, con
     QString chemin = base;
     for (int rang = 2; QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink(); ++rang)
         chemin = base + QLatin1Char('-') + QString::number(rang);
-    return acces.remplacer(chemin, octets) == AccesFichiers::Ecriture::Reussie ? chemin : QString();
+    if (acces.remplacer(chemin, octets) != AccesFichiers::Ecriture::Reussie)
+        return {};
+    AccesFichiers::donnerProprietaire(chemin, journal);
+    return chemin;
 }

@@ -255,11 +255,12 @@ TEST(FichierData, AReadThatBreaksOffFails)
     const QString chemin = dossier.filePath(QStringLiteral("j.dat"));
     EcrireFichierBrut(chemin, QByteArray(TailleFichier, '\0'));
     AccesDefaillant acces;
-    for (qint64 a : {qint64(0), qint64(65536), qint64(TailleFichier - 1)}) {
+    // Breaking off at the table's end too: what follows cannot be known.
+    for (qint64 a : {qint64(0), qint64(65536), qint64(TailleFichier - 1), qint64(TailleFichier)}) {
         acces.echecLectureA = a;
         EXPECT_EQ(LireFichierData(chemin, acces).etat, LectureData::Etat::LectureImpossible) << a;
     }
-    acces.echecLectureA = TailleFichier;
+    acces.echecLectureA = -1;
     EXPECT_EQ(LireFichierData(chemin, acces).etat, LectureData::Etat::Reussie);
 }
 
