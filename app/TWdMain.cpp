@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QIODevice>
 #include <QLayout>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QTableView>
@@ -44,7 +45,6 @@ const QColor RougeClair(0xFF, 0x7D, 0x7D);
 const QString QuestionNouveauFichier =
     QStringLiteral("Création d'un nouveau fichier de données (Oui=Yes, Non=No) ?   ");
 const QString QuestionEffacerLigne = QStringLiteral("       Effacer la ligne courante ? ");
-const QString MessageProduitsImpossible = QStringLiteral("Sauvegarde du fichier Sydicardo.prd impossible.");
 
 // Gives the grid's wheel to the main window: one notch, one row.
 class FiltreMolette : public QObject {
@@ -90,9 +90,11 @@ NormeTension NormeReglee(const ReglagesRapport& reglages)
     return NormeDepuisCle(reglages.norme).value_or(NormeTension::Esc2024);
 }
 
-QString MessageSauvegardeImpossible(const QString& chemin)
+// "Sauvegarde du fichier X impossible.", with the reason when the system gives one.
+QString MessageSauvegardeImpossible(const QString& chemin, const QString& raison = {})
 {
-    return QStringLiteral("Sauvegarde du fichier ") + NomSeul(chemin) + QStringLiteral(" impossible.");
+    return QStringLiteral("Sauvegarde du fichier ") + NomSeul(chemin) + QStringLiteral(" impossible") +
+           (raison.isEmpty() ? QString() : QStringLiteral(" : ") + raison) + QLatin1Char('.');
 }
 
 QString MessageLectureImpossible(const QString& chemin)
@@ -113,6 +115,24 @@ QString MessageTenuAilleurs(const QString& chemin)
 {
     return QStringLiteral("Le fichier ") + Guillemets(chemin) +
            QStringLiteral(" est ouvert par une autre copie de SyDiCardo en cours : il ne sera pas modifié ici.");
+}
+
+// The lock of another machine: which, and since when.
+QString TexteAutreMachine(const VerrouJournal::Detenteur& detenteur)
+{
+    return QStringLiteral("par SyDiCardo sur la machine \u00AB\u00A0") + detenteur.machine +
+           QStringLiteral("\u00A0\u00BB depuis le ") + detenteur.depuis.toString(QStringLiteral("dd/MM/yyyy")) +
+           QStringLiteral(" à ") + detenteur.depuis.toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString QuestionPrendreVerrou(const QString& chemin, const VerrouJournal::Detenteur& detenteur)
+{
+    return QStringLiteral("Le fichier ") + Guillemets(chemin) + QStringLiteral(" est ouvert, selon son verrou, ") +
+           TexteAutreMachine(detenteur) +
+           QStringLiteral(
+               ". S'il n'y est plus ouvert (un dossier synchronisé apporte ce verrou avec le journal, "
+               "ou SyDiCardo s'y est arrêté sans se fermer), vous pouvez le prendre ici. S'il y est "
+               "encore ouvert, les mesures de l'une des deux copies seront perdues. Prendre le fichier ici ?");
 }
 
 QString MessageTextesMalCodes(const QString& chemin, int nombre)
@@ -535,6 +555,8 @@ void TWdMain::TableauVersImage() { m_document->tableauVersImage(); }
 
 bool TWdMain::SauverFichier(const QString& chemin)
 {
+    if (chemin == NomFichier())
+        proposerPrendreVerrou();
     const DocumentJournal::ResultatSauvegarde resultat = m_document->sauver(chemin, [this, &chemin] {
         return m_contexte.dialogues.question(this, QuestionFichierModifie(chemin)) == Dialogues::Reponse::Oui;
     });
@@ -556,6 +578,11 @@ void TWdMain::afficherSauvegarde(const DocumentJournal::ResultatSauvegarde& resu
         informer(MessageSauvegardeImpossible(chemin) +
                  QStringLiteral(" Il est ouvert par une autre copie de SyDiCardo en cours."));
         return;
+    case Refus::TenuAutreMachine:
+        if (const VerrouJournal::Detenteur* detenteur = m_document->tenuAutreMachine())
+            informer(MessageSauvegardeImpossible(chemin) + QStringLiteral(" Il est ouvert ") +
+                     TexteAutreMachine(*detenteur) + QLatin1Char('.'));
+        return;
     case Refus::IllisibleNonConserve:
         informer(MessageSauvegardeImpossible(chemin) +
                  QStringLiteral(" Ce fichier n'a pas pu être lu ni conservé à part : il n'est pas remplacé."));
@@ -566,7 +593,7 @@ void TWdMain::afficherSauvegarde(const DocumentJournal::ResultatSauvegarde& resu
         break;
     }
     if (resultat.ecriture != AccesFichiers::Ecriture::Reussie) {
-        informer(MessageSauvegardeImpossible(chemin));
+        informer(MessageSauvegardeImpossible(chemin, m_contexte.fichiers.raisonEchec(chemin)));
         return;
     }
     if (resultat.sauvegardeEchouee)
@@ -590,19 +617,27 @@ bool TWdMain::LireFichier()
 void TWdMain::traiterEchecLecture(const DocumentJournal::ResultatLecture& lecture)
 {
     const QString nom = Guillemets(NomFichier());
+    QString question;
+    if (lecture.tropLong())
+        question = QStringLiteral("Le fichier ") + nom + QStringLiteral(" est endommagé : il compte ") +
+                   QLocale().toString(lecture.taille) + QStringLiteral(" octets, plus qu'un journal (") +
+                   QLocale().toString(FichierData::TailleFichier) + QStringLiteral("). Récupérer les mesures de ses ") +
+                   QString::number(TableauMesures::NbLignes) + QStringLiteral(" premiers enregistrements ?");
+    else
+        question = QStringLiteral("Le fichier ") + nom + QStringLiteral(" est incomplet : il ne contient que ") +
+                   QString::number(lecture.enregistrementsEntiers) +
+                   QStringLiteral(" enregistrement(s) entier(s) sur ") + QString::number(TableauMesures::NbLignes) +
+                   QStringLiteral(". Récupérer les mesures de ces enregistrements ?");
     if (lecture.enregistrementsEntiers > 0 &&
-        m_contexte.dialogues.question(
-            this, QStringLiteral("Le fichier ") + nom + QStringLiteral(" est incomplet : il ne contient que ") +
-                      QString::number(lecture.enregistrementsEntiers) +
-                      QStringLiteral(" enregistrement(s) entier(s) sur ") + QString::number(TableauMesures::NbLignes) +
-                      QStringLiteral(". Récupérer les mesures de ces enregistrements ?")) == Dialogues::Reponse::Oui) {
+        m_contexte.dialogues.question(this, question) == Dialogues::Reponse::Oui) {
         const DocumentJournal::ResultatLecture recuperee = m_document->recuperer();
         if (recuperee.lue()) {
             afficherLecture(recuperee);
             m_contexte.dialogues.information(
                 this, QString::number(recuperee.mesures) + QStringLiteral(" mesure(s) récupérée(s) du fichier ") + nom +
-                          QStringLiteral(". Le fichier incomplet sera conservé à côté de lui avant la prochaine "
-                                         "sauvegarde."));
+                          QString(lecture.tropLong() ? QStringLiteral(". Le fichier endommagé, entier,")
+                                                     : QStringLiteral(". Le fichier incomplet")) +
+                          QStringLiteral(" sera conservé à côté de lui avant la prochaine sauvegarde."));
             return;
         }
     }
@@ -611,8 +646,24 @@ void TWdMain::traiterEchecLecture(const DocumentJournal::ResultatLecture& lectur
     m_contexte.dialogues.information(this, MessageLectureImpossible(NomFichier()));
 }
 
+bool TWdMain::proposerPrendreVerrou()
+{
+    const VerrouJournal::Detenteur* detenteur = m_document->tenuAutreMachine();
+    if (!detenteur)
+        return false;
+    if (m_contexte.dialogues.question(this, QuestionPrendreVerrou(NomFichier(), *detenteur)) != Dialogues::Reponse::Oui)
+        return false;
+    const bool pris = m_document->prendreVerrouAutreMachine();
+    AfficherEtatFichier();
+    return pris;
+}
+
 void TWdMain::signalerTenuAilleurs()
 {
+    if (m_document->tenuAutreMachine()) {
+        proposerPrendreVerrou();
+        return;
+    }
     if (m_document->tenuAilleurs())
         m_contexte.dialogues.information(this, MessageTenuAilleurs(NomFichier()));
 }
@@ -647,12 +698,18 @@ void TWdMain::SauverCSV()
 {
     const QString debut = QStringLiteral("          ");
     switch (m_document->exporterCsv()) {
-    case AccesFichiers::Ecriture::OuvertureImpossible:
-        m_contexte.dialogues.information(this,
-                                         debut + QStringLiteral("Ouverture du fichier Sydicardo.csv impossible."));
+    case AccesFichiers::Ecriture::OuvertureImpossible: {
+        const QString pourquoi = m_contexte.fichiers.raisonEchec(m_document->chemin(DocumentJournal::NomCsv));
+        m_contexte.dialogues.information(this, debut + QStringLiteral("Ouverture du fichier Sydicardo.csv impossible") +
+                                                   (pourquoi.isEmpty() ? QString() : QStringLiteral(" : ") + pourquoi) +
+                                                   QLatin1Char('.'));
         break;
+    }
     case AccesFichiers::Ecriture::EcritureImpossible:
-        m_contexte.dialogues.information(this, debut + MessageSauvegardeImpossible(DocumentJournal::NomCsv));
+        m_contexte.dialogues.information(
+            this, debut + MessageSauvegardeImpossible(
+                              DocumentJournal::NomCsv,
+                              m_contexte.fichiers.raisonEchec(m_document->chemin(DocumentJournal::NomCsv))));
         break;
     case AccesFichiers::Ecriture::Reussie:
         m_contexte.dialogues.information(this, debut + QStringLiteral("Sauvegarde en format CSV terminé."));
@@ -714,7 +771,11 @@ void TWdMain::ecrireConfig(const QString& apresEchec)
 {
     if (m_document->sauverConfig(m_wdAide->CkAide()->isChecked(), &m_reglagesRapport) !=
         AccesFichiers::Ecriture::Reussie)
-        m_contexte.dialogues.information(this, MessageSauvegardeImpossible(DocumentJournal::NomConfig) + apresEchec);
+        m_contexte.dialogues.information(
+            this, MessageSauvegardeImpossible(
+                      DocumentJournal::NomConfig,
+                      m_contexte.fichiers.raisonEchec(m_document->chemin(DocumentJournal::NomConfig))) +
+                      apresEchec);
 }
 
 bool TWdMain::ProposerSauvegarde()
@@ -750,7 +811,9 @@ void TWdMain::ReinitProduits()
     m_wdProduits->setCheminFichier(m_document->cheminProduits());
     m_wdProduits->RemplacerProduits(QStringList(TableauMesures::NbProduits, QString()));
     if (!m_document->ecrireProduits(m_wdProduits->produits()))
-        m_contexte.dialogues.information(this, MessageProduitsImpossible);
+        m_contexte.dialogues.information(
+            this, MessageSauvegardeImpossible(m_document->cheminProduits(),
+                                              m_contexte.fichiers.raisonEchec(m_document->cheminProduits())));
 }
 
 void TWdMain::AfficherProduits() { m_saisie->afficherProduits(m_wdProduits->produit(1), m_wdProduits->produit(2)); }

@@ -188,8 +188,12 @@ private:
     // Writes the settings file, the reports' settings included; when it cannot, says
     // so, followed by `apresEchec`.
     void ecrireConfig(const QString& apresEchec);
-    // Tells the user when another running copy holds the current file.
+    // Tells the user when another running copy holds the current file; when its lock
+    // was written on another machine, offers to take the file over.
     void signalerTenuAilleurs();
+    // The current file's lock names another machine: asks whether to take the file
+    // over here; true when taken.
+    bool proposerPrendreVerrou();
 
     const Contexte& m_contexte;
     QuestionPeriode* m_questionPeriode = nullptr;

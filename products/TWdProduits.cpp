@@ -209,7 +209,11 @@ bool TWdProduits::SauverProduits()
     ColorerFond(m_laSauve, RougeSauve);
     m_pa3->repaint();
     if (!EcrireFichierProduits(m_cheminFichier, produits(), m_contexte.fichiers, m_octetsLus)) {
-        m_contexte.dialogues.information(this, MessageSauvegardeImpossible);
+        const QString raison = m_contexte.fichiers.raisonEchec(m_cheminFichier);
+        m_contexte.dialogues.information(this, raison.isEmpty()
+                                                   ? MessageSauvegardeImpossible
+                                                   : MessageSauvegardeImpossible.chopped(1) + QStringLiteral(" : ") +
+                                                         raison + QLatin1Char('.'));
         return false;
     }
     m_timerSauve->start();

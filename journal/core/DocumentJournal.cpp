@@ -10,6 +10,7 @@
 #include <QIODevice>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -41,6 +42,8 @@ void DocumentJournal::devenirCourant(const QString& chemin)
     m_verrou.prendre(chemin);
 }
 
+bool DocumentJournal::prendreVerrouAutreMachine() { return m_verrou.forcer() == VerrouJournal::Etat::Tenu; }
+
 void DocumentJournal::noterEchecCourant(bool illisible)
 {
     m_illisible = illisible;
@@ -60,8 +63,13 @@ DocumentJournal::ResultatSauvegarde DocumentJournal::sauver(const QString& chemi
         return resultat;
     };
     // Another copy may have closed the file since: the lock is asked again.
-    if (courant && tenuAilleurs() && m_verrou.prendre(chemin) == VerrouJournal::Etat::TenuAilleurs)
-        return refuser(Refus::TenuAilleurs);
+    if (courant && tenuAilleurs()) {
+        const VerrouJournal::Etat verrou = m_verrou.prendre(chemin);
+        if (verrou == VerrouJournal::Etat::TenuAilleurs)
+            return refuser(Refus::TenuAilleurs);
+        if (verrou == VerrouJournal::Etat::TenuAutreMachine)
+            return refuser(Refus::TenuAutreMachine);
+    }
 
     // The version on disk, to compare and to keep. A folder in the file's place is
     // neither: the save fails on it.
@@ -103,7 +111,7 @@ DocumentJournal::ResultatSauvegarde DocumentJournal::sauver(const QString& chemi
     }
     if (copie.reussie())
         resultat.sauvegarde = copie.chemin;
-    sauvegardes.elaguer(instant.date(), resultat.sauvegarde);
+    sauvegardes.elaguer(instant, resultat.sauvegarde);
     m_tableau.marquerSauve();
     m_empreinte = EmpreinteFichier::prendre(chemin, &m_image.octets());
     if (courant)
@@ -138,6 +146,12 @@ DocumentJournal::ResultatLecture DocumentJournal::lire(const QString& chemin)
         const qint64 taille = QFileInfo(chemin).size();
         if (lecture.etat == LectureData::Etat::LectureImpossible && taille < FichierData::TailleFichier)
             resultat.enregistrementsEntiers = static_cast<int>(taille / FichierData::TailleEnregistrement);
+        if (lecture.etat == LectureData::Etat::TropLong) {
+            // Saved as it is, the bytes beyond the table would be lost: the file is
+            // damaged, kept beside it before the next save, its first records recovered.
+            resultat.enregistrementsEntiers = TableauMesures::NbLignes;
+            resultat.taille = std::max(taille, qint64{FichierData::TailleFichier} + 1);
+        }
         if (courant)
             noterEchecCourant(true);
         return resultat;
@@ -147,7 +161,6 @@ DocumentJournal::ResultatLecture DocumentJournal::lire(const QString& chemin)
     devenirCourant(chemin);
     m_illisible = false;
     m_tableauDuFichier = true;
-    // The image is the whole file unless the file is longer than a journal.
     m_empreinte = EmpreinteFichier::prendre(chemin, &m_image.octets());
     return resultat;
 }
@@ -180,8 +193,9 @@ DocumentJournal::ResultatLecture DocumentJournal::restaurer(const QString& sauve
 {
     ResultatLecture resultat;
     resultat.etat = Lecture::Illisible;
+    // A backup longer than a journal gives its first records; the backup itself stays.
     LectureData lecture = LireFichierData(sauvegarde, m_fichiers);
-    if (lecture.etat != LectureData::Etat::Reussie)
+    if (lecture.etat != LectureData::Etat::Reussie && lecture.etat != LectureData::Etat::TropLong)
         return resultat;
     resultat = remplacerTableau(lecture.image);
     m_tableauDuFichier = false;

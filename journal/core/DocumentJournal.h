@@ -43,8 +43,22 @@ public:
     const QString& nomFichier() const { return m_nomFichier; }
     void setNomFichier(const QString& chemin) { devenirCourant(chemin); }
     bool fichierCourantExiste() const;
-    // The current file is held by another running copy of the program: it is never written.
-    bool tenuAilleurs() const { return m_verrou.etat() == VerrouJournal::Etat::TenuAilleurs; }
+    // The current file is held by another running copy of the program, of this
+    // machine or, as its lock says, of another one: it is never written.
+    bool tenuAilleurs() const
+    {
+        return m_verrou.etat() == VerrouJournal::Etat::TenuAilleurs ||
+               m_verrou.etat() == VerrouJournal::Etat::TenuAutreMachine;
+    }
+    // The lock of the current file was written on another machine: which, and when;
+    // null otherwise.
+    const VerrouJournal::Detenteur* tenuAutreMachine() const
+    {
+        return m_verrou.etat() == VerrouJournal::Etat::TenuAutreMachine ? &m_verrou.detenteur() : nullptr;
+    }
+    // Takes over the lock another machine left on the current file, once the user
+    // said the journal is not open there; true when this copy now holds it.
+    bool prendreVerrouAutreMachine();
     // The table is what the current file held when it was last read or saved, the
     // user's edits since aside, and this copy may write that file. False when the
     // file could not be read or only in part, when the table came from elsewhere (a
@@ -70,7 +84,7 @@ public:
     // among the backups (a failed backup does not stop the save). A failed save
     // takes its backup back; a save that went through prunes the backups.
     struct ResultatSauvegarde {
-        enum class Refus { Aucun, TenuAilleurs, ModifieSurDisque, IllisibleNonConserve };
+        enum class Refus { Aucun, TenuAilleurs, TenuAutreMachine, ModifieSurDisque, IllisibleNonConserve };
         Refus refus = Refus::Aucun;
         AccesFichiers::Ecriture ecriture = AccesFichiers::Ecriture::OuvertureImpossible; // when not refused
         QString illisibleConserve;      // where this save kept the bytes of the unreadable file
@@ -90,14 +104,18 @@ public:
         Lecture etat = Lecture::Absente;
         int textesMalCodes = 0; // fields whose bytes were not UTF-8
         // A file shorter than a journal, read without error: the whole records it
-        // holds, which recuperer() reads.
+        // holds, which recuperer() reads. A file longer than a journal: its first
+        // 4000 records, the table's whole, and `taille` its size.
         int enregistrementsEntiers = 0;
+        qint64 taille = 0;
+        bool tropLong() const { return taille > FichierData::TailleFichier; }
         int mesures = 0; // the readings read (recuperer, restaurer)
         bool lue() const { return etat == Lecture::Lue; }
     };
     ResultatLecture lire(const QString& chemin);
     // Reads the whole records of the current file, shorter than a journal, into the
-    // table, the other rows empty. The table then stays unsaved and is not the file's.
+    // table, the other rows empty (or its first 4000 records, when it is longer). The table then stays unsaved and is
+    // not the file's.
     ResultatLecture recuperer();
     // Reads a backup into the table, which stays unsaved and is not the file's: the
     // current file stays, and the next save replaces it (keeping it as a backup).

@@ -137,6 +137,28 @@ LectureData LireFichierData(const QString& chemin, const AccesFichiers& acces)
     const std::unique_ptr<QIODevice> fichier = acces.ouvrirLecture(chemin);
     if (!fichier)
         return lecture;
-    lecture.etat = lecture.image.charger(*fichier) ? LectureData::Etat::Reussie : LectureData::Etat::LectureImpossible;
+    if (!lecture.image.charger(*fichier)) {
+        lecture.etat = LectureData::Etat::LectureImpossible;
+        return lecture;
+    }
+    // Bytes beyond the table: zeros lose nothing when the next save leaves them out
+    // (empty records); anything else would be lost with them.
+    constexpr qint64 LimiteExamen = 64 * 1024 * 1024;
+    char bloc[64 * 1024];
+    qint64 examines = 0;
+    lecture.etat = LectureData::Etat::Reussie;
+    for (;;) {
+        const qint64 n = fichier->read(bloc, sizeof bloc);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            lecture.etat = LectureData::Etat::LectureImpossible;
+            break;
+        }
+        if ((examines += n) > LimiteExamen || std::any_of(bloc, bloc + n, [](char c) { return c != 0; })) {
+            lecture.etat = LectureData::Etat::TropLong;
+            break;
+        }
+    }
     return lecture;
 }

@@ -64,8 +64,10 @@ private:
 
 // Reading the data file at a path.
 struct LectureData {
-    enum class Etat { Reussie, OuvertureImpossible, LectureImpossible };
+    // TropLong: the file holds more than a journal, bytes that are not all zeros and
+    // that no table can hold; it is a damaged journal, not one to read as it is.
+    enum class Etat { Reussie, OuvertureImpossible, LectureImpossible, TropLong };
     Etat etat = Etat::OuvertureImpossible;
-    ImageFichier image; // the file's first 1,376,000 bytes when Reussie
+    ImageFichier image; // the file's first 1,376,000 bytes when Reussie or TropLong
 };
 LectureData LireFichierData(const QString& chemin, const AccesFichiers& acces);

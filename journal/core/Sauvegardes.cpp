@@ -91,6 +91,7 @@ Sauvegardes::Copie Sauvegardes::conserver(const QByteArray& octets, const QDateT
         if (!QDir().mkdir(m_dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
             return copie;
         copie.dossierCree = true;
+        AccesFichiers::donnerProprietaire(m_dossier, m_journal);
     }
     copie.chemin = nommer(instant);
     // A symbolic link would be linked itself, not the journal it points to; a journal
@@ -101,6 +102,8 @@ Sauvegardes::Copie Sauvegardes::conserver(const QByteArray& octets, const QDateT
     copie.lien = journal.isFile() && !journal.isSymLink() && !(journal.permissions() & autres) &&
                  acces.lier(m_journal, copie.chemin);
     copie.etat = copie.lien ? AccesFichiers::Ecriture::Reussie : acces.remplacer(copie.chemin, octets);
+    if (copie.reussie() && !copie.lien)
+        AccesFichiers::donnerProprietaire(copie.chemin, m_journal);
     if (!copie.reussie() && copie.dossierCree)
         QDir().rmdir(m_dossier);
     return copie;
@@ -115,27 +118,34 @@ void Sauvegardes::annuler(const Copie& copie) const
         QDir().rmdir(m_dossier);
 }
 
-QList<Sauvegardes::Sauvegarde> Sauvegardes::aGarder(const QList<Sauvegarde>& toutes, const QDate& aujourdhui)
+QList<Sauvegardes::Sauvegarde> Sauvegardes::aGarder(const QList<Sauvegarde>& toutes, const QDateTime& maintenant)
 {
     QList<Sauvegarde> gardees;
     std::set<QDate> jours;
+    const QDate aujourdhui = maintenant.date();
     const QDate premierJour = aujourdhui.addDays(-(NbJours - 1));
-    for (qsizetype i = 0; i < toutes.size(); ++i) {
-        const Sauvegarde& s = toutes[i];
+    int recentes = 0;
+    for (const Sauvegarde& s : toutes) {
+        // Dated after now: the clock was put back since; such a backup is neither
+        // old nor among the recent ones.
+        if (s.instant > maintenant) {
+            gardees << s;
+            continue;
+        }
         const QDate jour = s.instant.date();
         // The first met of a day is that day's last one: the list runs newest first.
-        const bool derniereDuJour = jour >= premierJour && jour <= aujourdhui && jours.insert(jour).second;
-        if (i < NbRecentes || derniereDuJour)
+        const bool derniereDuJour = jour >= premierJour && jours.insert(jour).second;
+        if (recentes++ < NbRecentes || derniereDuJour)
             gardees << s;
     }
     return gardees;
 }
 
-QStringList Sauvegardes::elaguer(const QDate& aujourdhui, const QString& derniere) const
+QStringList Sauvegardes::elaguer(const QDateTime& maintenant, const QString& derniere) const
 {
     const QList<Sauvegarde> toutes = lister();
     std::set<QString> gardees{derniere};
-    for (const Sauvegarde& s : aGarder(toutes, aujourdhui))
+    for (const Sauvegarde& s : aGarder(toutes, maintenant))
         gardees.insert(s.chemin);
     QStringList enlevees;
     for (const Sauvegarde& s : toutes)
@@ -170,5 +180,8 @@ QString ConserverIllisible(const QString& journal, const QByteArray& octets, con
     QString chemin = base;
     for (int rang = 2; QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink(); ++rang)
         chemin = base + QLatin1Char('-') + QString::number(rang);
-    return acces.remplacer(chemin, octets) == AccesFichiers::Ecriture::Reussie ? chemin : QString();
+    if (acces.remplacer(chemin, octets) != AccesFichiers::Ecriture::Reussie)
+        return {};
+    AccesFichiers::donnerProprietaire(chemin, journal);
+    return chemin;
 }

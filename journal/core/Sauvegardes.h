@@ -13,7 +13,9 @@
 // name followed by the date and time of the save: "SyDiCardo.dat" saved on
 // 5 March 2024 at 07:04:09 keeps "sauvegardes/SyDiCardo_2024-03-05_07-04-09.dat",
 // and a second save within that second "..._07-04-09_2.dat". The folder keeps the
-// most recent NbRecentes backups and the last one of each of the last NbJours days.
+// most recent NbRecentes backups and the last one of each of the last NbJours days,
+// and every backup dated after now: made before the clock was put back, it is
+// nobody's to judge old.
 class Sauvegardes {
 public:
     static inline const QString NomDossier = QStringLiteral("sauvegardes");
@@ -53,12 +55,12 @@ public:
     // Takes back a backup whose save failed, so the folder is as it was before.
     void annuler(const Copie& copie) const;
 
-    // The backups the rotation keeps, among `toutes` (newest first), on `aujourdhui`.
-    static QList<Sauvegarde> aGarder(const QList<Sauvegarde>& toutes, const QDate& aujourdhui);
+    // The backups the rotation keeps, among `toutes` (newest first), at `maintenant`.
+    static QList<Sauvegarde> aGarder(const QList<Sauvegarde>& toutes, const QDateTime& maintenant);
     // Removes the backups the rotation does not keep, and never `derniere`, the one
     // just made (the clock may have gone back: it may not be the newest by its name);
     // returns the paths removed.
-    QStringList elaguer(const QDate& aujourdhui, const QString& derniere = {}) const;
+    QStringList elaguer(const QDateTime& maintenant, const QString& derniere = {}) const;
 
     // The readings a data file holds: records with at least one field, among the
     // whole records it holds; -1 when it cannot be read.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 
 VerrouJournal::VerrouJournal() = default;
 
@@ -21,12 +22,44 @@ VerrouJournal::Etat VerrouJournal::prendre(const QString& journal)
     relacher();
     m_journal = journal;
     m_verrou = std::make_unique<QLockFile>(cheminVerrou(journal));
-    // Only a lock whose process has ended is stale, however old it is.
+    // Only a lock whose process has ended is stale, however old it is: Qt takes over
+    // the lock of a copy of this machine that ended, or of an earlier start of it.
     m_verrou->setStaleLockTime(0);
+    m_etat = essayer();
+    return m_etat;
+}
+
+VerrouJournal::Etat VerrouJournal::essayer()
+{
+    m_detenteur = {};
     if (m_verrou->tryLock(0))
-        m_etat = Etat::Tenu;
-    else
-        m_etat = m_verrou->error() == QLockFile::LockFailedError ? Etat::TenuAilleurs : Etat::Impossible;
+        return Etat::Tenu;
+    if (m_verrou->error() != QLockFile::LockFailedError)
+        return Etat::Impossible;
+    qint64 pid = 0;
+    QString machine;
+    QString programme;
+    if (!m_verrou->getLockInfo(&pid, &machine, &programme)) {
+        // Empty or garbled: it names no copy at all.
+        m_verrou->removeStaleLockFile();
+        if (m_verrou->tryLock(0))
+            return Etat::Tenu;
+        return m_verrou->error() == QLockFile::LockFailedError ? Etat::TenuAilleurs : Etat::Impossible;
+    }
+    if (!machine.isEmpty() && machine != QSysInfo::machineHostName()) {
+        m_detenteur.machine = machine;
+        m_detenteur.depuis = QFileInfo(cheminVerrou(m_journal)).lastModified();
+        return Etat::TenuAutreMachine;
+    }
+    return Etat::TenuAilleurs;
+}
+
+VerrouJournal::Etat VerrouJournal::forcer()
+{
+    if (m_etat != Etat::TenuAutreMachine || !m_verrou)
+        return m_etat;
+    m_verrou->removeStaleLockFile();
+    m_etat = essayer();
     return m_etat;
 }
 
@@ -35,4 +68,5 @@ void VerrouJournal::relacher()
     m_verrou.reset();
     m_journal.clear();
     m_etat = Etat::Aucun;
+    m_detenteur = {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -7,16 +8,28 @@
 class QLockFile;
 
 // The lock a running copy of the program holds on its current journal: a file
-// "<name without extension>.verrou" beside it, holding the process number, the host
-// and the program's name. Another copy finds it held and never writes that journal;
-// a lock left by a copy that ended without releasing it is taken over.
+// "<name without extension>.verrou" beside it, holding the process number, the
+// program's name and the machine's. Another copy finds it held and never writes
+// that journal. A lock that names no live copy is stale and taken over: a copy of
+// this machine that ended without releasing it (killed, a power cut, a restart),
+// and a lock that cannot be read (empty or garbled, as a power cut leaves it). A
+// lock written on another machine (a folder shared over the network, or one a
+// synchronisation tool carried here) cannot be checked from here: it holds until
+// the user takes it over.
 class VerrouJournal {
 public:
     enum class Etat {
-        Aucun,        // no journal
-        Tenu,         // held by this copy
-        TenuAilleurs, // held by another running copy
-        Impossible,   // could not be made (a folder without the right to write...)
+        Aucun,            // no journal
+        Tenu,             // held by this copy
+        TenuAilleurs,     // held by another running copy of this machine
+        TenuAutreMachine, // held, as its lock says, by a copy on another machine
+        Impossible,       // could not be made (a folder without the right to write...)
+    };
+
+    // Who holds a lock this copy could not take.
+    struct Detenteur {
+        QString machine;
+        QDateTime depuis; // when the lock was written
     };
 
     VerrouJournal();
@@ -27,14 +40,20 @@ public:
     // Releases the lock held, if any, then takes `journal`'s; unchanged when `journal`
     // is the one already held.
     Etat prendre(const QString& journal);
+    // Takes over the lock of another machine, once the user said it is not in use there.
+    Etat forcer();
     void relacher();
     Etat etat() const { return m_etat; }
     const QString& journal() const { return m_journal; }
+    const Detenteur& detenteur() const { return m_detenteur; }
 
     static QString cheminVerrou(const QString& journal);
 
 private:
+    Etat essayer();
+
     std::unique_ptr<QLockFile> m_verrou;
     QString m_journal;
     Etat m_etat = Etat::Aucun;
+    Detenteur m_detenteur;
 };

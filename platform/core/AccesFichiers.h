@@ -13,7 +13,11 @@ class QSaveFile;
 // file only when all of them were written and the device has them, so a failure
 // leaves the old file byte for byte. A new file is readable and writable by its
 // owner only (the journal is a medical record); a file replaced keeps the mode its
-// owner gave it. Tests derive from it to make a read or a write fail at a chosen byte.
+// owner gave it, and its owner and group. A symbolic link at the file's name is
+// written through only to a regular file of the user's own (or to a file it
+// creates, with the private mode): a link planted there never turns a save into
+// the replacement of some other file. Tests derive from it to make a read or a
+// write fail at a chosen byte.
 class AccesFichiers {
 public:
     enum class Ecriture { Reussie, OuvertureImpossible, EcritureImpossible };
@@ -29,6 +33,20 @@ public:
 
     // Replaces the file at `chemin` with `contenu` (see the class comment).
     Ecriture remplacer(const QString& chemin, const QByteArray& contenu) const;
+
+    // Why the last `remplacer` of `chemin` failed, as the system said it and as the
+    // disk now tells it, in French words naming the file or folder at fault ("le
+    // dossier … est en lecture seule"); empty when nothing explains it.
+    QString raisonEchec(const QString& chemin) const;
+
+    // Gives the file or folder at `chemin`, just made beside `modele`, the owner and
+    // group of `modele` when they differ from this process's and it may (root):
+    // what a save makes for a journal stays its owner's.
+    static void donnerProprietaire(const QString& chemin, const QString& modele);
+
+    // A symbolic link at `chemin` that a save may write through: to a regular file
+    // of the user's own, or to nothing yet. True when `chemin` is no link.
+    static bool lienAcceptable(const QString& chemin);
 
     // Gives the file at `existant` a second name, `nouveau`, without copying its
     // bytes (a hard link): both names then hold the same bytes until one of them is
@@ -46,6 +64,10 @@ protected:
     virtual bool synchroniser(QSaveFile& fichier) const;
     // Renames the complete temporary file over the old one.
     virtual bool valider(QSaveFile& fichier) const;
+
+private:
+    // The system's error number of the last write that failed (a full disk...), 0 if none.
+    mutable int m_erreurEcriture = 0;
 };
 
 // Reads up to `maximum` bytes from an open device, or all of them when `maximum`

@@ -95,6 +95,30 @@ const Cas Obstacles[] = {
     {"full disk", Obstacle::DisquePlein, false},
 };
 
+// The writer's message with the reason the obstacle gives, where the user can act on it.
+QString AvecRaison(const QString& message, Obstacle obstacle, const QString& dossier, const QString& chemin)
+{
+    QString raison;
+    switch (obstacle) {
+    case Obstacle::DossierProtege:
+        raison = QStringLiteral("le dossier ") + dossier +
+                 QStringLiteral(" est en lecture seule, ou vous n'avez pas le droit d'y écrire");
+        break;
+    case Obstacle::FichierProtege:
+        raison = QStringLiteral("le fichier ") + chemin +
+                 QStringLiteral(" est en lecture seule, ou vous n'avez pas le droit de l'écrire");
+        break;
+    case Obstacle::DossierALaPlace:
+        raison = QStringLiteral("un dossier porte son nom (") + chemin + QLatin1Char(')');
+        break;
+    case Obstacle::DisquePlein:
+        // Our full disk is a limit on the size of files (EFBIG), said as such.
+        raison = QStringLiteral("le fichier dépasserait la taille que le système permet à vos fichiers");
+        break;
+    }
+    return message.chopped(1) + QStringLiteral(" : ") + raison + QLatin1Char('.');
+}
+
 void ChangerMode(const QString& chemin, mode_t mode)
 {
     ASSERT_EQ(::chmod(QFile::encodeName(chemin).constData(), mode), 0) << chemin.toStdString();
@@ -145,7 +169,9 @@ TEST(Obstacles, EveryWriterSaysSoKeepsTheOldFileAndSavesOnceTheObstacleIsGone)
                 SansPrivilege identite;
                 e.sauver(p);
             }
-            EXPECT_EQ(p.env.dialogues.informations, QStringList{c.ouverture ? e.messageOuverture : e.messageEcriture});
+            EXPECT_EQ(p.env.dialogues.informations,
+                      QStringList{AvecRaison(c.ouverture ? e.messageOuverture : e.messageEcriture, c.obstacle, dossier,
+                                             chemin)});
             if (c.obstacle == Obstacle::DossierALaPlace)
                 EXPECT_TRUE(QFileInfo(chemin).isDir());
             else

@@ -109,6 +109,8 @@ TEST(ConfigFenetre, AnUnreadableSettingsFileGivesTheDefaultsAndIsReplacedAtClosi
     p.demarrer();
     p.fenetres->WdMain()->close();
     EXPECT_EQ(p.env.dialogues.informations,
-              (QStringList{message, QStringLiteral("Sauvegarde du fichier SyDiCardo.ini impossible.")}));
+              (QStringList{message, QStringLiteral("Sauvegarde du fichier SyDiCardo.ini impossible : un dossier porte "
+                                                   "son nom (") +
+                                        p.env.chemin(QStringLiteral("SyDiCardo.ini")) + QStringLiteral(").")}));
     EXPECT_FALSE(p.fenetres->WdMain()->isVisible());
 }

@@ -51,7 +51,9 @@ TEST(ExportCsv, FailuresAreReportedAndTheOldExportStays)
         QDir(d.p.env.repertoire()).mkdir(QStringLiteral("Sydicardo.csv"));
         d.declencher("MenuItem3");
         EXPECT_EQ(d.p.env.dialogues.informations,
-                  QStringList{QStringLiteral("          Ouverture du fichier Sydicardo.csv impossible.")});
+                  QStringList{QStringLiteral("          Ouverture du fichier Sydicardo.csv impossible : un dossier "
+                                             "porte son nom (") +
+                              d.p.env.chemin(QStringLiteral("Sydicardo.csv")) + QStringLiteral(").")});
     }
     Demarre d;
     d.p.env.ecrire(QStringLiteral("Sydicardo.csv"), "ancien");

@@ -104,10 +104,12 @@ TEST(DemarrageFichiers, ADataFileThatCannotBeReadIsReportedAndLeftAlone)
     EXPECT_TRUE(p.env.dialogues.questions.isEmpty());
 }
 
-TEST(DemarrageFichiers, ALongerFileReadsItsFirstRecordsSilently)
+// Zeros beyond the table are empty records: nothing is lost when the next save leaves
+// them out. (Anything else there makes a damaged journal.)
+TEST(DemarrageFichiers, ALongerFileWhoseExtraBytesAreZerosReadsSilently)
 {
     Programme p;
-    p.env.ecrire(QStringLiteral("SyDiCardo.dat"), OctetsData(Journal(2)) + QByteArray(124000, '\x55'));
+    p.env.ecrire(QStringLiteral("SyDiCardo.dat"), OctetsData(Journal(2)) + QByteArray(124000, '\0'));
     p.demarrer();
     EXPECT_TRUE(p.env.dialogues.informations.isEmpty());
     EXPECT_TRUE(MemesLignes(p.fenetres->WdMain()->tableau().lignes(), Journal(2)));

@@ -67,7 +67,9 @@ std::vector<Cas> TousLesCas()
 
     cas.push_back({"one byte short", [](QByteArray& o) { o.chop(1); }, std::nullopt});
     cas.push_back({"half the file", [](QByteArray& o) { o.truncate(TailleFichier / 2); }, std::nullopt});
-    cas.push_back({"one byte more", [](QByteArray& o) { o += '\x55'; }, Complet()});
+    // Beyond the table: zeros are empty records, anything else a damaged journal.
+    cas.push_back({"one byte more", [](QByteArray& o) { o += '\x55'; }, std::nullopt});
+    cas.push_back({"one zero byte more", [](QByteArray& o) { o += '\0'; }, Complet()});
 
     // Printable bytes over the texts of dates, times and values: read as they are.
     {

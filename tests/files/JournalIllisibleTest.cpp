@@ -189,3 +189,43 @@ TEST(JournalIllisible, ShortOrCutJournalsOfferToRecoverTheirWholeRecords)
         EXPECT_EQ(m->couleurGrille(), Creme);
     }
 }
+
+// A journal longer than 4000 records holds readings no table can hold: saved as it
+// is read, they would be gone. It is a damaged journal: said, its first records
+// recovered when asked, and its bytes, all of them, kept beside it before it is replaced.
+TEST(JournalIllisible, AJournalLongerThanTheTableIsDamagedAndKeptWhole)
+{
+    const QByteArray plein = OctetsData(Journal(4000));
+    const QByteArray long_ = plein + OctetsData(Journal(1)).left(344);
+    for (const Reponse reponse : {Reponse::Oui, Reponse::Non}) {
+        SCOPED_TRACE(reponse == Reponse::Oui ? "recovered" : "not recovered");
+        Programme p;
+        p.env.ecrire(Dat, long_);
+        p.env.dialogues.reponses = {reponse};
+        p.demarrer();
+        TWdMain* m = p.fenetres->WdMain();
+        ASSERT_EQ(p.env.dialogues.questions.size(), 1);
+        EXPECT_TRUE(p.env.dialogues.questions[0].startsWith(
+            QStringLiteral("Le fichier \"SyDiCardo.dat\" est endommagé : il compte 1")))
+            << p.env.dialogues.questions[0].toStdString();
+        EXPECT_TRUE(p.env.dialogues.questions[0].endsWith(
+            QStringLiteral("Récupérer les mesures de ses 4000 premiers enregistrements ?")));
+        EXPECT_EQ(p.env.lire(Dat), long_) << "nothing written at start";
+        if (reponse == Reponse::Oui) {
+            EXPECT_EQ(p.env.dialogues.informations,
+                      QStringList{QStringLiteral("4000 mesure(s) récupérée(s) du fichier \"SyDiCardo.dat\". Le fichier "
+                                                 "endommagé, entier, sera conservé à côté de lui avant la prochaine "
+                                                 "sauvegarde.")});
+            EXPECT_TRUE(MemesLignes(m->tableau().lignes(), Journal(4000)));
+            EXPECT_EQ(m->couleurGrille(), RougeClair);
+        } else {
+            EXPECT_EQ(p.env.dialogues.informations, QStringList{LectureImpossible});
+        }
+        m->MenuItem2Click();
+        EXPECT_EQ(p.env.lire(Conserve), long_) << "every byte kept, the record beyond the table's end included";
+        EXPECT_EQ(p.env.lire(Dat).size(), plein.size());
+        if (reponse == Reponse::Oui) {
+            EXPECT_EQ(p.env.lire(Dat), plein);
+        }
+    }
+}

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
 
@@ -211,4 +212,84 @@ TEST(JournalPartage, TheLockOfACopyThatEndedIsTakenOver)
     m->tableau().setLigne(4, Mesure(4));
     EXPECT_TRUE(m->SauverFichier(m->NomFichier()));
     EXPECT_EQ(p.env.lire(Dat), OctetsData(Journal(4)));
+}
+
+// A lock that names no copy at all, empty as a power cut leaves it or garbled, is
+// stale: the program starts on the journal, saves it, and closes after saving.
+TEST(JournalPartage, AnEmptyOrGarbledLockIsTakenOver)
+{
+    const struct {
+        const char* nom;
+        QByteArray octets;
+    } cas[] = {{"empty", {}}, {"garbled", "\x01\x02 pas un verrou\n\xff"}, {"a pid of zero", "0\nsydicardo\nici\n"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Programme p;
+        p.env.ecrire(Dat, OctetsData(Journal(3)));
+        p.env.ecrire(QStringLiteral("SyDiCardo.verrou"), c.octets);
+        p.demarrer();
+        TWdMain* m = p.fenetres->WdMain();
+        EXPECT_TRUE(p.env.dialogues.informations.isEmpty())
+            << p.env.dialogues.informations.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(m->couleurGrille(), Creme);
+        m->tableau().setLigne(4, Mesure(4));
+        EXPECT_TRUE(m->SauverFichier(m->NomFichier()));
+        m->tableau().setLigne(5, Mesure(5));
+        p.env.dialogues.reponses = {Reponse::Oui};
+        EXPECT_TRUE(m->close()) << "closing after saving the reading typed";
+        EXPECT_EQ(p.env.lire(Dat), OctetsData(Journal(5)));
+    }
+}
+
+// A lock written on another machine (it came with a synchronised folder, or the
+// folder is shared over the network) cannot be checked from here: the message names
+// that machine and the lock's time, and the user may take the journal over.
+TEST(JournalPartage, ALockOfAnotherMachineIsNamedAndTakenOverOnlyWhenTheUserSaysSo)
+{
+    Programme p;
+    p.env.ecrire(Dat, OctetsData(Journal(3)));
+    const QString verrou = VerrouJournal::cheminVerrou(p.env.chemin(Dat));
+    p.env.ecrire(QStringLiteral("SyDiCardo.verrou"), "4242\nsydicardo\nportable-de-marie\n"
+                                                     "0f1e2d3c4b5a69788796a5b4c3d2e1f0\n"
+                                                     "6b1c0e1e-59a7-4a0e-9d3e-3c2b1a090807\n");
+    {
+        QFile f(verrou);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2024, 3, 4), QTime(21, 15, 2)), QFileDevice::FileModificationTime));
+    }
+    const QString question =
+        QStringLiteral("Le fichier \"SyDiCardo.dat\" est ouvert, selon son verrou, par SyDiCardo sur la machine "
+                       "\u00AB\u00A0portable-de-marie\u00A0\u00BB depuis le 04/03/2024 à 21:15:02. S'il n'y est plus "
+                       "ouvert (un dossier synchronisé apporte ce verrou avec le journal, ou SyDiCardo s'y est arrêté "
+                       "sans se fermer), vous pouvez le prendre ici. S'il y est encore ouvert, les mesures de l'une "
+                       "des deux copies seront perdues. Prendre le fichier ici ?");
+    p.env.dialogues.reponses = {Reponse::Non};
+    p.demarrer();
+    TWdMain* m = p.fenetres->WdMain();
+    EXPECT_EQ(p.env.dialogues.questions, QStringList{question});
+    EXPECT_EQ(m->couleurGrille(), RougeClair) << "not this copy's to write";
+
+    // Declined again when saving: nothing written, and the refusal says who holds it.
+    m->tableau().setLigne(4, Mesure(4));
+    p.env.dialogues.questions.clear();
+    p.env.dialogues.reponses = {Reponse::Non};
+    EXPECT_FALSE(m->SauverFichier(m->NomFichier()));
+    EXPECT_EQ(p.env.dialogues.questions, QStringList{question});
+    EXPECT_EQ(p.env.dialogues.informations,
+              QStringList{QStringLiteral("Sauvegarde du fichier SyDiCardo.dat impossible. Il est ouvert par SyDiCardo "
+                                         "sur la machine \u00AB\u00A0portable-de-marie\u00A0\u00BB depuis le "
+                                         "04/03/2024 à 21:15:02.")});
+    EXPECT_EQ(p.env.lire(Dat), OctetsData(Journal(3)));
+
+    // Taken over: the save goes through and the lock is this machine's.
+    p.env.dialogues.reponses = {Reponse::Oui};
+    EXPECT_TRUE(m->SauverFichier(m->NomFichier()));
+    EXPECT_EQ(p.env.lire(Dat), OctetsData(Journal(4)));
+    EXPECT_EQ(m->couleurGrille(), Creme);
+    QLockFile lu(verrou);
+    qint64 pid = 0;
+    QString machine, programme;
+    ASSERT_TRUE(lu.getLockInfo(&pid, &machine, &programme));
+    EXPECT_EQ(pid, QCoreApplication::applicationPid());
+    EXPECT_EQ(machine, QSysInfo::machineHostName());
 }

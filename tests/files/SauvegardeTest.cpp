@@ -103,9 +103,12 @@ TEST(Sauvegarde, PlacesWhereTheFileCannotBeCreated)
         QString chemin;
         QString message;
     } cas[] = {
-        {d.p.env.chemin(QStringLiteral("simple.txt/j.dat")), QStringLiteral("Sauvegarde du fichier j.dat impossible.")},
+        {d.p.env.chemin(QStringLiteral("simple.txt/j.dat")),
+         QStringLiteral("Sauvegarde du fichier j.dat impossible : le chemin ") +
+             d.p.env.chemin(QStringLiteral("simple.txt")) + QStringLiteral(" n'est pas un dossier.")},
         {d.p.env.chemin(QStringLiteral("dossier.dat")),
-         QStringLiteral("Sauvegarde du fichier dossier.dat impossible.")},
+         QStringLiteral("Sauvegarde du fichier dossier.dat impossible : un dossier porte son nom (") +
+             d.p.env.chemin(QStringLiteral("dossier.dat")) + QStringLiteral(").")},
         {QStringLiteral("/proc/j.dat"), QStringLiteral("Sauvegarde du fichier j.dat impossible.")},
     };
     for (const auto& c : cas) {

@@ -214,6 +214,34 @@ TEST(SauvegardesAutomatiques, AFullFolderKeepsTheTwentyNewestAndTheLastOfEachOfT
     EXPECT_TRUE(o.p.env.dialogues.informations.isEmpty());
 }
 
+// A clock put back 26 days (a dead battery, a wrong zone): the backups made before,
+// on sixteen days now "in the future", are not old ones to rotate away.
+TEST(SauvegardesAutomatiques, BackupsDatedAfterNowAreNeverRemoved)
+{
+    Ouvert o(3);
+    const QDateTime vrai(QDate(2024, 3, 31), QTime(20, 0));
+    QDir().mkpath(o.dossier());
+    QStringList avenir;
+    for (int jour = 0; jour < 16; ++jour)
+        for (const QTime heure : {QTime(8, 0), QTime(12, 30), QTime(19, 0)})
+            avenir << QStringLiteral("SyDiCardo_") +
+                          QDateTime(vrai.date().addDays(-jour), heure).toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) +
+                          QStringLiteral(".dat");
+    for (const QString& n : avenir)
+        o.p.env.ecrire(QStringLiteral("sauvegardes/") + n, "x");
+
+    const QDateTime recule = vrai.addDays(-26);
+    for (int i = 0; i < 25; ++i) {
+        o.p.env.horloge.regler(recule.addSecs(60 * i));
+        o.sauver(4 + i);
+    }
+    const QStringList restes = o.sauvegardes();
+    for (const QString& n : avenir)
+        EXPECT_TRUE(restes.contains(n)) << n.toStdString();
+    EXPECT_EQ(restes.size(), avenir.size() + Sauvegardes::NbRecentes)
+        << "the rotation still keeps the twenty newest of those made since";
+}
+
 TEST(SauvegardesAutomatiques, RestoringListsTheBackupsNewestFirstAndReadsTheChosenOneForTheNextSave)
 {
     Ouvert o(3);

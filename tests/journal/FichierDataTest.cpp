@@ -211,7 +211,7 @@ TEST(FichierData, ViderZeroesTheLengthBytesOnly)
     EXPECT_TRUE(MemesLignes(image.lignes(), TableVide()));
 }
 
-TEST(FichierData, ReadsFilesOfTheRightSizeOrLongerAndRefusesShorterOnes)
+TEST(FichierData, ReadsFilesOfTheRightSizeRefusesShorterOnesAndTellsLongerOnes)
 {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("j.dat"));
@@ -223,7 +223,8 @@ TEST(FichierData, ReadsFilesOfTheRightSizeOrLongerAndRefusesShorterOnes)
         LectureData::Etat etat;
     } cas[] = {{0, LectureData::Etat::LectureImpossible},       {1, LectureData::Etat::LectureImpossible},
                {1000000, LectureData::Etat::LectureImpossible}, {1375999, LectureData::Etat::LectureImpossible},
-               {1376000, LectureData::Etat::Reussie},           {1500000, LectureData::Etat::Reussie}};
+               {1376000, LectureData::Etat::Reussie},           {1376001, LectureData::Etat::TropLong},
+               {1500000, LectureData::Etat::TropLong}};
     for (const auto& c : cas) {
         QByteArray octets = plein.left(c.taille);
         if (c.taille > plein.size())
@@ -231,7 +232,7 @@ TEST(FichierData, ReadsFilesOfTheRightSizeOrLongerAndRefusesShorterOnes)
         EcrireFichierBrut(chemin, octets);
         const LectureData lecture = LireFichierData(chemin, AccesFichiers::disque());
         EXPECT_EQ(lecture.etat, c.etat) << c.taille;
-        if (lecture.etat == LectureData::Etat::Reussie) {
+        if (lecture.etat == LectureData::Etat::Reussie || lecture.etat == LectureData::Etat::TropLong) {
             EXPECT_EQ(lecture.image.octets(), plein) << c.taille;
             EXPECT_TRUE(MemesLignes(lecture.image.lignes(), lignes));
         }
@@ -254,11 +255,12 @@ TEST(FichierData, AReadThatBreaksOffFails)
     const QString chemin = dossier.filePath(QStringLiteral("j.dat"));
     EcrireFichierBrut(chemin, QByteArray(TailleFichier, '\0'));
     AccesDefaillant acces;
-    for (qint64 a : {qint64(0), qint64(65536), qint64(TailleFichier - 1)}) {
+    // Breaking off at the table's end too: what follows cannot be known.
+    for (qint64 a : {qint64(0), qint64(65536), qint64(TailleFichier - 1), qint64(TailleFichier)}) {
         acces.echecLectureA = a;
         EXPECT_EQ(LireFichierData(chemin, acces).etat, LectureData::Etat::LectureImpossible) << a;
     }
-    acces.echecLectureA = TailleFichier;
+    acces.echecLectureA = -1;
     EXPECT_EQ(LireFichierData(chemin, acces).etat, LectureData::Etat::Reussie);
 }
 

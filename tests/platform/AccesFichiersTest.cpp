@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace {
 QByteArray Contenu(const QString& chemin)
 {
@@ -137,4 +139,43 @@ TEST(AccesFichiers, LireToutStopsAtTheLimitOrTheEnd)
     LectureInterrompue interrompue(Motif(300000), 150000);
     interrompue.open(QIODevice::ReadOnly);
     EXPECT_FALSE(LireTout(interrompue, lus));
+}
+
+// Why a write failed, named where the user can act on it: what the system said when
+// the disk filled up, and what the disk shows of the other obstacles; nothing
+// invented when nothing explains the failure.
+TEST(AccesFichiers, AFailedWriteSaysWhyAndWhere)
+{
+    QTemporaryDir dossier;
+    const QString d = dossier.path();
+    QFile fichier(d + QStringLiteral("/simple.txt"));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.close();
+    QDir(d).mkdir(QStringLiteral("pris.dat"));
+    const struct {
+        const char* nom;
+        QString chemin;
+        int erreur; // the system's error number of the failed write
+        QString raison;
+    } cas[] = {
+        {"a full disk", d + QStringLiteral("/j.dat"), ENOSPC,
+         QStringLiteral("le disque du dossier ") + d + QStringLiteral(" est plein")},
+        {"a quota reached", d + QStringLiteral("/j.dat"), EDQUOT,
+         QStringLiteral("votre quota d'espace disque est atteint dans le dossier ") + d},
+        {"a failure nothing explains", d + QStringLiteral("/j.dat"), 0, QString()},
+        {"a folder in the file's place", d + QStringLiteral("/pris.dat"), 0,
+         QStringLiteral("un dossier porte son nom (") + d + QStringLiteral("/pris.dat)")},
+        {"no such folder", d + QStringLiteral("/absent/j.dat"), 0,
+         QStringLiteral("le dossier ") + d + QStringLiteral("/absent n'existe pas")},
+        {"a file where the folder should be", d + QStringLiteral("/simple.txt/j.dat"), 0,
+         QStringLiteral("le chemin ") + d + QStringLiteral("/simple.txt n'est pas un dossier")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        AccesDefaillant acces;
+        acces.echecEcritureA = 1000;
+        acces.erreurEcriture = c.erreur;
+        EXPECT_NE(acces.remplacer(c.chemin, QByteArray(5000, 'x')), AccesFichiers::Ecriture::Reussie);
+        EXPECT_EQ(acces.raisonEchec(c.chemin), c.raison);
+    }
 }

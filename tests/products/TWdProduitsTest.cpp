@@ -269,8 +269,10 @@ TEST(FenetreProduits, AFailedSaveSaysSoAndLeavesTheSignalRed)
     ASSERT_TRUE(QFile::remove(chemin));
     ASSERT_TRUE(QDir().mkdir(chemin));
     s.valider(QStringLiteral("Nouveau"));
-    EXPECT_EQ(s.p.env.dialogues.informations,
-              QStringList{QStringLiteral("Sauvegarde du fichier Sydicardo.prd impossible.")});
+    EXPECT_EQ(
+        s.p.env.dialogues.informations,
+        QStringList{QStringLiteral("Sauvegarde du fichier Sydicardo.prd impossible : un dossier porte son nom (") +
+                    chemin + QStringLiteral(").")});
     EXPECT_EQ(s.w->produit(1), QStringLiteral("Nouveau"));
     EXPECT_EQ(s.couleurSauve(), RougeSauve);
     EXPECT_FALSE(s.w->findChild<QTimer*>(QStringLiteral("TimerSauve"))->isActive());
@@ -440,8 +442,10 @@ TEST(FenetreProduits, ReinitialisingInAFolderWhereTheFileCannotBeWrittenSaysSo)
     ASSERT_TRUE(QFile::remove(chemin));
     ASSERT_TRUE(QDir().mkdir(chemin));
     s.m->ReinitProduits();
-    EXPECT_EQ(s.p.env.dialogues.informations,
-              QStringList{QStringLiteral("Sauvegarde du fichier Sydicardo.prd impossible.")});
+    EXPECT_EQ(
+        s.p.env.dialogues.informations,
+        QStringList{QStringLiteral("Sauvegarde du fichier Sydicardo.prd impossible : un dossier porte son nom (") +
+                    chemin + QStringLiteral(").")});
     EXPECT_EQ(s.w->produits(), QStringList(10, QString()));
 }
 

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 
 std::unique_ptr<QIODevice> AccesDefaillant::ouvrirLecture(const QString& chemin) const
 {
@@ -34,8 +35,10 @@ qint64 AccesDefaillant::ecrireBloc(QSaveFile& fichier, const char* octets, qint6
     if (echecA < 0)
         return AccesFichiers::ecrireBloc(fichier, octets, taille);
     const qint64 reste = echecA - fichier.pos();
-    if (reste <= 0)
+    if (reste <= 0) {
+        errno = erreurEcriture;
         return -1;
+    }
     // The bytes before the failure do reach the temporary file.
     return AccesFichiers::ecrireBloc(fichier, octets, std::min(taille, reste));
 }

@@ -11,6 +11,7 @@
 class AccesDefaillant final : public AccesFichiers {
 public:
     qint64 echecEcritureA = -1;        // bytes of a file written before the write fails; -1: never
+    int erreurEcriture = 0;            // the system's error number of that failure (ENOSPC: a full disk)
     bool echecSynchronisation = false; // the device reports trouble when asked to hold the bytes
     bool echecValidation = false;      // the complete temporary file is not renamed
     qint64 echecLectureA = -1;         // bytes of a file read before a read fails; -1: never
