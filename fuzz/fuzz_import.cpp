@@ -3,8 +3,8 @@
 // reading in the journal's forms, in date order, once.
 #include "AccesMorcele.h"
 #include "Exiger.h"
+#include "importer/core/ImportAppareil.h"
 #include "journal/core/ImportAjout.h"
-#include "journal/core/ImportAppareil.h"
 
 #include <QBuffer>
 

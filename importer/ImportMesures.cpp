@@ -1,8 +1,8 @@
 #include "importer/ImportMesures.h"
 
 #include "importer/TWdImport.h"
+#include "importer/core/ImportAppareil.h"
 #include "journal/core/ImportAjout.h"
-#include "journal/core/ImportAppareil.h"
 #include "journal/core/TableauMesures.h"
 #include "platform/Dialogues.h"
 #include "platform/FenetreFixe.h"

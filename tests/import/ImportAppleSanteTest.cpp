@@ -1,7 +1,7 @@
 // Apple Health's export.xml read as a stream, from a file or a device that cannot seek.
 #include "ImportTestCommun.h"
 
-#include "journal/core/ImportAppleSante.h"
+#include "importer/core/ImportAppleSante.h"
 #include "support/AccesDefaillant.h"
 
 #include <QBuffer>

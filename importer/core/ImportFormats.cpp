@@ -1,4 +1,4 @@
-#include "journal/core/ImportFormats.h"
+#include "importer/core/ImportFormats.h"
 
 #include <algorithm>
 

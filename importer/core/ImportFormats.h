@@ -1,8 +1,8 @@
 #pragma once
 
-#include "journal/core/ImportColonnes.h"
-#include "journal/core/ImportDates.h"
-#include "journal/core/ImportEncodage.h"
+#include "importer/core/ImportColonnes.h"
+#include "importer/core/ImportDates.h"
+#include "importer/core/ImportEncodage.h"
 
 #include <QChar>
 #include <QString>
