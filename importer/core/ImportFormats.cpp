@@ -2,22 +2,15 @@
 
 #include <algorithm>
 
-namespace {
-using R = RoleColonne;
-
-std::vector<FormatImport> Formats()
+const std::vector<FormatImport>& FormatsImport()
 {
-    std::vector<FormatImport> formats;
-    auto ajouter = [&formats](QString nom) -> FormatImport& {
-        formats.emplace_back();
-        formats.back().nom = std::move(nom);
-        return formats.back();
-    };
-    {
+    using R = RoleColonne;
+    // In the order the preview lists them.
+    static const std::vector<FormatImport> formats = {
         // The US and Asian apps write English titles; the European one translates them.
-        FormatImport& f = ajouter(QStringLiteral("OMRON connect"));
-        f.separateur = u',';
-        f.titres = {{u"date"_qs, R::Date},
+        {.nom = u"OMRON connect"_qs,
+         .separateur = u',',
+         .titres = {{u"date"_qs, R::Date},
                     {u"time"_qs, R::Heure},
                     {u"systolic (mmhg)"_qs, R::Maxima},
                     {u"diastolic (mmhg)"_qs, R::Minima},
@@ -30,120 +23,97 @@ std::vector<FormatImport> Formats()
                     {u"tid"_qs, R::Heure},
                     {u"systoliskt tryck (mmhg)"_qs, R::Maxima},
                     {u"diastoliskt tryck (mmhg)"_qs, R::Minima},
-                    {u"puls (slag/min)"_qs, R::Pulsation}};
-        f.titresTraduits = true;
-        f.colonnes = {R::Date, R::Heure, R::Maxima, R::Minima, R::Pulsation};
-    }
-    {
-        FormatImport& f = ajouter(QStringLiteral("Withings"));
-        f.separateur = u',';
-        f.titres = {{u"date"_qs, R::DateHeure},
+                    {u"puls (slag/min)"_qs, R::Pulsation}},
+         .titresTraduits = true,
+         .colonnes = {R::Date, R::Heure, R::Maxima, R::Minima, R::Pulsation}},
+        {.nom = u"Withings"_qs,
+         .separateur = u',',
+         .titres = {{u"date"_qs, R::DateHeure},
                     {u"heart rate"_qs, R::Pulsation},
                     {u"systolic"_qs, R::Maxima},
-                    {u"diastolic"_qs, R::Minima}};
-        f.colonnes = {R::DateHeure, R::Pulsation, R::Maxima, R::Minima};
-    }
-    ajouter(QStringLiteral("Apple Health")).xml = true;
-    {
-        FormatImport& f = ajouter(QStringLiteral("Samsung Health"));
-        f.separateur = u',';
-        f.titres = {{u"com.samsung.health.blood_pressure.start_time"_qs, R::DateHeure},
+                    {u"diastolic"_qs, R::Minima}},
+         .colonnes = {R::DateHeure, R::Pulsation, R::Maxima, R::Minima}},
+        {.nom = u"Apple Health"_qs, .xml = true},
+        {.nom = u"Samsung Health"_qs,
+         .separateur = u',',
+         .titres = {{u"com.samsung.health.blood_pressure.start_time"_qs, R::DateHeure},
                     {u"com.samsung.health.blood_pressure.systolic"_qs, R::Maxima},
                     {u"com.samsung.health.blood_pressure.diastolic"_qs, R::Minima},
-                    {u"com.samsung.health.blood_pressure.pulse"_qs, R::Pulsation}};
-        f.colonnes = {R::Ignoree, R::Ignoree, R::Ignoree, R::DateHeure, R::Ignoree, R::Maxima, R::Minima, R::Pulsation};
-    }
-    {
+                    {u"com.samsung.health.blood_pressure.pulse"_qs, R::Pulsation}},
+         .colonnes = {R::Ignoree, R::Ignoree, R::Ignoree, R::DateHeure, R::Ignoree, R::Maxima, R::Minima,
+                      R::Pulsation}},
         // ";" in recent versions, "," in older ones; a German preset with its own titles.
-        FormatImport& f = ajouter(QStringLiteral("blood-pressure-monitor"));
-        f.titres = {{u"timestampunixms"_qs, R::DateHeure},
+        {.nom = u"blood-pressure-monitor"_qs,
+         .titres = {{u"timestampunixms"_qs, R::DateHeure},
                     {u"systolic"_qs, R::Maxima},
                     {u"diastolic"_qs, R::Minima},
                     {u"pulse"_qs, R::Pulsation},
                     {u"datum"_qs, R::DateHeure},
                     {u"systole"_qs, R::Maxima},
-                    {u"diastole"_qs, R::Minima}};
-        f.colonnes = {R::DateHeure, R::Maxima, R::Minima, R::Pulsation};
-    }
-    {
-        FormatImport& f = ajouter(QStringLiteral("Sanitas / Silvercrest (HealthForYou)"));
-        f.separateur = u';';
-        f.ordreDate = OrdreDate::JourMois;
-        f.titres = {{u"date"_qs, R::Date},
+                    {u"diastole"_qs, R::Minima}},
+         .colonnes = {R::DateHeure, R::Maxima, R::Minima, R::Pulsation}},
+        {.nom = u"Sanitas / Silvercrest (HealthForYou)"_qs,
+         .separateur = u';',
+         .ordreDate = OrdreDate::JourMois,
+         .titres = {{u"date"_qs, R::Date},
                     {u"time"_qs, R::Heure},
                     {u"sys"_qs, R::Maxima},
                     {u"dia"_qs, R::Minima},
-                    {u"pulse"_qs, R::Pulsation}};
-        f.colonnes = {R::Date, R::Heure, R::Maxima, R::Minima, R::Pulsation};
-    }
-    {
-        FormatImport& f = ajouter(QStringLiteral("Beurer HealthManager"));
-        f.separateur = u';';
-        f.encodage = Encodage::Windows1252;
-        f.ordreDate = OrdreDate::JourMois;
-        f.titres = {{u"datum"_qs, R::Date},
+                    {u"pulse"_qs, R::Pulsation}},
+         .colonnes = {R::Date, R::Heure, R::Maxima, R::Minima, R::Pulsation}},
+        {.nom = u"Beurer HealthManager"_qs,
+         .separateur = u';',
+         .encodage = Encodage::Windows1252,
+         .ordreDate = OrdreDate::JourMois,
+         .titres = {{u"datum"_qs, R::Date},
                     {u"uhrzeit"_qs, R::Heure},
                     {u"sys"_qs, R::Maxima},
                     {u"dia"_qs, R::Minima},
-                    {u"puls"_qs, R::Pulsation}};
-        f.colonnes = {R::Date, R::Heure, R::Maxima, R::Minima, R::Pulsation};
-    }
-    {
+                    {u"puls"_qs, R::Pulsation}},
+         .colonnes = {R::Date, R::Heure, R::Maxima, R::Minima, R::Pulsation}},
         // No titles: "25.06.2015 - 19:14";"104 mmHg";"68 mmHg";"72 bpm".
-        FormatImport& f = ajouter(QStringLiteral("Medisana VitaDock"));
-        f.separateur = u';';
-        f.ordreDate = OrdreDate::JourMois;
-        f.colonnes = {R::DateHeure, R::Maxima, R::Minima, R::Pulsation};
-    }
-    {
-        FormatImport& f = ajouter(QStringLiteral("OBPM"));
-        f.separateur = u';';
-        f.ordreDate = OrdreDate::JourMois;
-        f.titres = {{u"date"_qs, R::Date},
+        {.nom = u"Medisana VitaDock"_qs,
+         .separateur = u';',
+         .ordreDate = OrdreDate::JourMois,
+         .colonnes = {R::DateHeure, R::Maxima, R::Minima, R::Pulsation}},
+        {.nom = u"OBPM"_qs,
+         .separateur = u';',
+         .ordreDate = OrdreDate::JourMois,
+         .titres = {{u"date"_qs, R::Date},
                     {u"time"_qs, R::Heure},
                     {u"sys"_qs, R::Maxima},
                     {u"dia"_qs, R::Minima},
-                    {u"bpm"_qs, R::Pulsation}};
-        f.colonnes = {R::Ignoree, R::Date, R::Heure, R::Maxima, R::Minima, R::Pulsation};
-    }
-    {
+                    {u"bpm"_qs, R::Pulsation}},
+         .colonnes = {R::Ignoree, R::Date, R::Heure, R::Maxima, R::Minima, R::Pulsation}},
         // Typed rows: value1 to value3 hold the pressures and the pulse.
-        FormatImport& f = ajouter(QStringLiteral("MediLog"));
-        f.separateur = u',';
-        f.titres = {{u"timestamp"_qs, R::DateHeure},
+        {.nom = u"MediLog"_qs,
+         .separateur = u',',
+         .titres = {{u"timestamp"_qs, R::DateHeure},
                     {u"value1"_qs, R::Maxima},
                     {u"value2"_qs, R::Minima},
-                    {u"value3"_qs, R::Pulsation}};
-        f.colonnes = {R::DateHeure, R::Ignoree, R::Ignoree, R::Maxima, R::Minima, R::Pulsation};
-    }
-    {
-        FormatImport& f = ajouter(QStringLiteral("omblepy"));
-        f.separateur = u',';
-        f.titres = {
-            {u"datetime"_qs, R::DateHeure}, {u"dia"_qs, R::Minima}, {u"sys"_qs, R::Maxima}, {u"bpm"_qs, R::Pulsation}};
-        f.colonnes = {R::DateHeure, R::Minima, R::Maxima, R::Pulsation};
-    }
-    {
+                    {u"value3"_qs, R::Pulsation}},
+         .colonnes = {R::DateHeure, R::Ignoree, R::Ignoree, R::Maxima, R::Minima, R::Pulsation}},
+        {.nom = u"omblepy"_qs,
+         .separateur = u',',
+         .titres = {{u"datetime"_qs, R::DateHeure},
+                    {u"dia"_qs, R::Minima},
+                    {u"sys"_qs, R::Maxima},
+                    {u"bpm"_qs, R::Pulsation}},
+         .colonnes = {R::DateHeure, R::Minima, R::Maxima, R::Pulsation}},
         // The program's own CSV export.
-        FormatImport& f = ajouter(QStringLiteral("SyDiCardo"));
-        f.separateur = u';';
-        f.encodage = Encodage::Utf8;
-        f.ordreDate = OrdreDate::JourMois;
-        f.titres = {{u"date"_qs, R::Date},
+        {.nom = u"SyDiCardo"_qs,
+         .separateur = u';',
+         .encodage = Encodage::Utf8,
+         .ordreDate = OrdreDate::JourMois,
+         .titres = {{u"date"_qs, R::Date},
                     {u"heure"_qs, R::Heure},
                     {u"maxima"_qs, R::Maxima},
                     {u"minima"_qs, R::Minima},
-                    {u"pulsation"_qs, R::Pulsation}};
-        f.colonnes = {R::Date, R::Heure, R::Maxima, R::Minima, R::Pulsation};
-    }
-    ajouter(QStringLiteral("tableur"));
-    return formats;
-}
-} // namespace
-
-const std::vector<FormatImport>& FormatsImport()
-{
-    static const std::vector<FormatImport> formats = Formats();
+                    {u"pulsation"_qs, R::Pulsation}},
+         .colonnes = {R::Date, R::Heure, R::Maxima, R::Minima, R::Pulsation}},
+        // Any spreadsheet, read as the reader guesses.
+        {.nom = u"tableur"_qs},
+    };
     return formats;
 }
 
