@@ -2,7 +2,7 @@
 #include "ImportTestCommun.h"
 
 #include "importer/core/ImportAppleSante.h"
-#include "support/AccesDefaillant.h"
+#include "support/LectureMemoire.h"
 
 #include <QBuffer>
 
@@ -30,7 +30,7 @@ QByteArray Correlation(const char* debut, const char* maxi, const char* mini)
 
 AnalyseImport Sequentiel(const QByteArray& octets)
 {
-    LectureInterrompue flux(octets, octets.size() + 1);
+    LectureMemoire flux(octets);
     flux.open(QIODevice::ReadOnly);
     return AnalyserImport(flux);
 }
