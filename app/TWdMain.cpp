@@ -925,10 +925,8 @@ void TWdMain::MenuItem5Click() { LireCSV(); }
 
 void TWdMain::MenuItem14Click()
 {
-    if (ImporterMesures(this, *m_tableau, Repertoire(), m_contexte.dialogues, m_contexte.fichiers) > 0) {
-        m_document->tableauChangeHorsFichier();
+    if (ImporterMesures(this, *m_document, m_contexte.dialogues) > 0)
         AfficherEtatFichier();
-    }
 }
 
 void TWdMain::MenuItem6Click() { close(); }

@@ -5,7 +5,7 @@
 #include "support/Banc.h"
 
 #include "importer/TWdImport.h"
-#include "journal/core/ImportAppareil.h"
+#include "importer/core/ImportAppareil.h"
 #include "platform/core/AccesFichiers.h"
 
 #include <QAbstractItemModel>

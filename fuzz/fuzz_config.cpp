@@ -1,9 +1,9 @@
 // The settings reader on any bytes, and the writer over them: the two keys and the
 // reports' keys written read back as written, and writing the same values again soon
 // changes nothing more.
-#include "AccesMorcele.h"
 #include "Exiger.h"
 #include "journal/core/FichierConfig.h"
+#include "support/LectureMemoire.h"
 
 #include <cstdint>
 #include <iterator>
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
     // Read through the file layer a few bytes at a time: the same.
     const qint64 morceau = taille == 0 ? 1 : 1 + donnees[0] % 5;
-    const AccesMorcele acces(octets, morceau);
+    const AccesMemoire acces(octets, morceau);
     const std::unique_ptr<QIODevice> appareil = acces.ouvrirLecture(QString());
     QByteArray relus;
     EXIGER(LireTout(*appareil, relus) && relus == octets);

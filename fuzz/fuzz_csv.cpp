@@ -2,9 +2,9 @@
 // the 4000 rows and 15 columns, the same way however the reads are cut (or refuses a
 // quote that never closes, naming the same line), and a table exported then imported
 // again comes back whole.
-#include "AccesMorcele.h"
 #include "Exiger.h"
 #include "journal/core/FichierCsv.h"
+#include "support/LectureMemoire.h"
 
 #include <QBuffer>
 
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
     // The same bytes a few at a time give the same table.
     const qint64 morceau = taille == 0 ? 1 : 1 + donnees[0] % 7;
-    const std::unique_ptr<QIODevice> morcele = AccesMorcele(octets, morceau).ouvrirLecture(QString());
+    const std::unique_ptr<QIODevice> morcele = AccesMemoire(octets, morceau).ouvrirLecture(QString());
     ImportCsv importMorcele = Importer(*morcele, tables.morcelee);
     EXIGER(importMorcele.ligneGuillemetOuvert == import.ligneGuillemetOuvert);
     EXIGER(import.ligneGuillemetOuvert <= octets.count('\r') + octets.count('\n') + 1);

@@ -1,10 +1,10 @@
 // The import of other devices' exports on any bytes, read whole or a few bytes at a
 // time: never a crash, a clear message whenever there is no reading, and every
 // reading in the journal's forms, in date order, once.
-#include "AccesMorcele.h"
 #include "Exiger.h"
+#include "importer/core/ImportAppareil.h"
 #include "journal/core/ImportAjout.h"
-#include "journal/core/ImportAppareil.h"
+#include "support/LectureMemoire.h"
 
 #include <QBuffer>
 
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
     // The same bytes a few at a time, from a device that cannot seek, give the same readings.
     const qint64 morceau = taille == 0 ? 1 : 1 + donnees[0] % 7;
-    LectureMorcelee morcele(octets, morceau);
+    LectureMemoire morcele(octets, {.morceau = morceau});
     morcele.open(QIODevice::ReadOnly);
     const AnalyseImport b = AnalyserImport(morcele, reglages);
     EXIGER(b.etat == a.etat);

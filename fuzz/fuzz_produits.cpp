@@ -1,9 +1,9 @@
 // The products file reader on any bytes, read whole or a few bytes at a time: always
 // ten names, none holding a line break, and the file written from them reads back
 // as the same ten names.
-#include "AccesMorcele.h"
 #include "Exiger.h"
 #include "journal/core/FichierProduits.h"
+#include "support/LectureMemoire.h"
 
 #include <cstdint>
 
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
 
     const qint64 morceau = taille == 0 ? 1 : 1 + donnees[0] % 5;
-    EXIGER(LireFichierProduits(NomFichierProduits, AccesMorcele(octets, morceau)) == noms);
+    EXIGER(LireFichierProduits(NomFichierProduits, AccesMemoire(octets, morceau)) == noms);
 
     const QByteArray fichier = ComposerProduits(noms);
     EXIGER(fichier.count('\n') == NbProduits && fichier.endsWith("\r\n"));

@@ -1,9 +1,8 @@
 #include "importer/ImportMesures.h"
 
 #include "importer/TWdImport.h"
-#include "journal/core/ImportAjout.h"
-#include "journal/core/ImportAppareil.h"
-#include "journal/core/TableauMesures.h"
+#include "importer/core/ImportAppareil.h"
+#include "journal/core/DocumentJournal.h"
 #include "platform/Dialogues.h"
 #include "platform/FenetreFixe.h"
 
@@ -30,10 +29,10 @@ QString Bilan(const AjoutMesures& ajout, int dejaPresentes, int refusees)
 }
 } // namespace
 
-int ImporterMesures(QWidget* parent, TableauMesures& tableau, const QString& repertoire, Dialogues& dialogues,
-                    const AccesFichiers& acces)
+int ImporterMesures(QWidget* parent, DocumentJournal& document, Dialogues& dialogues)
 {
-    const QString chemin = dialogues.ouvrirFichier(parent, repertoire, QString(), FiltreImport);
+    const AccesFichiers& acces = document.fichiers();
+    const QString chemin = dialogues.ouvrirFichier(parent, document.repertoire(), QString(), FiltreImport);
     if (chemin.isEmpty())
         return 0;
     AnalyseImport analyse = AnalyserFichierImport(chemin, {}, acces);
@@ -43,13 +42,13 @@ int ImporterMesures(QWidget* parent, TableauMesures& tableau, const QString& rep
             QStringLiteral("Importation de %1 impossible.\n\n%2").arg(QFileInfo(chemin).fileName(), analyse.message));
         return 0;
     }
-    TWdImport apercu(chemin, std::move(analyse), tableau.lignes(), acces, parent);
+    TWdImport apercu(chemin, std::move(analyse), document.tableau().lignes(), acces, parent);
     apercu.adjustSize();
     CentrerSur(&apercu, parent);
     dialogues.montrerModal(&apercu);
     if (apercu.result() != QDialog::Accepted)
         return 0;
-    const AjoutMesures ajout = AjouterMesures(tableau, apercu.mesuresAImporter());
+    const AjoutMesures ajout = document.ajouterMesures(apercu.mesuresAImporter());
     dialogues.information(parent, Bilan(ajout, apercu.dejaPresentes(), apercu.analyse().nbRefus));
     return ajout.ajoutees;
 }

@@ -2,10 +2,9 @@
 
 #include <QString>
 
-class AccesFichiers;
 class Dialogues;
+class DocumentJournal;
 class QWidget;
-class TableauMesures;
 
 // The file dialog's filter of the import from other devices ("*" for all files:
 // "*.*" would hide the files without an extension on Linux).
@@ -13,10 +12,10 @@ inline const QString FiltreImport =
     QStringLiteral("Fichiers de mesures (*.csv *.txt *.tsv *.xml);;Fichiers CSV (*.csv);;Fichiers texte (*.txt *.tsv);;"
                    "Fichiers XML (*.xml);;Tous les fichiers (*)");
 
-// Imports the readings of another device's or program's export: asks for the file
-// (starting in `repertoire`), reads it, shows the preview modally and, when the
-// user accepts, appends the readings after the table's last filled row, unsaved.
-// A file that gives no readings is named in an information box and changes nothing.
+// Imports the readings of another device's or program's export into the journal: asks
+// for the file (starting in the program folder), reads it through the journal's file
+// layer, shows the preview modally and, when the user accepts, appends the readings
+// after the table's last filled row, unsaved (DocumentJournal::ajouterMesures). A file
+// that gives no readings is named in an information box and changes nothing.
 // Returns how many readings went into the table.
-int ImporterMesures(QWidget* parent, TableauMesures& tableau, const QString& repertoire, Dialogues& dialogues,
-                    const AccesFichiers& acces);
+int ImporterMesures(QWidget* parent, DocumentJournal& document, Dialogues& dialogues);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "journal/core/ImportAppareil.h"
+#include "importer/core/ImportAppareil.h"
 #include "journal/core/TableauMesures.h"
 
 #include <QDialog>

@@ -18,11 +18,12 @@ couches=(
   "clock/core: platform/core"
   "graphs/core: journal/core platform/core"
   "report/core: graphs/core journal/core platform/core"
+  "importer/core: journal/core platform/core"
   "graphs: platform graphs/core journal/core"
   "products: platform journal/core"
   "help: platform"
   "report: platform report/core journal/core"
-  "importer: platform journal/core"
+  "importer: platform importer/core journal/core"
   "app: graphs products help report report/core importer clock/core platform journal/core"
 )
 

@@ -5,8 +5,9 @@
 #   bash scripts/fuzz.sh [seconds per target, default 60] [target...]
 #
 # Targets: data (data file records), csv (CSV import), produits (products file),
-# config (settings file). Each starts from fuzz/seeds/<target>/ and the inputs it kept
-# before, in fuzz/corpus-run/<target>/ (not versioned); a crash or a broken promise
+# config (settings file), import (other devices' exports). Each starts from
+# fuzz/seeds/<target>/ and the inputs it kept before, in fuzz/corpus-run/<target>/
+# (not versioned); a crash or a broken promise
 # leaves its input in fuzz/corpus-run/crash/ and makes the script fail. Turn such an
 # input into a case of the ordinary tests before mending the reader.
 # FUZZ_JOBS sets how many targets run at once (default 2); FUZZ_EXECUTIONS=N runs each
@@ -17,7 +18,7 @@ secondes=${1:-60}
 shift || true
 cibles=("$@")
 if [ ${#cibles[@]} -eq 0 ]; then
-  cibles=(data csv produits config)
+  cibles=(data csv produits config import)
 fi
 
 bash "$root/scripts/install-deps.sh"

@@ -253,6 +253,14 @@ DocumentJournal::ResultatImport DocumentJournal::importerCsv(const QString& chem
     return resultat;
 }
 
+AjoutMesures DocumentJournal::ajouterMesures(std::vector<MesureImportee> mesures)
+{
+    const AjoutMesures ajout = AjouterMesures(m_tableau, std::move(mesures));
+    if (ajout.ajoutees > 0)
+        m_tableauDuFichier = false;
+    return ajout;
+}
+
 LectureConfig DocumentJournal::lireConfig()
 {
     const LectureConfig config = LireFichierConfig(chemin(NomConfig), m_fichiers);

@@ -5,6 +5,7 @@
 #include "journal/core/FichierCsv.h"
 #include "journal/core/FichierData.h"
 #include "journal/core/FichierProduits.h"
+#include "journal/core/ImportAjout.h"
 #include "journal/core/Sauvegardes.h"
 #include "journal/core/TableauMesures.h"
 #include "journal/core/VerrouJournal.h"
@@ -62,11 +63,9 @@ public:
     // The table is what the current file held when it was last read or saved, the
     // user's edits since aside, and this copy may write that file. False when the
     // file could not be read or only in part, when the table came from elsewhere (a
-    // backup, a CSV import), when the last save did not go through, and while
-    // another copy holds the file.
+    // backup, a CSV import) or readings were imported into it, when the last save did
+    // not go through, and while another copy holds the file.
     bool tableauDuFichier() const { return m_tableauDuFichier && !tenuAilleurs(); }
-    // Readings put into the table from elsewhere (an import): it is no longer the file's.
-    void tableauChangeHorsFichier() { m_tableauDuFichier = false; }
     // The current file exists but could not be read whole: before a save first
     // replaces it, its bytes are kept beside it (see ConserverIllisible).
     bool courantIllisible() const { return m_illisible; }
@@ -150,6 +149,10 @@ public:
         int ligneGuillemetOuvert = 0; // not read: the line of a quote that never closes
     };
     ResultatImport importerCsv(const QString& chemin);
+    // Readings from another device's or program's export, appended after the table's
+    // last filled row (see AjouterMesures), unsaved. When any was added, the table is
+    // no longer the file's.
+    AjoutMesures ajouterMesures(std::vector<MesureImportee> mesures);
 
     // The settings file in the program folder. Reading sets the current data file
     // to the default one, then to the one the settings name.

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QDate>
-#include <QString>
 #include <QTime>
 
-// A reading found in another program's export, and a line of it that was refused.
-
+// A reading found in another program's export, as it goes into the journal.
 struct MesureImportee {
     QDate date;
     QTime heure; // whole seconds
@@ -23,12 +21,4 @@ struct MesureImportee {
     {
         return date != autre.date ? date < autre.date : heure < autre.heure;
     }
-};
-
-struct RefusImport {
-    int ligne = 0;
-    QString raison; // "date illisible", "Minima manquante"...
-
-    // "ligne 14 : date illisible"
-    QString texte() const { return QStringLiteral("ligne %1 : %2").arg(ligne).arg(raison); }
 };

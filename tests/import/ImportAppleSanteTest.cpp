@@ -1,8 +1,8 @@
 // Apple Health's export.xml read as a stream, from a file or a device that cannot seek.
 #include "ImportTestCommun.h"
 
-#include "journal/core/ImportAppleSante.h"
-#include "support/AccesDefaillant.h"
+#include "importer/core/ImportAppleSante.h"
+#include "support/LectureMemoire.h"
 
 #include <QBuffer>
 
@@ -30,7 +30,7 @@ QByteArray Correlation(const char* debut, const char* maxi, const char* mini)
 
 AnalyseImport Sequentiel(const QByteArray& octets)
 {
-    LectureInterrompue flux(octets, octets.size() + 1);
+    LectureMemoire flux(octets);
     flux.open(QIODevice::ReadOnly);
     return AnalyserImport(flux);
 }

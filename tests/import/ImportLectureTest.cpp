@@ -1,8 +1,8 @@
 // The pieces of the reader one by one: dates, values, titles, delimiters, records, encodings.
 #include "ImportTestCommun.h"
 
-#include "journal/core/ImportEnregistrements.h"
-#include "journal/core/ImportValeurs.h"
+#include "importer/core/ImportEnregistrements.h"
+#include "importer/core/ImportValeurs.h"
 
 namespace {
 std::string DateTexte(const char* cellule, OrdreDate ordre = OrdreDate::JourMois)

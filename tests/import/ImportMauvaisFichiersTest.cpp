@@ -2,6 +2,7 @@
 #include "ImportTestCommun.h"
 
 #include "support/AccesDefaillant.h"
+#include "support/LectureMemoire.h"
 
 TEST(ImportMauvaisFichiers, EachBadFileGetsItsMessage)
 {
@@ -39,7 +40,7 @@ TEST(ImportMauvaisFichiers, AReadErrorIsNeverASuccess)
         QByteArray octets = "Date;Heure;Maxima;Minima;Pulsation\n";
         while (octets.size() < 200 * 1024)
             octets += "01/02/2025;08:00:00;130;80;70\n";
-        LectureInterrompue flux(octets, echec);
+        LectureMemoire flux(octets, {.echecA = echec});
         flux.open(QIODevice::ReadOnly);
         const AnalyseImport a = AnalyserImport(flux);
         EXPECT_EQ(a.etat, AnalyseImport::Etat::Illisible) << echec;

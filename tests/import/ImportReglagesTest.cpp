@@ -3,7 +3,7 @@
 #include "ImportTestCommun.h"
 
 #include "journal/core/FichierCsv.h"
-#include "support/AccesDefaillant.h"
+#include "support/LectureMemoire.h"
 
 TEST(ImportReglages, TitlesRolesAndFirstRowsForThePreview)
 {
@@ -137,7 +137,7 @@ TEST(ImportReglages, ADeviceThatCannotSeekGivesTheSameReadings)
 {
     for (const char* fichier : {"omron_eu_suedois.csv", "tableur_utf16le.tsv", "sanitas.csv"}) {
         const QByteArray octets = OctetsFixture(fichier);
-        LectureInterrompue flux(octets, octets.size() + 1);
+        LectureMemoire flux(octets);
         flux.open(QIODevice::ReadOnly);
         ReglagesImport reglages;
         reglages.fuseau = QTimeZone(3600);

@@ -2,6 +2,7 @@
 #include "platform/core/Horloge.h"
 #include "support/AccesDefaillant.h"
 #include "support/HorlogeFixe.h"
+#include "support/Impression.h"
 #include "support/LigneTest.h"
 
 #include <QDir>
@@ -221,6 +222,68 @@ TEST(DocumentJournal, ACsvImportReplacesTheTableOnlyWhenReadWhole)
     EXPECT_FALSE(d.journal.importerCsv(d.chemin(QStringLiteral("a.csv"))).reussi);
     EXPECT_FALSE(d.journal.importerCsv(d.chemin(QStringLiteral("absent.csv"))).reussi);
     EXPECT_EQ(d.tableau.cellule(TableauMesures::ColMaxi, 1), QStringLiteral("141"));
+}
+
+// Readings from another device go after the last filled row, in date order, unsaved;
+// the table is then no longer the file's, so the grid says so until the next save.
+TEST(DocumentJournal, ImportedReadingsGoAfterTheLastFilledRowAndTheTableIsNoLongerTheFiles)
+{
+    Document d;
+    d.ecrire(QStringLiteral("journal.dat"), Octets({Mesure(QStringLiteral("131")), {}, Mesure(QStringLiteral("133"))}));
+    ASSERT_TRUE(d.journal.lire(d.chemin(QStringLiteral("journal.dat"))).lue());
+    ASSERT_TRUE(d.journal.tableauDuFichier());
+
+    const AjoutMesures ajout = d.journal.ajouterMesures({
+        {.date = QDate(2024, 3, 7), .heure = QTime(21, 0), .maxima = 142, .minima = 88, .pulsation = 71},
+        {.date = QDate(2024, 3, 6), .heure = QTime(8, 30), .maxima = 128, .minima = 79},
+    });
+    EXPECT_EQ(ajout.premiereLigne, 4);
+    EXPECT_EQ(ajout.ajoutees, 2);
+    EXPECT_EQ(ajout.laissees, 0);
+    EXPECT_EQ(d.tableau.ligne(4), (LigneTest{.date = QStringLiteral("06/03/2024"),
+                                             .heure = QStringLiteral("08:30:00"),
+                                             .maxima = QStringLiteral("128"),
+                                             .minima = QStringLiteral("79")}
+                                       .ligne()));
+    EXPECT_EQ(d.tableau.ligne(5), (LigneTest{.date = QStringLiteral("07/03/2024"),
+                                             .heure = QStringLiteral("21:00:00"),
+                                             .maxima = QStringLiteral("142"),
+                                             .minima = QStringLiteral("88"),
+                                             .pulsation = QStringLiteral("71")}
+                                       .ligne()));
+    EXPECT_EQ(d.tableau.cellule(TableauMesures::ColMaxi, 3), QStringLiteral("133"));
+    EXPECT_TRUE(d.tableau.estModifie());
+    EXPECT_FALSE(d.journal.tableauDuFichier());
+}
+
+// An import that adds nothing, no reading or no free row, leaves the table the file's.
+TEST(DocumentJournal, AnImportThatAddsNothingLeavesTheTableTheFiles)
+{
+    std::vector<Ligne> plein(TableauMesures::NbLignes, Mesure(QStringLiteral("131")));
+    const std::vector<MesureImportee> une{
+        {.date = QDate(2024, 3, 6), .heure = QTime(8, 30), .maxima = 128, .minima = 79}};
+    const struct {
+        const char* cas;
+        std::vector<Ligne> journal;
+        std::vector<MesureImportee> mesures;
+        int laissees;
+    } cas[] = {
+        {"no reading", {Mesure(QStringLiteral("131"))}, {}, 0},
+        {"no free row", plein, une, 1},
+    };
+    for (const auto& c : cas) {
+        Document d;
+        d.ecrire(QStringLiteral("journal.dat"), Octets(c.journal));
+        ASSERT_TRUE(d.journal.lire(d.chemin(QStringLiteral("journal.dat"))).lue()) << c.cas;
+        const std::vector<Ligne> avant = d.tableau.lignes();
+
+        const AjoutMesures ajout = d.journal.ajouterMesures(c.mesures);
+        EXPECT_EQ(ajout.ajoutees, 0) << c.cas;
+        EXPECT_EQ(ajout.laissees, c.laissees) << c.cas;
+        EXPECT_TRUE(MemesLignes(d.tableau.lignes(), avant)) << c.cas;
+        EXPECT_FALSE(d.tableau.estModifie()) << c.cas;
+        EXPECT_TRUE(d.journal.tableauDuFichier()) << c.cas;
+    }
 }
 
 // The name has one second of resolution and the clock can go back: a new file never

@@ -1,6 +1,6 @@
 #include "journal/core/FichierCsv.h"
-#include "support/AccesDefaillant.h"
 #include "support/Impression.h"
+#include "support/LectureMemoire.h"
 #include "support/LigneTest.h"
 
 #include <QBuffer>
@@ -305,7 +305,7 @@ TEST(FichierCsv, AReadErrorFailsTheWholeImport)
     QByteArray csv = Titre;
     for (int i = 0; i < 4000; ++i)
         csv += "a;b;c;d;e;f;\r\n";
-    LectureInterrompue source(csv, 30000);
+    LectureMemoire source(csv, {.echecA = 30000});
     source.open(QIODevice::ReadOnly);
     EXPECT_FALSE(ImporterCsv(source, TableMarquee()).reussi);
 }

@@ -1,5 +1,6 @@
 #include "platform/core/AccesFichiers.h"
 #include "support/AccesDefaillant.h"
+#include "support/LectureMemoire.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -136,7 +137,7 @@ TEST(AccesFichiers, LireToutStopsAtTheLimitOrTheEnd)
     EXPECT_EQ(lus, Motif(100000));
     EXPECT_TRUE(LireTout(tampon, lus));
     EXPECT_EQ(lus, Motif(300000).mid(100000));
-    LectureInterrompue interrompue(Motif(300000), 150000);
+    LectureMemoire interrompue(Motif(300000), {.echecA = 150000});
     interrompue.open(QIODevice::ReadOnly);
     EXPECT_FALSE(LireTout(interrompue, lus));
 }

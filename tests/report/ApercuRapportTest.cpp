@@ -1,7 +1,7 @@
-#include "JournalPatient.h"
 #include "RenduPdf.h"
 #include "platform/core/AccesFichiers.h"
 #include "report/core/RapportPdf.h"
+#include "support/JournalExemple.h"
 
 #include <QDir>
 #include <QFile>

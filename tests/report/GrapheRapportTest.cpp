@@ -1,5 +1,5 @@
 #include "report/core/GrapheRapport.h"
-#include "JournalPatient.h"
+#include "support/LigneTest.h"
 
 #include <QImage>
 #include <QPainter>

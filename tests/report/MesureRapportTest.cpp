@@ -1,6 +1,6 @@
 #include "report/core/MesureRapport.h"
-#include "JournalPatient.h"
 #include "report/core/DateHeureMesure.h"
+#include "support/LigneTest.h"
 
 #include <climits>
 

@@ -1,8 +1,8 @@
 #include "report/RapportMedecin.h"
-#include "JournalPatient.h"
 #include "RenduPdf.h"
 #include "app/TWdMain.h"
 #include "support/Environnement.h"
+#include "support/JournalExemple.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "report/core/RapportPdf.h"
-#include "JournalPatient.h"
 #include "RenduPdf.h"
 #include "platform/core/AccesFichiers.h"
 #include "report/core/TextesRapport.h"
+#include "support/JournalExemple.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // The patient and the guideline through the main window: read from the settings
 // at start, changed by the identity window and by the report's dialog, written to
 // the settings at once.
-#include "JournalPatient.h"
 #include "app/TWdMain.h"
 #include "help/TWdAide.h"
 #include "support/Environnement.h"
 #include "support/Frappe.h"
+#include "support/JournalExemple.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "report/core/StatistiquesRapport.h"
-#include "JournalPatient.h"
 #include "graphs/core/Series.h"
 #include "report/core/DateHeureMesure.h"
 #include "report/core/RapportPdf.h"
 #include "report/core/TextesRapport.h"
+#include "support/JournalExemple.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "AccesDefaillant.h"
 
+#include "LectureMemoire.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,7 +14,8 @@ std::unique_ptr<QIODevice> AccesDefaillant::ouvrirLecture(const QString& chemin)
     std::unique_ptr<QIODevice> fichier = AccesFichiers::ouvrirLecture(chemin);
     if (!fichier || echecLectureA < 0)
         return fichier;
-    auto interrompue = std::make_unique<LectureInterrompue>(fichier->readAll(), echecLectureA);
+    auto interrompue =
+        std::make_unique<LectureMemoire>(fichier->readAll(), LectureMemoire::Options{.echecA = echecLectureA});
     interrompue->open(QIODevice::ReadOnly);
     return interrompue;
 }
@@ -55,18 +58,4 @@ bool AccesDefaillant::valider(QSaveFile& fichier) const
         return false;
     }
     return AccesFichiers::valider(fichier);
-}
-
-LectureInterrompue::LectureInterrompue(QByteArray octets, qint64 echecA) : m_octets(std::move(octets)), m_echecA(echecA)
-{
-}
-
-qint64 LectureInterrompue::readData(char* donnees, qint64 taille)
-{
-    if (m_position >= m_echecA)
-        return -1;
-    const qint64 n = std::min({taille, m_echecA - m_position, m_octets.size() - m_position});
-    std::copy_n(m_octets.constData() + m_position, n, donnees);
-    m_position += n;
-    return n;
 }

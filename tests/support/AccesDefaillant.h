@@ -2,7 +2,6 @@
 
 #include "platform/core/AccesFichiers.h"
 
-#include <QByteArray>
 #include <QIODevice>
 
 // A file layer that fails where a test says: a write that stops after a given
@@ -33,20 +32,4 @@ protected:
     qint64 ecrireBloc(QSaveFile& fichier, const char* octets, qint64 taille) const override;
     bool synchroniser(QSaveFile& fichier) const override;
     bool valider(QSaveFile& fichier) const override;
-};
-
-// A read-only device over some bytes whose reads fail from a given offset on.
-class LectureInterrompue final : public QIODevice {
-public:
-    LectureInterrompue(QByteArray octets, qint64 echecA);
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char* donnees, qint64 taille) override;
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_octets;
-    qint64 m_echecA;
-    qint64 m_position = 0;
 };

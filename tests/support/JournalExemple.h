@@ -11,3 +11,9 @@ void RemplirJournal(TableauMesures& tableau, int nombre);
 // The products of a treatment that changes twice over rows 1 to `nombre`: two,
 // then three, then two names, as recording would have copied them.
 void RemplirProduits(TableauMesures& tableau, int nombre);
+
+// A patient's journal for the report: `nombre` readings from row 1, morning and
+// evening from 02/01/2024, pressures a little above 135/85 that come down once a
+// second product is added, a pulse left out, a time corrected by hand ("hh/mm/ss"),
+// a date typed as "00/00/0000" and one afternoon reading.
+void RemplirJournalPatient(TableauMesures& tableau, int nombre);

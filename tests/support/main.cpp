@@ -1,4 +1,8 @@
+#ifdef SYDICARDO_TESTS_FENETRES
 #include <QApplication>
+#else
+#include <QGuiApplication>
+#endif
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -15,13 +19,18 @@ __attribute__((used, visibility("default"))) const char* __lsan_default_options(
 __attribute__((used, visibility("default"))) const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 }
 
-// One QApplication per test executable, offscreen and French.
+// One application per test executable, offscreen and French: with the widgets for
+// the suites of the windows, without for those of the cores.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+#ifdef SYDICARDO_TESTS_FENETRES
     QApplication app(argc, argv);
+#else
+    QGuiApplication app(argc, argv);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

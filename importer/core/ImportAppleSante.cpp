@@ -1,4 +1,4 @@
-#include "journal/core/ImportAppleSante.h"
+#include "importer/core/ImportAppleSante.h"
 
 #include "platform/core/Arrondi.h"
 

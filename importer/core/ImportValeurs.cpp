@@ -1,4 +1,4 @@
-#include "journal/core/ImportValeurs.h"
+#include "importer/core/ImportValeurs.h"
 
 #include "platform/core/Arrondi.h"
 

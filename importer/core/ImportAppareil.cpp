@@ -1,8 +1,8 @@
-#include "journal/core/ImportAppareil.h"
+#include "importer/core/ImportAppareil.h"
 
-#include "journal/core/ImportAppleSante.h"
-#include "journal/core/ImportEnregistrements.h"
-#include "journal/core/ImportValeurs.h"
+#include "importer/core/ImportAppleSante.h"
+#include "importer/core/ImportEnregistrements.h"
+#include "importer/core/ImportValeurs.h"
 #include "journal/core/TexteUtf8.h"
 #include "platform/core/AccesFichiers.h"
 

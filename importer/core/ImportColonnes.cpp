@@ -1,7 +1,7 @@
-#include "journal/core/ImportColonnes.h"
+#include "importer/core/ImportColonnes.h"
 
-#include "journal/core/ImportDates.h"
-#include "journal/core/ImportValeurs.h"
+#include "importer/core/ImportDates.h"
+#include "importer/core/ImportValeurs.h"
 
 #include <QRegularExpression>
 

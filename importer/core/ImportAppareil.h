@@ -1,9 +1,10 @@
 #pragma once
 
-#include "journal/core/ImportColonnes.h"
-#include "journal/core/ImportDates.h"
-#include "journal/core/ImportEncodage.h"
-#include "journal/core/ImportFormats.h"
+#include "importer/core/ImportColonnes.h"
+#include "importer/core/ImportDates.h"
+#include "importer/core/ImportEncodage.h"
+#include "importer/core/ImportFormats.h"
+#include "importer/core/ImportRefus.h"
 #include "journal/core/ImportMesure.h"
 
 #include <QChar>

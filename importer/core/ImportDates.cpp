@@ -1,4 +1,4 @@
-#include "journal/core/ImportDates.h"
+#include "importer/core/ImportDates.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "journal/core/ImportEncodage.h"
+#include "importer/core/ImportEncodage.h"
 
 #include "journal/core/TexteUtf8.h"
 

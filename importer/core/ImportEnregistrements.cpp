@@ -1,4 +1,4 @@
-#include "journal/core/ImportEnregistrements.h"
+#include "importer/core/ImportEnregistrements.h"
 
 #include <algorithm>
 #include <array>

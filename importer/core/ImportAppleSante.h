@@ -1,5 +1,6 @@
 #pragma once
 
+#include "importer/core/ImportRefus.h"
 #include "journal/core/ImportMesure.h"
 
 #include <QByteArray>
