@@ -3,13 +3,15 @@
 #include "importer/TWdImport.h"
 #include "importer/core/ImportAppareil.h"
 #include "journal/core/DocumentJournal.h"
+#include "journal/core/ImportAjout.h"
 #include "platform/Dialogues.h"
 #include "platform/FenetreFixe.h"
 
 #include <QFileInfo>
 
 namespace {
-QString Bilan(const AjoutMesures& ajout, int dejaPresentes, int refusees)
+// `derniereRemplie`: the journal's last filled row before the import.
+QString Bilan(const AjoutMesures& ajout, int dejaPresentes, int refusees, int derniereRemplie)
 {
     QString texte = QStringLiteral("Importation terminée.\n\n");
     if (ajout.ajoutees > 0)
@@ -22,6 +24,17 @@ QString Bilan(const AjoutMesures& ajout, int dejaPresentes, int refusees)
     texte += QStringLiteral("Déjà dans le journal, ignorées : %1\n").arg(dejaPresentes);
     texte += QStringLiteral("Lignes refusées : %1\n").arg(refusees);
     texte += QStringLiteral("Laissées de côté faute de place : %1\n").arg(ajout.laissees);
+    if (ajout.laissees > 0 && derniereRemplie == TableauMesures::NbLignes)
+        texte += QStringLiteral("\nLes mesures s'ajoutent après la dernière ligne remplie du tableau, et c'est sa "
+                                "dernière, la ligne %1, même si des lignes sont vides au-dessus. Pour importer ces "
+                                "mesures, effacez les lignes de la fin du tableau, ou commencez un nouveau fichier de "
+                                "données.\n")
+                     .arg(TableauMesures::NbLignes);
+    else if (ajout.laissees > 0)
+        texte += QStringLiteral("\nLes mesures s'ajoutent après la dernière ligne remplie du tableau (ligne %1), "
+                                "jusqu'à la ligne %2.\n")
+                     .arg(derniereRemplie)
+                     .arg(TableauMesures::NbLignes);
     if (ajout.ajoutees > 0)
         texte += QStringLiteral("\nLes données ne seront sauvées que lorsque vous aurez cliqué sur le bouton de "
                                 "sauvegarde.");
@@ -48,7 +61,8 @@ int ImporterMesures(QWidget* parent, DocumentJournal& document, Dialogues& dialo
     dialogues.montrerModal(&apercu);
     if (apercu.result() != QDialog::Accepted)
         return 0;
+    const int derniereRemplie = TableauMesures::NbLignes - LignesLibres(document.tableau().lignes());
     const AjoutMesures ajout = document.ajouterMesures(apercu.mesuresAImporter());
-    dialogues.information(parent, Bilan(ajout, apercu.dejaPresentes(), apercu.analyse().nbRefus));
+    dialogues.information(parent, Bilan(ajout, apercu.dejaPresentes(), apercu.analyse().nbRefus, derniereRemplie));
     return ajout.ajoutees;
 }

@@ -284,10 +284,18 @@ void TWdImport::afficher()
         m_lbRefus->addItem(r.texte());
     if (a.nbRefus > static_cast<int>(a.refus.size()))
         m_lbRefus->addItem(QStringLiteral("… et %1 autres").arg(a.nbRefus - static_cast<int>(a.refus.size())));
-    if (laissees > 0)
-        m_lbPlace->setText(QStringLiteral("Le tableau n'a plus que %1 lignes libres : %2 mesures y entrent, "
-                                          "les plus anciennes sont laissées de côté (%3).")
-                               .arg(m_libres)
+    // Readings go after the last filled row, whatever is empty above it: said
+    // plainly, so that a table whose last row is filled does not look full.
+    if (laissees > 0 && m_libres == 0)
+        m_lbPlace->setText(QStringLiteral("Les mesures s'ajoutent après la dernière ligne remplie du tableau, et "
+                                          "c'est sa dernière, la ligne %1 : aucune n'y entre (%2 laissée(s) de côté).")
+                               .arg(TableauMesures::NbLignes)
+                               .arg(laissees));
+    else if (laissees > 0)
+        m_lbPlace->setText(QStringLiteral("Les mesures s'ajoutent après la dernière ligne remplie du tableau (ligne "
+                                          "%1) : %2 mesure(s) entrent dans les lignes suivantes, les plus anciennes "
+                                          "sont laissées de côté (%3).")
+                               .arg(TableauMesures::NbLignes - m_libres)
                                .arg(total - laissees)
                                .arg(laissees));
     else

@@ -420,16 +420,45 @@ TEST(ImportAppareil, WhenTheTableIsAlmostFullTheOldestAreLeftOut)
     Demarre d(Journal(TableauMesures::NbLignes - 1));
     d.importer(QStringLiteral("tableur.csv"), Tableur, [](QWidget* f) {
         EXPECT_EQ(Texte(f, "LbAImporter"), QStringLiteral("1"));
-        EXPECT_EQ(Texte(f, "LbPlace"), QStringLiteral("Le tableau n'a plus que 1 lignes libres : 1 mesures y entrent, "
-                                                      "les plus anciennes sont laissées de côté (1)."));
+        EXPECT_EQ(
+            Texte(f, "LbPlace"),
+            QStringLiteral("Les mesures s'ajoutent après la dernière ligne remplie du tableau (ligne 3999) : 1 "
+                           "mesure(s) entrent dans les lignes suivantes, les plus anciennes sont laissées de côté "
+                           "(1)."));
         const QAbstractItemModel* modele = f->findChild<QTableView*>(QStringLiteral("GrApercu"))->model();
         EXPECT_TRUE(modele->index(0, 0).data(Qt::ForegroundRole).isValid()) << "the one left out is greyed";
         EXPECT_FALSE(modele->index(1, 0).data(Qt::ForegroundRole).isValid());
         Cliquer(f, "BtImporter");
     });
     EXPECT_EQ(d.p.env.dialogues.informations,
-              QStringList{Bilan(QStringLiteral("1 (lignes 4000 à 4000)"), 1, 1, 1, true)});
+              QStringList{Bilan(QStringLiteral("1 (lignes 4000 à 4000)"), 1, 1, 1, false) +
+                          QStringLiteral("\nLes mesures s'ajoutent après la dernière ligne remplie du tableau (ligne "
+                                         "3999), jusqu'à la ligne 4000.\n\nLes données ne seront sauvées que lorsque "
+                                         "vous aurez cliqué sur le bouton de sauvegarde.")});
     EXPECT_EQ(d.m->tableau().ligne(TableauMesures::NbLignes)[0], QStringLiteral("14/04/2025")) << "the most recent";
+}
+
+// Row 4000 filled, 3997 empty rows above it: the readings go after the last filled
+// row, so none fits; the preview and the summary say why rather than "no room".
+TEST(ImportAppareil, WhenTheLastRowIsFilledTheySayReadingsGoAfterIt)
+{
+    std::vector<Ligne> lignes = Journal(2);
+    lignes.back() = Mesure(3);
+    Demarre d(lignes);
+    d.importer(QStringLiteral("tableur.csv"), Tableur, [](QWidget* f) {
+        EXPECT_EQ(Texte(f, "LbAImporter"), QStringLiteral("0"));
+        EXPECT_EQ(Texte(f, "LbPlace"),
+                  QStringLiteral("Les mesures s'ajoutent après la dernière ligne remplie du tableau, et c'est sa "
+                                 "dernière, la ligne 4000 : aucune n'y entre (2 laissée(s) de côté)."));
+        Cliquer(f, "BtImporter");
+    });
+    EXPECT_EQ(d.p.env.dialogues.informations,
+              QStringList{Bilan(QStringLiteral("0"), 1, 1, 2, false) +
+                          QStringLiteral("\nLes mesures s'ajoutent après la dernière ligne remplie du tableau, et "
+                                         "c'est sa dernière, la ligne 4000, même si des lignes sont vides au-dessus. "
+                                         "Pour importer ces mesures, effacez les lignes de la fin du tableau, ou "
+                                         "commencez un nouveau fichier de données.\n")});
+    EXPECT_TRUE(MemesLignes(d.m->tableau().lignes(), lignes)) << "nothing written";
 }
 
 TEST(ImportAppareil, AFileWithoutReadingsIsRefusedWithItsReasonAndChangesNothing)
