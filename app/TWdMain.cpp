@@ -1,5 +1,6 @@
 #include "app/TWdMain.h"
 
+#include "app/Fenetres.h"
 #include "app/PanneauSaisie.h"
 #include "clock/core/ImageHorloge.h"
 #include "graphs/TWdGraphe.h"
@@ -164,15 +165,6 @@ TWdMain::TWdMain(const Contexte& contexte, QWidget* parent)
 }
 
 TWdMain::~TWdMain() = default;
-
-void TWdMain::setFenetres(TWdGraphe& graphe, TWdProduits& produits, TWdGraphe3& graphe3, TWdAide& aide)
-{
-    m_wdGraphe = &graphe;
-    m_wdProduits = &produits;
-    m_wdGraphe3 = &graphe3;
-    m_wdAide = &aide;
-    connect(m_wdProduits, &TWdProduits::sortie, this, &TWdMain::AfficherProduits);
-}
 
 void TWdMain::relierSaisie()
 {
@@ -371,7 +363,7 @@ void TWdMain::FormShow()
     m_document->setRepertoire(RepertoireProgramme(m_contexte.dossierExecutable, m_contexte.dossierUtilisateur));
     ConstruireCadran();
     InitTableau();
-    m_wdProduits->InitProduits();
+    // The products window is made when first opened, prepared as InitProduits leaves it.
     ViderImage();
     ViderSaisie();
     LireConfig();
@@ -473,27 +465,11 @@ void TWdMain::AfficherLigne()
 
 void TWdMain::EnregistrerMesure()
 {
-    const int r = m_tableau->ligneCourante();
-    // The moment of recording, in both modes: the date and time fields are not read.
-    const QDateTime instant = m_contexte.horloge.maintenant();
-    TableauMesures::Ligne ligne;
-    ligne[TableauMesures::ColDate - 1] = TexteDate(instant.date());
-    ligne[TableauMesures::ColHeure - 1] = TexteHeure(instant.time());
-    ligne[TableauMesures::ColMaxi - 1] = m_saisie->maxi();
-    ligne[TableauMesures::ColMini - 1] = m_saisie->mini();
-    ligne[TableauMesures::ColPulse - 1] = m_saisie->pulse();
-    // Product i goes to column 5 + i, that is index 4 + i of the row.
-    for (int i = 1; i <= TableauMesures::NbProduits; ++i) {
-        ligne[static_cast<size_t>(TableauMesures::ColProduit1 - 2 + i)] = m_wdProduits->produit(i);
-    }
-    m_tableau->setLigne(r, ligne);
+    // In both modes the reading takes the clock's time: the date and time fields are not read.
+    m_document->enregistrerMesure(m_saisie->maxi(), m_saisie->mini(), m_saisie->pulse());
     ViderSaisie();
-    if (r < TableauMesures::NbLignes)
-        m_tableau->setLigneCourante(r + 1);
     AfficherNumLigne();
 }
-
-void TWdMain::BasculerDateHeure() { m_saisie->BasculerDateHeure(); }
 
 void TWdMain::ValiderDateHeure()
 {
@@ -512,8 +488,6 @@ void TWdMain::StringGrid1Click()
     CalculerDelta();
 }
 
-void TWdMain::ChDTreelChange() { BasculerDateHeure(); }
-
 void TWdMain::SpValClick() { ValiderDateHeure(); }
 
 // Table navigation and deletion
@@ -529,8 +503,6 @@ void TWdMain::StringGrid1MouseWheel(int crans)
 // Files
 
 void TWdMain::ViderImage() { m_document->viderImage(); }
-
-void TWdMain::TableauVersImage() { m_document->tableauVersImage(); }
 
 bool TWdMain::SauverFichier(const QString& chemin)
 {
@@ -700,10 +672,6 @@ void TWdMain::LireConfig()
             QStringLiteral("Lecture du fichier SyDiCardo.ini impossible : les réglages par défaut sont utilisés."));
         return;
     }
-    m_wdAide->CkAide()->setChecked(config.aideFermee);
-    m_reglagesRapport = config.rapport;
-    m_optionsRapport.patient = {config.rapport.nom, DateNaissanceDepuisTexte(config.rapport.naissance)};
-    m_optionsRapport.norme = NormeReglee(config.rapport);
     AfficherTitre();
 }
 
@@ -711,9 +679,18 @@ void TWdMain::SauverConfig() { ecrireConfig(QString()); }
 
 void TWdMain::ecrireConfig(const QString& apresEchec)
 {
-    if (m_document->sauverConfig(m_wdAide->CkAide()->isChecked(), &m_reglagesRapport) !=
-        AccesFichiers::Ecriture::Reussie)
+    if (m_document->sauverConfig() != AccesFichiers::Ecriture::Reussie)
         m_contexte.dialogues.information(this, MessageSauvegardeImpossible(DocumentJournal::NomConfig) + apresEchec);
+}
+
+OptionsRapport TWdMain::optionsRapport() const
+{
+    const ReglagesProgramme& reglages = m_document->reglages();
+    OptionsRapport options;
+    options.norme = NormeReglee(reglages.rapport);
+    options.listeMesures = reglages.listeMesuresRapport;
+    options.patient = {reglages.rapport.nom, DateNaissanceDepuisTexte(reglages.rapport.naissance)};
+    return options;
 }
 
 bool TWdMain::ProposerSauvegarde()
@@ -732,27 +709,25 @@ bool TWdMain::ProposerSauvegarde()
 
 void TWdMain::LireProduits()
 {
-    m_wdProduits->setCheminFichier(m_document->cheminProduits());
-    const ProduitsLus lus = m_document->lireProduits();
-    m_wdProduits->RemplacerProduits(lus.noms, lus.octets);
-    m_wdProduits->SelectionnerLigne(0);
-    m_wdProduits->AfficherCompteur();
+    const int nomsMalCodes = m_document->lireProduits();
     AfficherProduits();
-    if (lus.nomsMalCodes > 0)
-        m_contexte.dialogues.information(this, MessageTextesMalCodes(m_document->cheminProduits(), lus.nomsMalCodes));
+    if (nomsMalCodes > 0)
+        m_contexte.dialogues.information(this, MessageTextesMalCodes(m_document->cheminProduits(), nomsMalCodes));
 }
 
 void TWdMain::ReinitProduits()
 {
-    // The counter and the product fields keep their texts until the products
-    // window is left with "Sortie".
-    m_wdProduits->setCheminFichier(m_document->cheminProduits());
-    m_wdProduits->RemplacerProduits(QStringList(TableauMesures::NbProduits, QString()));
-    if (!m_document->ecrireProduits(m_wdProduits->produits()))
+    // The product fields keep their texts, and the products window its counter,
+    // until that window is left with "Sortie".
+    if (!m_document->reinitialiserProduits())
         m_contexte.dialogues.information(this, MessageProduitsImpossible);
 }
 
-void TWdMain::AfficherProduits() { m_saisie->afficherProduits(m_wdProduits->produit(1), m_wdProduits->produit(2)); }
+void TWdMain::AfficherProduits()
+{
+    const ListeProduits& produits = m_document->produits();
+    m_saisie->afficherProduits(produits.nom(1), produits.nom(2));
+}
 
 // Clock
 
@@ -785,9 +760,12 @@ void TWdMain::Timer1Timer()
 void TWdMain::Timer2Timer()
 {
     m_timer2->stop();
+    if (m_document->reglages().aideFermee)
+        return;
     // Already open from the menu: the start-up opening is dropped, not queued.
-    if (!m_wdAide->CkAide()->isChecked() && !m_wdAide->isVisible())
-        m_contexte.dialogues.montrerModal(m_wdAide);
+    TWdAide* aide = m_fenetres->WdAide();
+    if (!aide->isVisible())
+        m_contexte.dialogues.montrerModal(aide);
 }
 
 // Menu and toolbar
@@ -873,7 +851,7 @@ void TWdMain::MenuItem7Click() { SpeedButton2Click(); }
 
 void TWdMain::MenuItem9Click() { SpeedButton4Click(); }
 
-void TWdMain::MenuItem10Click() { m_contexte.dialogues.montrerModal(m_wdProduits); }
+void TWdMain::MenuItem10Click() { m_contexte.dialogues.montrerModal(m_fenetres->WdProduits()); }
 
 void TWdMain::MenuItem11Click()
 {
@@ -893,32 +871,36 @@ void TWdMain::MenuItem11Click()
 
 void TWdMain::MenuItem13Click()
 {
-    EcrireRapportMedecin(this, *m_tableau, m_contexte, Repertoire(), NomFichier(), m_optionsRapport);
-    if (m_optionsRapport.norme == NormeReglee(m_reglagesRapport))
+    OptionsRapport options = optionsRapport();
+    EcrireRapportMedecin(this, *m_tableau, m_contexte, Repertoire(), NomFichier(), options);
+    ReglagesProgramme& reglages = m_document->reglages();
+    reglages.listeMesuresRapport = options.listeMesures;
+    if (options.norme == NormeReglee(reglages.rapport))
         return;
-    m_reglagesRapport.norme = CleNorme(m_optionsRapport.norme);
+    reglages.rapport.norme = CleNorme(options.norme);
     // Written at once, not only at closing.
     ecrireConfig(MessageReglageGarde);
 }
 
 void TWdMain::MenuItem16Click()
 {
-    TWdIdentite fenetre(m_optionsRapport.patient, m_contexte.horloge.maintenant().date(), m_contexte.dialogues, this);
+    TWdIdentite fenetre(optionsRapport().patient, m_contexte.horloge.maintenant().date(), m_contexte.dialogues, this);
     m_contexte.dialogues.montrerModal(&fenetre);
     if (fenetre.result() != QDialog::Accepted)
         return;
-    m_optionsRapport.patient = fenetre.identite();
-    m_reglagesRapport.nom = m_optionsRapport.patient.nom;
-    m_reglagesRapport.naissance = TexteDateNaissance(m_optionsRapport.patient.naissance);
+    const IdentitePatient patient = fenetre.identite();
+    ReglagesRapport& rapport = m_document->reglages().rapport;
+    rapport.nom = patient.nom;
+    rapport.naissance = TexteDateNaissance(patient.naissance);
     // Written at once, not only at closing.
     ecrireConfig(MessageReglageGarde);
 }
 
-void TWdMain::MenuItem12Click() { m_contexte.dialogues.montrerModal(m_wdAide); }
+void TWdMain::MenuItem12Click() { m_contexte.dialogues.montrerModal(m_fenetres->WdAide()); }
 
 void TWdMain::SpeedButton1Click() { CopierEtInformer(this, m_contexte.dialogues); }
 
-void TWdMain::SpeedButton2Click() { m_contexte.dialogues.montrerModal(m_wdGraphe); }
+void TWdMain::SpeedButton2Click() { m_contexte.dialogues.montrerModal(m_fenetres->WdGraphe()); }
 
 void TWdMain::SpeedButton3Click()
 {
@@ -926,7 +908,7 @@ void TWdMain::SpeedButton3Click()
     AfficherNumLigne();
 }
 
-void TWdMain::SpeedButton4Click() { m_contexte.dialogues.montrerModal(m_wdGraphe3); }
+void TWdMain::SpeedButton4Click() { m_contexte.dialogues.montrerModal(m_fenetres->WdGraphe3()); }
 
 void TWdMain::SpdEffLigneClick()
 {

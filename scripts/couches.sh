@@ -20,7 +20,7 @@ couches=(
   "platform: platform/core report/core"
   "graphs: platform graphs/core journal/core"
   "products: platform journal/core"
-  "help: platform"
+  "help: platform journal/core"
   "report: platform report/core journal/core"
   "importer: platform journal/core"
   "app: graphs products help report importer clock/core platform journal/core"
