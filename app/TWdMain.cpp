@@ -20,6 +20,7 @@
 #include "platform/core/Couleurs.h"
 #include "platform/core/Horloge.h"
 #include "platform/core/RepertoireProgramme.h"
+#include "platform/core/TextesDateHeure.h"
 #include "products/TWdProduits.h"
 #include "report/RapportMedecin.h"
 #include "report/TWdIdentite.h"
@@ -196,17 +197,17 @@ void TWdMain::construireMenu()
     action(fichier, "MenuItem4", QStringLiteral("&Lire, fichier &Data (.dat)"), &TWdMain::MenuItem4Click);
     action(fichier, "MenuItem5", QStringLiteral("Lire, fichier CS&V (.csv)"), &TWdMain::MenuItem5Click);
     action(fichier, "MenuItem14", QStringLiteral("&Importer des mesures d'un autre appareil..."),
-           &TWdMain::MenuItem14Click);
+           &TWdMain::ImporterAutreAppareil);
     action(fichier, "MenuItem11", QStringLiteral("&Nouveau fichier Data (.dat)"), &TWdMain::MenuItem11Click);
-    action(fichier, "MenuItem13", QStringLiteral("&Rapport pour le médecin (PDF)"), &TWdMain::MenuItem13Click);
-    action(fichier, "MenuItem15", QStringLiteral("Res&taurer une sauvegarde..."), &TWdMain::MenuItem15Click);
+    action(fichier, "MenuItem13", QStringLiteral("&Rapport pour le médecin (PDF)"), &TWdMain::EcrireRapport);
+    action(fichier, "MenuItem15", QStringLiteral("Res&taurer une sauvegarde..."), &TWdMain::RestaurerSauvegarde);
     action(fichier, "MenuItem6", QStringLiteral("&Quitter"), &TWdMain::MenuItem6Click);
     action(barre, "MenuItem9", QStringLiteral("&Graphe 3"), &TWdMain::MenuItem9Click);
     action(barre, "MenuItem7", QStringLiteral("G&raphe 1"), &TWdMain::MenuItem7Click);
     QMenu* configuration = barre->addMenu(QStringLiteral("&Configuration"));
     configuration->setObjectName(QStringLiteral("MenuItem8"));
     action(configuration, "MenuItem10", QStringLiteral("&Produits"), &TWdMain::MenuItem10Click);
-    action(configuration, "MenuItem16", QStringLiteral("&Identité du patient..."), &TWdMain::MenuItem16Click);
+    action(configuration, "MenuItem16", QStringLiteral("&Identité du patient..."), &TWdMain::EditerIdentite);
     action(barre, "MenuItem12", QStringLiteral("&Aide"), &TWdMain::MenuItem12Click);
 }
 
@@ -350,7 +351,7 @@ void TWdMain::showEvent(QShowEvent* evenement)
 
 void TWdMain::closeEvent(QCloseEvent* evenement)
 {
-    if (!ProposerSauvegarde()) {
+    if (!ProposerDeSauver()) {
         evenement->ignore();
         return;
     }
@@ -506,17 +507,17 @@ void TWdMain::ViderImage() { m_document->viderImage(); }
 
 bool TWdMain::SauverFichier(const QString& chemin)
 {
-    const DocumentJournal::ResultatSauvegarde resultat = m_document->sauver(chemin, [this, &chemin] {
+    const DocumentJournal::ResultatSauver resultat = m_document->sauver(chemin, [this, &chemin] {
         return m_contexte.dialogues.question(this, QuestionFichierModifie(chemin)) == Dialogues::Reponse::Oui;
     });
-    afficherSauvegarde(resultat, chemin);
+    afficherResultatSauver(resultat, chemin);
     AfficherEtatFichier();
     return resultat.reussie();
 }
 
-void TWdMain::afficherSauvegarde(const DocumentJournal::ResultatSauvegarde& resultat, const QString& chemin)
+void TWdMain::afficherResultatSauver(const DocumentJournal::ResultatSauver& resultat, const QString& chemin)
 {
-    using Refus = DocumentJournal::ResultatSauvegarde::Refus;
+    using Refus = DocumentJournal::ResultatSauver::Refus;
     auto informer = [this](const QString& texte) { m_contexte.dialogues.information(this, texte); };
     if (!resultat.illisibleConserve.isEmpty())
         informer(QStringLiteral("Le fichier ") + Guillemets(chemin) +
@@ -606,7 +607,7 @@ void TWdMain::NouveauFichier()
     // The new name becomes the current file even when it could not be created, so the
     // emptied table never replaces the previous journal; the light-red grid says the
     // table is kept in no file yet.
-    afficherSauvegarde(m_document->creer(nouveau), nouveau.chemin);
+    afficherResultatSauver(m_document->creer(nouveau), nouveau.chemin);
     AfficherEtatFichier();
     AfficherTitre();
     if (m_contexte.dialogues.question(this, QStringLiteral("Ré-initialiser le fichier des produits ?")) ==
@@ -693,7 +694,7 @@ OptionsRapport TWdMain::optionsRapport() const
     return options;
 }
 
-bool TWdMain::ProposerSauvegarde()
+bool TWdMain::ProposerDeSauver()
 {
     if (!m_tableau->estModifie())
         return true;
@@ -779,7 +780,7 @@ void TWdMain::MenuItem4Click()
     const QString chemin = m_contexte.dialogues.ouvrirFichier(this, Repertoire(), QStringLiteral("*.dat"), FiltreData);
     if (chemin.isEmpty() || QFileInfo(chemin).suffix().toLower() != QStringLiteral("dat"))
         return;
-    if (!ProposerSauvegarde())
+    if (!ProposerDeSauver())
         return;
     // A file that cannot be read leaves the table and the current file as they were.
     const DocumentJournal::ResultatLecture lecture = m_document->lire(chemin);
@@ -803,7 +804,7 @@ void TWdMain::afficherJournalLu(const DocumentJournal::ResultatLecture& lecture)
     AfficherEtatFichier();
 }
 
-void TWdMain::MenuItem15Click()
+void TWdMain::RestaurerSauvegarde()
 {
     const QString nom = Guillemets(NomFichier());
     if (m_document->sauvegardes().isEmpty()) {
@@ -811,7 +812,7 @@ void TWdMain::MenuItem15Click()
                                                    QStringLiteral(" dans le dossier des sauvegardes."));
         return;
     }
-    if (!ProposerSauvegarde())
+    if (!ProposerDeSauver())
         return;
     // Listed after the question: saving may have added a backup and removed old ones.
     const QList<Sauvegardes::Sauvegarde> sauvegardes = m_document->sauvegardes();
@@ -837,7 +838,7 @@ void TWdMain::MenuItem15Click()
 
 void TWdMain::MenuItem5Click() { LireCSV(); }
 
-void TWdMain::MenuItem14Click()
+void TWdMain::ImporterAutreAppareil()
 {
     if (ImporterMesures(this, *m_tableau, Repertoire(), m_contexte.dialogues, m_contexte.fichiers) > 0) {
         m_document->tableauChangeHorsFichier();
@@ -858,7 +859,7 @@ void TWdMain::MenuItem11Click()
     if (m_contexte.dialogues.question(this, QStringLiteral("   Nouveau fichier de données Data (O/N) ?")) !=
         Dialogues::Reponse::Oui)
         return;
-    if (!ProposerSauvegarde())
+    if (!ProposerDeSauver())
         return;
     InitTableau();
     // The user has settled the fate of the previous readings above.
@@ -869,7 +870,7 @@ void TWdMain::MenuItem11Click()
     InitSaisie();
 }
 
-void TWdMain::MenuItem13Click()
+void TWdMain::EcrireRapport()
 {
     OptionsRapport options = optionsRapport();
     EcrireRapportMedecin(this, *m_tableau, m_contexte, Repertoire(), NomFichier(), options);
@@ -882,7 +883,7 @@ void TWdMain::MenuItem13Click()
     ecrireConfig(MessageReglageGarde);
 }
 
-void TWdMain::MenuItem16Click()
+void TWdMain::EditerIdentite()
 {
     TWdIdentite fenetre(optionsRapport().patient, m_contexte.horloge.maintenant().date(), m_contexte.dialogues, this);
     m_contexte.dialogues.montrerModal(&fenetre);

@@ -102,7 +102,7 @@ public:
     OptionsRapport optionsRapport() const;
     // Before the table is discarded: offers to save unsaved readings; true when the
     // action may go on.
-    bool ProposerSauvegarde();
+    bool ProposerDeSauver();
     void LireProduits();
     // Ten empty product names, written to the products file.
     void ReinitProduits();
@@ -123,14 +123,15 @@ public Q_SLOTS:
     void MenuItem10Click();
     void MenuItem11Click();
     void MenuItem12Click();
-    // Writes the report for the doctor (PDF) into the program folder.
-    void MenuItem13Click();
-    // Imports another device's or program's export after a preview.
-    void MenuItem14Click();
-    // Reads one of the current file's backups into the table, for the next save.
-    void MenuItem15Click();
-    // The patient's name and date of birth, printed on the reports and kept in the settings.
-    void MenuItem16Click();
+    // Writes the report for the doctor (PDF) into the program folder (MenuItem13).
+    void EcrireRapport();
+    // Imports another device's or program's export after a preview (MenuItem14).
+    void ImporterAutreAppareil();
+    // Reads one of the current file's backups into the table, for the next save (MenuItem15).
+    void RestaurerSauvegarde();
+    // The patient's name and date of birth, printed on the reports and kept in the
+    // settings (MenuItem16).
+    void EditerIdentite();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -169,7 +170,7 @@ private:
     // short file, otherwise says the file cannot be read.
     void traiterEchecLecture(const DocumentJournal::ResultatLecture& lecture);
     // Says what a save did beyond writing the file, and why it did not write it.
-    void afficherSauvegarde(const DocumentJournal::ResultatSauvegarde& resultat, const QString& chemin);
+    void afficherResultatSauver(const DocumentJournal::ResultatSauver& resultat, const QString& chemin);
     // Writes the settings file, the reports' settings included; when it cannot, says
     // so, followed by `apresEchec`.
     void ecrireConfig(const QString& apresEchec);

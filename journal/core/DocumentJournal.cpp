@@ -2,6 +2,7 @@
 
 #include "journal/core/FichierProduits.h"
 #include "platform/core/Horloge.h"
+#include "platform/core/TextesDateHeure.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -48,10 +49,10 @@ void DocumentJournal::noterEchecCourant(bool illisible)
     m_empreinte = EmpreinteFichier::prendre(m_nomFichier);
 }
 
-DocumentJournal::ResultatSauvegarde DocumentJournal::sauver(const QString& chemin, const Confirmation& remplacerModifie)
+DocumentJournal::ResultatSauver DocumentJournal::sauver(const QString& chemin, const Confirmation& remplacerModifie)
 {
-    using Refus = ResultatSauvegarde::Refus;
-    ResultatSauvegarde resultat;
+    using Refus = ResultatSauver::Refus;
+    ResultatSauver resultat;
     const bool courant = chemin == m_nomFichier;
     const auto refuser = [&](Refus refus) {
         resultat.refus = refus;
@@ -230,7 +231,7 @@ DocumentJournal::NouveauFichier DocumentJournal::nommerNouveauFichier() const
     return nouveau;
 }
 
-DocumentJournal::ResultatSauvegarde DocumentJournal::creer(const NouveauFichier& nouveau)
+DocumentJournal::ResultatSauver DocumentJournal::creer(const NouveauFichier& nouveau)
 {
     devenirCourant(nouveau.chemin);
     return sauver(nouveau.chemin);

@@ -77,7 +77,7 @@ public:
     // beside it first, and refused when that fails; the version replaced is kept
     // among the backups (a failed backup does not stop the save). A failed save
     // takes its backup back; a save that went through prunes the backups.
-    struct ResultatSauvegarde {
+    struct ResultatSauver {
         enum class Refus { Aucun, TenuAilleurs, ModifieSurDisque, IllisibleNonConserve };
         Refus refus = Refus::Aucun;
         AccesFichiers::Ecriture ecriture = AccesFichiers::Ecriture::OuvertureImpossible; // when not refused
@@ -87,7 +87,7 @@ public:
         bool reussie() const { return refus == Refus::Aucun && ecriture == AccesFichiers::Ecriture::Reussie; }
     };
     using Confirmation = std::function<bool()>;
-    ResultatSauvegarde sauver(const QString& chemin, const Confirmation& remplacerModifie = {});
+    ResultatSauver sauver(const QString& chemin, const Confirmation& remplacerModifie = {});
 
     // Reading a data file. Only a file read whole replaces anything: then the
     // table, the image and the current file are the file's, the table counts as
@@ -129,7 +129,7 @@ public:
     NouveauFichier nommerNouveauFichier() const;
     // Saves the table as the new file, which becomes the current file even when it
     // could not be written: the previous journal is then never replaced by this table.
-    ResultatSauvegarde creer(const NouveauFichier& nouveau);
+    ResultatSauver creer(const NouveauFichier& nouveau);
 
     // The CSV export, "Sydicardo.csv" in the program folder.
     AccesFichiers::Ecriture exporterCsv() const;
