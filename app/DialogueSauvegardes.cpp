@@ -1,7 +1,7 @@
 #include "app/DialogueSauvegardes.h"
 
 #include "platform/BoutonsDialogue.h"
-#include "platform/core/Horloge.h"
+#include "platform/core/TextesDateHeure.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

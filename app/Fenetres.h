@@ -11,26 +11,31 @@ class TWdGraphe3;
 class TWdAide;
 struct Contexte;
 
-// The program's five windows, created in their fixed order at start and kept
-// until the end; only the main window is ever shown directly.
+// The program's five windows. The main window is made first and is the only one
+// shown directly; each of the others is made when it is first asked for, that is
+// when it is first opened, and kept until the end.
 class Fenetres {
 public:
     explicit Fenetres(const Contexte& contexte);
     ~Fenetres();
 
     TWdMain* WdMain() const { return m_main.get(); }
-    TWdGraphe* WdGraphe() const { return m_graphe; }
-    TWdProduits* WdProduits() const { return m_produits; }
-    TWdGraphe3* WdGraphe3() const { return m_graphe3; }
-    TWdAide* WdAide() const { return m_aide; }
-    // Object names of the windows in the order they were created.
+    TWdGraphe* WdGraphe() const;
+    TWdProduits* WdProduits() const;
+    TWdGraphe3* WdGraphe3() const;
+    TWdAide* WdAide() const;
+    // Object names of the windows made so far, in the order they were made.
     const QStringList& ordreCreation() const { return m_ordre; }
 
 private:
+    // Notes a window just made in the order.
+    template <class Fenetre> Fenetre* faite(Fenetre* fenetre) const;
+
+    const Contexte& m_contexte;
     std::unique_ptr<TWdMain> m_main;
-    TWdGraphe* m_graphe;
-    TWdProduits* m_produits;
-    TWdGraphe3* m_graphe3;
-    TWdAide* m_aide;
-    QStringList m_ordre;
+    mutable TWdGraphe* m_graphe = nullptr;
+    mutable TWdProduits* m_produits = nullptr;
+    mutable TWdGraphe3* m_graphe3 = nullptr;
+    mutable TWdAide* m_aide = nullptr;
+    mutable QStringList m_ordre;
 };

@@ -8,7 +8,7 @@
 #include "platform/PanneauCliquable.h"
 #include "platform/core/CodesTouches.h"
 #include "platform/core/Couleurs.h"
-#include "platform/core/Horloge.h"
+#include "platform/core/TextesDateHeure.h"
 
 #include <QCheckBox>
 #include <QDateTime>

@@ -1,6 +1,7 @@
 #include "app/TWdMain.h"
 
 #include "app/ChoixSauvegarde.h"
+#include "app/Fenetres.h"
 #include "app/PanneauSaisie.h"
 #include "clock/core/ImageHorloge.h"
 #include "graphs/TWdGraphe.h"
@@ -20,6 +21,7 @@
 #include "platform/core/Couleurs.h"
 #include "platform/core/Horloge.h"
 #include "platform/core/RepertoireProgramme.h"
+#include "platform/core/TextesDateHeure.h"
 #include "products/TWdProduits.h"
 #include "report/RapportMedecin.h"
 #include "report/TWdIdentite.h"
@@ -186,15 +188,6 @@ TWdMain::TWdMain(const Contexte& contexte, QWidget* parent)
 
 TWdMain::~TWdMain() = default;
 
-void TWdMain::setFenetres(TWdGraphe& graphe, TWdProduits& produits, TWdGraphe3& graphe3, TWdAide& aide)
-{
-    m_wdGraphe = &graphe;
-    m_wdProduits = &produits;
-    m_wdGraphe3 = &graphe3;
-    m_wdAide = &aide;
-    connect(m_wdProduits, &TWdProduits::sortie, this, &TWdMain::AfficherProduits);
-}
-
 void TWdMain::relierSaisie()
 {
     connect(m_saisie, &PanneauSaisie::pulsationValidee, this, &TWdMain::EnregistrerMesure);
@@ -225,17 +218,17 @@ void TWdMain::construireMenu()
     action(fichier, "MenuItem4", QStringLiteral("&Lire, fichier &Data (.dat)"), &TWdMain::MenuItem4Click);
     action(fichier, "MenuItem5", QStringLiteral("Lire, fichier CS&V (.csv)"), &TWdMain::MenuItem5Click);
     action(fichier, "MenuItem14", QStringLiteral("&Importer des mesures d'un autre appareil..."),
-           &TWdMain::MenuItem14Click);
+           &TWdMain::ImporterAutreAppareil);
     action(fichier, "MenuItem11", QStringLiteral("&Nouveau fichier Data (.dat)"), &TWdMain::MenuItem11Click);
-    action(fichier, "MenuItem13", QStringLiteral("&Rapport pour le médecin (PDF)"), &TWdMain::MenuItem13Click);
-    action(fichier, "MenuItem15", QStringLiteral("Res&taurer une sauvegarde..."), &TWdMain::MenuItem15Click);
+    action(fichier, "MenuItem13", QStringLiteral("&Rapport pour le médecin (PDF)"), &TWdMain::EcrireRapport);
+    action(fichier, "MenuItem15", QStringLiteral("Res&taurer une sauvegarde..."), &TWdMain::RestaurerSauvegarde);
     action(fichier, "MenuItem6", QStringLiteral("&Quitter"), &TWdMain::MenuItem6Click);
     action(barre, "MenuItem9", QStringLiteral("&Graphe 3"), &TWdMain::MenuItem9Click);
     action(barre, "MenuItem7", QStringLiteral("G&raphe 1"), &TWdMain::MenuItem7Click);
     QMenu* configuration = barre->addMenu(QStringLiteral("&Configuration"));
     configuration->setObjectName(QStringLiteral("MenuItem8"));
     action(configuration, "MenuItem10", QStringLiteral("&Produits"), &TWdMain::MenuItem10Click);
-    action(configuration, "MenuItem16", QStringLiteral("&Identité du patient..."), &TWdMain::MenuItem16Click);
+    action(configuration, "MenuItem16", QStringLiteral("&Identité du patient..."), &TWdMain::EditerIdentite);
     action(barre, "MenuItem12", QStringLiteral("&Aide"), &TWdMain::MenuItem12Click);
 }
 
@@ -379,7 +372,7 @@ void TWdMain::showEvent(QShowEvent* evenement)
 
 void TWdMain::closeEvent(QCloseEvent* evenement)
 {
-    if (!ProposerSauvegarde()) {
+    if (!ProposerDeSauver()) {
         evenement->ignore();
         return;
     }
@@ -392,7 +385,7 @@ void TWdMain::FormShow()
     m_document->setRepertoire(RepertoireProgramme(m_contexte.dossierExecutable, m_contexte.dossierUtilisateur));
     ConstruireCadran();
     InitTableau();
-    m_wdProduits->InitProduits();
+    // The products window is made when first opened, prepared as InitProduits leaves it.
     ViderImage();
     ViderSaisie();
     LireConfig();
@@ -494,27 +487,11 @@ void TWdMain::AfficherLigne()
 
 void TWdMain::EnregistrerMesure()
 {
-    const int r = m_tableau->ligneCourante();
-    // The moment of recording, in both modes: the date and time fields are not read.
-    const QDateTime instant = m_contexte.horloge.maintenant();
-    TableauMesures::Ligne ligne;
-    ligne[TableauMesures::ColDate - 1] = TexteDate(instant.date());
-    ligne[TableauMesures::ColHeure - 1] = TexteHeure(instant.time());
-    ligne[TableauMesures::ColMaxi - 1] = m_saisie->maxi();
-    ligne[TableauMesures::ColMini - 1] = m_saisie->mini();
-    ligne[TableauMesures::ColPulse - 1] = m_saisie->pulse();
-    // Product i goes to column 5 + i, that is index 4 + i of the row.
-    for (int i = 1; i <= TableauMesures::NbProduits; ++i) {
-        ligne[static_cast<size_t>(TableauMesures::ColProduit1 - 2 + i)] = m_wdProduits->produit(i);
-    }
-    m_tableau->setLigne(r, ligne);
+    // In both modes the reading takes the clock's time: the date and time fields are not read.
+    m_document->enregistrerMesure(m_saisie->maxi(), m_saisie->mini(), m_saisie->pulse());
     ViderSaisie();
-    if (r < TableauMesures::NbLignes)
-        m_tableau->setLigneCourante(r + 1);
     AfficherNumLigne();
 }
-
-void TWdMain::BasculerDateHeure() { m_saisie->BasculerDateHeure(); }
 
 void TWdMain::ValiderDateHeure()
 {
@@ -533,8 +510,6 @@ void TWdMain::StringGrid1Click()
     CalculerDelta();
 }
 
-void TWdMain::ChDTreelChange() { BasculerDateHeure(); }
-
 void TWdMain::SpValClick() { ValiderDateHeure(); }
 
 // Table navigation and deletion
@@ -551,23 +526,21 @@ void TWdMain::StringGrid1MouseWheel(int crans)
 
 void TWdMain::ViderImage() { m_document->viderImage(); }
 
-void TWdMain::TableauVersImage() { m_document->tableauVersImage(); }
-
 bool TWdMain::SauverFichier(const QString& chemin)
 {
     if (chemin == NomFichier())
         proposerPrendreVerrou();
-    const DocumentJournal::ResultatSauvegarde resultat = m_document->sauver(chemin, [this, &chemin] {
+    const DocumentJournal::ResultatSauver resultat = m_document->sauver(chemin, [this, &chemin] {
         return m_contexte.dialogues.question(this, QuestionFichierModifie(chemin)) == Dialogues::Reponse::Oui;
     });
-    afficherSauvegarde(resultat, chemin);
+    afficherResultatSauver(resultat, chemin);
     AfficherEtatFichier();
     return resultat.reussie();
 }
 
-void TWdMain::afficherSauvegarde(const DocumentJournal::ResultatSauvegarde& resultat, const QString& chemin)
+void TWdMain::afficherResultatSauver(const DocumentJournal::ResultatSauver& resultat, const QString& chemin)
 {
-    using Refus = DocumentJournal::ResultatSauvegarde::Refus;
+    using Refus = DocumentJournal::ResultatSauver::Refus;
     auto informer = [this](const QString& texte) { m_contexte.dialogues.information(this, texte); };
     if (!resultat.illisibleConserve.isEmpty())
         informer(QStringLiteral("Le fichier ") + Guillemets(chemin) +
@@ -686,7 +659,7 @@ void TWdMain::NouveauFichier()
     // The new name becomes the current file even when it could not be created, so the
     // emptied table never replaces the previous journal; the light-red grid says the
     // table is kept in no file yet.
-    afficherSauvegarde(m_document->creer(nouveau), nouveau.chemin);
+    afficherResultatSauver(m_document->creer(nouveau), nouveau.chemin);
     AfficherEtatFichier();
     AfficherTitre();
     if (m_contexte.dialogues.question(this, QStringLiteral("Ré-initialiser le fichier des produits ?")) ==
@@ -758,10 +731,6 @@ void TWdMain::LireConfig()
             QStringLiteral("Lecture du fichier SyDiCardo.ini impossible : les réglages par défaut sont utilisés."));
         return;
     }
-    m_wdAide->CkAide()->setChecked(config.aideFermee);
-    m_reglagesRapport = config.rapport;
-    m_optionsRapport.patient = {config.rapport.nom, DateNaissanceDepuisTexte(config.rapport.naissance)};
-    m_optionsRapport.norme = NormeReglee(config.rapport);
     AfficherTitre();
 }
 
@@ -769,8 +738,7 @@ void TWdMain::SauverConfig() { ecrireConfig(QString()); }
 
 void TWdMain::ecrireConfig(const QString& apresEchec)
 {
-    if (m_document->sauverConfig(m_wdAide->CkAide()->isChecked(), &m_reglagesRapport) !=
-        AccesFichiers::Ecriture::Reussie)
+    if (m_document->sauverConfig() != AccesFichiers::Ecriture::Reussie)
         m_contexte.dialogues.information(
             this, MessageSauvegardeImpossible(
                       DocumentJournal::NomConfig,
@@ -778,7 +746,17 @@ void TWdMain::ecrireConfig(const QString& apresEchec)
                       apresEchec);
 }
 
-bool TWdMain::ProposerSauvegarde()
+OptionsRapport TWdMain::optionsRapport() const
+{
+    const ReglagesProgramme& reglages = m_document->reglages();
+    OptionsRapport options;
+    options.norme = NormeReglee(reglages.rapport);
+    options.listeMesures = reglages.listeMesuresRapport;
+    options.patient = {reglages.rapport.nom, DateNaissanceDepuisTexte(reglages.rapport.naissance)};
+    return options;
+}
+
+bool TWdMain::ProposerDeSauver()
 {
     if (!m_tableau->estModifie())
         return true;
@@ -794,29 +772,27 @@ bool TWdMain::ProposerSauvegarde()
 
 void TWdMain::LireProduits()
 {
-    m_wdProduits->setCheminFichier(m_document->cheminProduits());
-    const ProduitsLus lus = m_document->lireProduits();
-    m_wdProduits->RemplacerProduits(lus.noms, lus.octets);
-    m_wdProduits->SelectionnerLigne(0);
-    m_wdProduits->AfficherCompteur();
+    const int nomsMalCodes = m_document->lireProduits();
     AfficherProduits();
-    if (lus.nomsMalCodes > 0)
-        m_contexte.dialogues.information(this, MessageTextesMalCodes(m_document->cheminProduits(), lus.nomsMalCodes));
+    if (nomsMalCodes > 0)
+        m_contexte.dialogues.information(this, MessageTextesMalCodes(m_document->cheminProduits(), nomsMalCodes));
 }
 
 void TWdMain::ReinitProduits()
 {
-    // The counter and the product fields keep their texts until the products
-    // window is left with "Sortie".
-    m_wdProduits->setCheminFichier(m_document->cheminProduits());
-    m_wdProduits->RemplacerProduits(QStringList(TableauMesures::NbProduits, QString()));
-    if (!m_document->ecrireProduits(m_wdProduits->produits()))
+    // The product fields keep their texts, and the products window its counter,
+    // until that window is left with "Sortie".
+    if (!m_document->reinitialiserProduits())
         m_contexte.dialogues.information(
             this, MessageSauvegardeImpossible(m_document->cheminProduits(),
                                               m_contexte.fichiers.raisonEchec(m_document->cheminProduits())));
 }
 
-void TWdMain::AfficherProduits() { m_saisie->afficherProduits(m_wdProduits->produit(1), m_wdProduits->produit(2)); }
+void TWdMain::AfficherProduits()
+{
+    const ListeProduits& produits = m_document->produits();
+    m_saisie->afficherProduits(produits.nom(1), produits.nom(2));
+}
 
 // Clock
 
@@ -849,9 +825,12 @@ void TWdMain::Timer1Timer()
 void TWdMain::Timer2Timer()
 {
     m_timer2->stop();
+    if (m_document->reglages().aideFermee)
+        return;
     // Already open from the menu: the start-up opening is dropped, not queued.
-    if (!m_wdAide->CkAide()->isChecked() && !m_wdAide->isVisible())
-        m_contexte.dialogues.montrerModal(m_wdAide);
+    TWdAide* aide = m_fenetres->WdAide();
+    if (!aide->isVisible())
+        m_contexte.dialogues.montrerModal(aide);
 }
 
 // Menu and toolbar
@@ -865,7 +844,7 @@ void TWdMain::MenuItem4Click()
     const QString chemin = m_contexte.dialogues.ouvrirFichier(this, Repertoire(), QStringLiteral("*.dat"), FiltreData);
     if (chemin.isEmpty() || QFileInfo(chemin).suffix().toLower() != QStringLiteral("dat"))
         return;
-    if (!ProposerSauvegarde())
+    if (!ProposerDeSauver())
         return;
     // A file that cannot be read leaves the table and the current file as they were.
     const DocumentJournal::ResultatLecture lecture = m_document->lire(chemin);
@@ -889,7 +868,7 @@ void TWdMain::afficherJournalLu(const DocumentJournal::ResultatLecture& lecture)
     AfficherEtatFichier();
 }
 
-void TWdMain::MenuItem15Click()
+void TWdMain::RestaurerSauvegarde()
 {
     const QString nom = Guillemets(NomFichier());
     if (m_document->sauvegardes().isEmpty()) {
@@ -897,7 +876,7 @@ void TWdMain::MenuItem15Click()
                                                    QStringLiteral(" dans le dossier des sauvegardes."));
         return;
     }
-    if (!ProposerSauvegarde())
+    if (!ProposerDeSauver())
         return;
     // Listed after the question: saving may have added a backup and removed old ones.
     const QList<Sauvegardes::Sauvegarde> sauvegardes = m_document->sauvegardes();
@@ -923,7 +902,7 @@ void TWdMain::MenuItem15Click()
 
 void TWdMain::MenuItem5Click() { LireCSV(); }
 
-void TWdMain::MenuItem14Click()
+void TWdMain::ImporterAutreAppareil()
 {
     if (ImporterMesures(this, *m_document, m_contexte.dialogues) > 0)
         AfficherEtatFichier();
@@ -935,14 +914,14 @@ void TWdMain::MenuItem7Click() { SpeedButton2Click(); }
 
 void TWdMain::MenuItem9Click() { SpeedButton4Click(); }
 
-void TWdMain::MenuItem10Click() { m_contexte.dialogues.montrerModal(m_wdProduits); }
+void TWdMain::MenuItem10Click() { m_contexte.dialogues.montrerModal(m_fenetres->WdProduits()); }
 
 void TWdMain::MenuItem11Click()
 {
     if (m_contexte.dialogues.question(this, QStringLiteral("   Nouveau fichier de données Data (O/N) ?")) !=
         Dialogues::Reponse::Oui)
         return;
-    if (!ProposerSauvegarde())
+    if (!ProposerDeSauver())
         return;
     InitTableau();
     // The user has settled the fate of the previous readings above.
@@ -953,35 +932,38 @@ void TWdMain::MenuItem11Click()
     InitSaisie();
 }
 
-void TWdMain::MenuItem13Click()
+void TWdMain::EcrireRapport()
 {
-    EcrireRapportMedecin(this, *m_tableau, m_contexte, *m_questionPeriode, Repertoire(), NomFichier(),
-                         m_optionsRapport);
-    if (m_optionsRapport.norme == NormeReglee(m_reglagesRapport))
+    OptionsRapport options = optionsRapport();
+    EcrireRapportMedecin(this, *m_tableau, m_contexte, *m_questionPeriode, Repertoire(), NomFichier(), options);
+    ReglagesProgramme& reglages = m_document->reglages();
+    reglages.listeMesuresRapport = options.listeMesures;
+    if (options.norme == NormeReglee(reglages.rapport))
         return;
-    m_reglagesRapport.norme = CleNorme(m_optionsRapport.norme);
+    reglages.rapport.norme = CleNorme(options.norme);
     // Written at once, not only at closing.
     ecrireConfig(MessageReglageGarde);
 }
 
-void TWdMain::MenuItem16Click()
+void TWdMain::EditerIdentite()
 {
-    TWdIdentite fenetre(m_optionsRapport.patient, m_contexte.horloge.maintenant().date(), m_contexte.dialogues, this);
+    TWdIdentite fenetre(optionsRapport().patient, m_contexte.horloge.maintenant().date(), m_contexte.dialogues, this);
     m_contexte.dialogues.montrerModal(&fenetre);
     if (fenetre.result() != QDialog::Accepted)
         return;
-    m_optionsRapport.patient = fenetre.identite();
-    m_reglagesRapport.nom = m_optionsRapport.patient.nom;
-    m_reglagesRapport.naissance = TexteDateNaissance(m_optionsRapport.patient.naissance);
+    const IdentitePatient patient = fenetre.identite();
+    ReglagesRapport& rapport = m_document->reglages().rapport;
+    rapport.nom = patient.nom;
+    rapport.naissance = TexteDateNaissance(patient.naissance);
     // Written at once, not only at closing.
     ecrireConfig(MessageReglageGarde);
 }
 
-void TWdMain::MenuItem12Click() { m_contexte.dialogues.montrerModal(m_wdAide); }
+void TWdMain::MenuItem12Click() { m_contexte.dialogues.montrerModal(m_fenetres->WdAide()); }
 
 void TWdMain::SpeedButton1Click() { CopierEtInformer(this, m_contexte.dialogues); }
 
-void TWdMain::SpeedButton2Click() { m_contexte.dialogues.montrerModal(m_wdGraphe); }
+void TWdMain::SpeedButton2Click() { m_contexte.dialogues.montrerModal(m_fenetres->WdGraphe()); }
 
 void TWdMain::SpeedButton3Click()
 {
@@ -989,7 +971,7 @@ void TWdMain::SpeedButton3Click()
     AfficherNumLigne();
 }
 
-void TWdMain::SpeedButton4Click() { m_contexte.dialogues.montrerModal(m_wdGraphe3); }
+void TWdMain::SpeedButton4Click() { m_contexte.dialogues.montrerModal(m_fenetres->WdGraphe3()); }
 
 void TWdMain::SpdEffLigneClick()
 {

@@ -2,7 +2,6 @@
 
 #include "VersionProgramme.h"
 #include "journal/core/DocumentJournal.h"
-#include "journal/core/FichierConfig.h"
 #include "report/core/OptionsRapport.h"
 
 #include <QMainWindow>
@@ -18,10 +17,7 @@ class QAction;
 class QDateTime;
 class PanneauSaisie;
 class TableauMesures;
-class TWdGraphe;
-class TWdGraphe3;
-class TWdProduits;
-class TWdAide;
+class Fenetres;
 class ImageHorloge;
 class QuestionPeriode;
 class ChoixSauvegarde;
@@ -38,8 +34,8 @@ public:
     explicit TWdMain(const Contexte& contexte, QWidget* parent = nullptr);
     ~TWdMain() override;
 
-    // The other windows, created after this one; all of them exist as long as this one.
-    void setFenetres(TWdGraphe& graphe, TWdProduits& produits, TWdGraphe3& graphe3, TWdAide& aide);
+    // The other windows, each made when first opened; all of them live as long as this one.
+    void setFenetres(Fenetres& fenetres) { m_fenetres = &fenetres; }
     // The questions of the report and of the restore, which the contexte's dialogs do
     // not ask: given by whoever builds the program, before the window is shown.
     void setQuestions(QuestionPeriode& periode, ChoixSauvegarde& sauvegarde)
@@ -87,7 +83,6 @@ public:
 
     // Recording and correcting readings.
     void EnregistrerMesure();
-    void BasculerDateHeure();
     void ValiderDateHeure();
     // The clock tick: in live mode the date and time fields show the clock's time.
     void RafraichirDateHeure();
@@ -98,12 +93,11 @@ public:
     // One wheel notch moves the current row by one (down for a negative count).
     void StringGrid1MouseWheel(int crans);
 
-    // Products: entries 1 and 2 of the list in EdProduit1 and EdProduit2.
+    // Products: the journal's names 1 and 2 in EdProduit1 and EdProduit2.
     void AfficherProduits();
 
     // Files.
     void ViderImage();
-    void TableauVersImage();
     // Writes the table to the file at `chemin`; says so and returns false on failure.
     bool SauverFichier(const QString& chemin);
     bool LireFichier();
@@ -112,11 +106,12 @@ public:
     void LireCSV();
     void LireConfig();
     void SauverConfig();
-    // The patient and the guideline the next report starts from.
-    const OptionsRapport& optionsRapport() const { return m_optionsRapport; }
+    // The patient, the guideline and the list option the next report starts from,
+    // from the journal's settings.
+    OptionsRapport optionsRapport() const;
     // Before the table is discarded: offers to save unsaved readings; true when the
     // action may go on.
-    bool ProposerSauvegarde();
+    bool ProposerDeSauver();
     void LireProduits();
     // Ten empty product names, written to the products file.
     void ReinitProduits();
@@ -137,14 +132,15 @@ public Q_SLOTS:
     void MenuItem10Click();
     void MenuItem11Click();
     void MenuItem12Click();
-    // Writes the report for the doctor (PDF) into the program folder.
-    void MenuItem13Click();
-    // Imports another device's or program's export after a preview.
-    void MenuItem14Click();
-    // Reads one of the current file's backups into the table, for the next save.
-    void MenuItem15Click();
-    // The patient's name and date of birth, printed on the reports and kept in the settings.
-    void MenuItem16Click();
+    // Writes the report for the doctor (PDF) into the program folder (MenuItem13).
+    void EcrireRapport();
+    // Imports another device's or program's export after a preview (MenuItem14).
+    void ImporterAutreAppareil();
+    // Reads one of the current file's backups into the table, for the next save (MenuItem15).
+    void RestaurerSauvegarde();
+    // The patient's name and date of birth, printed on the reports and kept in the
+    // settings (MenuItem16).
+    void EditerIdentite();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -156,7 +152,6 @@ public Q_SLOTS:
     void SpFinClick();
     void SpSauveClick();
     void StringGrid1Click();
-    void ChDTreelChange();
     void SpValClick();
     void EdProduit1Click();
     void EdProduit2Click();
@@ -184,7 +179,7 @@ private:
     // short file, otherwise says the file cannot be read.
     void traiterEchecLecture(const DocumentJournal::ResultatLecture& lecture);
     // Says what a save did beyond writing the file, and why it did not write it.
-    void afficherSauvegarde(const DocumentJournal::ResultatSauvegarde& resultat, const QString& chemin);
+    void afficherResultatSauver(const DocumentJournal::ResultatSauver& resultat, const QString& chemin);
     // Writes the settings file, the reports' settings included; when it cannot, says
     // so, followed by `apresEchec`.
     void ecrireConfig(const QString& apresEchec);
@@ -202,16 +197,7 @@ private:
     std::unique_ptr<DocumentJournal> m_document;
     bool m_montree = false;
     PanneauSaisie* m_saisie = nullptr;
-    // The patient and the guideline the reports are written with.
-    OptionsRapport m_optionsRapport;
-    // The same as the settings file words them; a guideline word the program does not
-    // know stays there until another guideline is chosen.
-    ReglagesRapport m_reglagesRapport;
-
-    TWdGraphe* m_wdGraphe = nullptr;
-    TWdProduits* m_wdProduits = nullptr;
-    TWdGraphe3* m_wdGraphe3 = nullptr;
-    TWdAide* m_wdAide = nullptr;
+    Fenetres* m_fenetres = nullptr;
 
     QFrame* m_pa0 = nullptr;
     QFrame* m_pa1 = nullptr;

@@ -214,7 +214,7 @@ void Action_ValiderProduit(benchmark::State& etat)
 {
     BancProgramme banc;
     TWdProduits* produits = banc.fenetres().WdProduits();
-    produits->RemplacerProduits(Produits + QStringList(NbProduits - Produits.size(), QString()));
+    banc.main().document().produits().remplacer(Produits + QStringList(NbProduits - Produits.size(), QString()));
     produits->show();
     Afficher();
     auto* edition = produits->findChild<QLineEdit*>(QStringLiteral("EdModif"));

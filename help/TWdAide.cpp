@@ -1,5 +1,6 @@
 #include "help/TWdAide.h"
 
+#include "journal/core/ReglagesProgramme.h"
 #include "platform/FenetreFixe.h"
 #include "platform/Panneau.h"
 
@@ -61,7 +62,7 @@ const Ligne Lignes[] = {
 };
 } // namespace
 
-TWdAide::TWdAide(QWidget* parent) : QDialog(parent)
+TWdAide::TWdAide(ReglagesProgramme* reglages, QWidget* parent) : QDialog(parent), m_reglages(reglages)
 {
     setObjectName(QStringLiteral("WdAide"));
     RendreFenetreFixe(this, QStringLiteral(" Aide"), QSize(LargeurClient, HauteurClient));
@@ -74,6 +75,10 @@ TWdAide::TWdAide(QWidget* parent) : QDialog(parent)
     // Held by the bottom right corner: a wider default font than the designed one
     // moves the box to the left rather than cutting its caption.
     m_ckAide->move(std::min(351, LargeurClient - MargeDroiteCkAide - m_ckAide->width()), 644);
+    if (m_reglages) {
+        m_ckAide->setChecked(m_reglages->aideFermee);
+        connect(m_ckAide, &QCheckBox::toggled, this, [this](bool coche) { m_reglages->aideFermee = coche; });
+    }
 }
 
 void TWdAide::construireTextes(QWidget* pa1)
@@ -96,6 +101,9 @@ void TWdAide::construireTextes(QWidget* pa1)
 
 void TWdAide::showEvent(QShowEvent* evenement)
 {
+    // The settings may have been read since the window was made.
+    if (m_reglages)
+        m_ckAide->setChecked(m_reglages->aideFermee);
     QDialog::showEvent(evenement);
     CentrerSur(this, parentWidget());
 }

@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QLabel;
+struct ReglagesProgramme;
 
 // The help page " Aide": fixed text about the fields, buttons, graphs and
 // products, and the box that stops it opening at start-up.
@@ -13,7 +14,9 @@ public:
     static constexpr int LargeurClient = 536;
     static constexpr int HauteurClient = 667;
 
-    explicit TWdAide(QWidget* parent = nullptr);
+    // The box shows and changes `reglages`' help setting; without settings it only
+    // keeps its own state.
+    explicit TWdAide(ReglagesProgramme* reglages = nullptr, QWidget* parent = nullptr);
 
     QCheckBox* CkAide() const { return m_ckAide; }
 
@@ -24,5 +27,6 @@ protected:
 private:
     void construireTextes(QWidget* pa1);
 
+    ReglagesProgramme* m_reglages;
     QCheckBox* m_ckAide;
 };

@@ -1,6 +1,6 @@
 #include "products/TWdProduits.h"
 
-#include "journal/core/FichierProduits.h"
+#include "journal/core/DocumentJournal.h"
 #include "platform/Boutons.h"
 #include "platform/Contexte.h"
 #include "platform/Dialogues.h"
@@ -31,7 +31,8 @@ constexpr int DureeSignalSauve = 200;                             // ms
 const ApparenceBouton IconeEntiere{.tailleIcone = QSize(20, 20)}; // the drawn icons, unscaled
 } // namespace
 
-TWdProduits::TWdProduits(const Contexte& contexte, QWidget* parent) : QDialog(parent), m_contexte(contexte)
+TWdProduits::TWdProduits(DocumentJournal& document, const Contexte& contexte, QWidget* parent)
+    : QDialog(parent), m_document(document), m_contexte(contexte)
 {
     setObjectName(QStringLiteral("WdProduits"));
     RendreFenetreFixe(this, QStringLiteral(" Produits"), QSize(528, 428));
@@ -60,6 +61,13 @@ TWdProduits::TWdProduits(const Contexte& contexte, QWidget* parent) : QDialog(pa
     m_timerSauve->setSingleShot(true);
     m_timerSauve->setInterval(DureeSignalSauve);
     connect(m_timerSauve, &QTimer::timeout, this, &TWdProduits::RetablirSauve);
+
+    connect(&m_document.produits(), &ListeProduits::remplacee, this, &TWdProduits::afficherNoms);
+    afficherNoms();
+    if (m_listBox1->count() > 0) {
+        SelectionnerLigne(0);
+        AfficherCompteur();
+    }
 }
 
 void TWdProduits::construireBas()
@@ -142,12 +150,11 @@ QString TWdProduits::produit(int numero) const
     return element ? element->text() : QString();
 }
 
-void TWdProduits::RemplacerProduits(const QStringList& noms, const QList<QByteArray>& octetsLus)
+void TWdProduits::afficherNoms()
 {
     const QSignalBlocker parProgramme(m_listBox1);
-    m_octetsLus = octetsLus;
     m_listBox1->clear();
-    m_listBox1->addItems(noms);
+    m_listBox1->addItems(m_document.produits().noms());
     SelectionnerLigne(-1);
 }
 
@@ -196,7 +203,8 @@ void TWdProduits::ValiderModif()
     const int index = ligneSelectionnee();
     if (index < 0)
         return;
-    m_listBox1->item(index)->setText(m_edModif->text());
+    m_document.produits().renommer(index + 1, m_edModif->text());
+    m_listBox1->item(index)->setText(m_document.produits().nom(index + 1));
     EffacerModif();
     SauverProduits();
 }
@@ -208,8 +216,8 @@ bool TWdProduits::SauverProduits()
     m_timerSauve->stop();
     ColorerFond(m_laSauve, RougeSauve);
     m_pa3->repaint();
-    if (!EcrireFichierProduits(m_cheminFichier, produits(), m_contexte.fichiers, m_octetsLus)) {
-        const QString raison = m_contexte.fichiers.raisonEchec(m_cheminFichier);
+    if (!m_document.ecrireProduits()) {
+        const QString raison = m_contexte.fichiers.raisonEchec(m_document.cheminProduits());
         m_contexte.dialogues.information(this, raison.isEmpty()
                                                    ? MessageSauvegardeImpossible
                                                    : MessageSauvegardeImpossible.chopped(1) + QStringLiteral(" : ") +

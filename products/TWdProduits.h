@@ -7,30 +7,28 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTimer;
+class DocumentJournal;
 struct Contexte;
 
-// The products window " Produits": the ten product names in use, edited one at a
-// time and written to the products file at every validation.
+// The products window " Produits": shows the journal's ten product names in use,
+// edits them one at a time and writes them to the products file at every validation.
 class TWdProduits : public QDialog {
     Q_OBJECT
 public:
-    explicit TWdProduits(const Contexte& contexte, QWidget* parent = nullptr);
+    // Made when the names are known or not yet read: once read, it opens as after the
+    // start, line 1 selected and counted.
+    TWdProduits(DocumentJournal& document, const Contexte& contexte, QWidget* parent = nullptr);
 
     // Empties the edit field and resets the counter.
     void InitProduits();
 
-    // The products list, entries 1 to 10 in order.
+    // The products list as shown, entries 1 to 10 in order.
     QStringList produits() const;
     // Entry `numero` (1 to 10); empty when there is none.
     QString produit(int numero) const;
-    // Replaces the whole list; no line is selected afterwards. `octetsLus`: the bytes
-    // the names were read from, written back for the names nobody changes.
-    void RemplacerProduits(const QStringList& noms, const QList<QByteArray>& octetsLus = {});
     // Selects the line of list index `index` (-1: none).
     void SelectionnerLigne(int index);
     int ligneSelectionnee() const;
-    // The products file this window saves to.
-    void setCheminFichier(const QString& chemin) { m_cheminFichier = chemin; }
 
     void AfficherCompteur();
     void EffacerModif();
@@ -64,10 +62,12 @@ private:
     void construireBas();
     void construireModification();
     void chargerSelection();
+    // The journal's names replaced (read, reset): the list shows them, no line selected;
+    // the counter keeps its text.
+    void afficherNoms();
 
+    DocumentJournal& m_document;
     const Contexte& m_contexte;
-    QString m_cheminFichier;
-    QList<QByteArray> m_octetsLus;
     QListWidget* m_listBox1 = nullptr;
     QLabel* m_paCount = nullptr;
     QLabel* m_laSauve = nullptr;

@@ -2,7 +2,7 @@
 
 #include "platform/BoutonsDialogue.h"
 #include "platform/Dialogues.h"
-#include "platform/core/Horloge.h"
+#include "platform/core/TextesDateHeure.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -21,7 +21,7 @@ couches=(
   "importer/core: journal/core platform/core"
   "graphs: platform graphs/core journal/core"
   "products: platform journal/core"
-  "help: platform"
+  "help: platform journal/core"
   "report: platform report/core journal/core"
   "importer: platform importer/core journal/core"
   "app: graphs products help report report/core importer clock/core platform journal/core"

@@ -2,6 +2,7 @@
 
 #include "journal/core/FichierProduits.h"
 #include "platform/core/Horloge.h"
+#include "platform/core/TextesDateHeure.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -51,10 +52,10 @@ void DocumentJournal::noterEchecCourant(bool illisible)
     m_empreinte = EmpreinteFichier::prendre(m_nomFichier);
 }
 
-DocumentJournal::ResultatSauvegarde DocumentJournal::sauver(const QString& chemin, const Confirmation& remplacerModifie)
+DocumentJournal::ResultatSauver DocumentJournal::sauver(const QString& chemin, const Confirmation& remplacerModifie)
 {
-    using Refus = ResultatSauvegarde::Refus;
-    ResultatSauvegarde resultat;
+    using Refus = ResultatSauver::Refus;
+    ResultatSauver resultat;
     const bool courant = chemin == m_nomFichier;
     const auto refuser = [&](Refus refus) {
         resultat.refus = refus;
@@ -117,6 +118,25 @@ DocumentJournal::ResultatSauvegarde DocumentJournal::sauver(const QString& chemi
     if (courant)
         m_tableauDuFichier = true;
     return resultat;
+}
+
+int DocumentJournal::enregistrerMesure(const QString& maxi, const QString& mini, const QString& pulsation)
+{
+    const int r = m_tableau.ligneCourante();
+    // The moment of recording, whatever the date and time fields show.
+    const QDateTime instant = m_horloge.maintenant();
+    TableauMesures::Ligne ligne;
+    ligne[TableauMesures::ColDate - 1] = TexteDate(instant.date());
+    ligne[TableauMesures::ColHeure - 1] = TexteHeure(instant.time());
+    ligne[TableauMesures::ColMaxi - 1] = maxi;
+    ligne[TableauMesures::ColMini - 1] = mini;
+    ligne[TableauMesures::ColPulse - 1] = pulsation;
+    for (int i = 1; i <= TableauMesures::NbProduits; ++i)
+        ligne[static_cast<size_t>(TableauMesures::ColProduit1 - 2 + i)] = m_produits.nom(i);
+    m_tableau.setLigne(r, ligne);
+    if (r < TableauMesures::NbLignes)
+        m_tableau.setLigneCourante(r + 1);
+    return r;
 }
 
 DocumentJournal::ResultatLecture DocumentJournal::remplacerTableau(const ImageFichier& image)
@@ -225,7 +245,7 @@ DocumentJournal::NouveauFichier DocumentJournal::nommerNouveauFichier() const
     return nouveau;
 }
 
-DocumentJournal::ResultatSauvegarde DocumentJournal::creer(const NouveauFichier& nouveau)
+DocumentJournal::ResultatSauver DocumentJournal::creer(const NouveauFichier& nouveau)
 {
     devenirCourant(nouveau.chemin);
     return sauver(nouveau.chemin);
@@ -264,14 +284,18 @@ AjoutMesures DocumentJournal::ajouterMesures(std::vector<MesureImportee> mesures
 LectureConfig DocumentJournal::lireConfig()
 {
     const LectureConfig config = LireFichierConfig(chemin(NomConfig), m_fichiers);
-    devenirCourant(config.etat == LectureConfig::Etat::Lu && !config.nom.isEmpty() ? config.nom
-                                                                                   : chemin(NomDataDefaut));
+    const bool lu = config.etat == LectureConfig::Etat::Lu;
+    devenirCourant(lu && !config.nom.isEmpty() ? config.nom : chemin(NomDataDefaut));
+    if (lu) {
+        m_reglages.aideFermee = config.aideFermee;
+        m_reglages.rapport = config.rapport;
+    }
     return config;
 }
 
-AccesFichiers::Ecriture DocumentJournal::sauverConfig(bool aideFermee, const ReglagesRapport* rapport) const
+AccesFichiers::Ecriture DocumentJournal::sauverConfig() const
 {
-    return SauverFichierConfig(chemin(NomConfig), m_nomFichier, aideFermee, m_fichiers, rapport);
+    return SauverFichierConfig(chemin(NomConfig), m_nomFichier, m_reglages.aideFermee, m_fichiers, &m_reglages.rapport);
 }
 
 int DocumentJournal::supprimerTemporairesPerimes(const QDateTime& maintenant) const
@@ -310,9 +334,20 @@ int DocumentJournal::supprimerTemporairesPerimes(const QDateTime& maintenant) co
 
 QString DocumentJournal::cheminProduits() const { return chemin(NomFichierProduits); }
 
-ProduitsLus DocumentJournal::lireProduits() const { return LireProduitsLus(cheminProduits(), m_fichiers); }
-
-bool DocumentJournal::ecrireProduits(const QStringList& produits) const
+int DocumentJournal::lireProduits()
 {
-    return EcrireFichierProduits(cheminProduits(), produits, m_fichiers);
+    const ProduitsLus lus = LireProduitsLus(cheminProduits(), m_fichiers);
+    m_produits.remplacer(lus.noms, lus.octets);
+    return lus.nomsMalCodes;
+}
+
+bool DocumentJournal::ecrireProduits() const
+{
+    return EcrireFichierProduits(cheminProduits(), m_produits.noms(), m_fichiers, m_produits.octetsLus());
+}
+
+bool DocumentJournal::reinitialiserProduits()
+{
+    m_produits.remplacer(QStringList(NbProduits, QString()));
+    return ecrireProduits();
 }

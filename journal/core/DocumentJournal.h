@@ -6,6 +6,8 @@
 #include "journal/core/FichierData.h"
 #include "journal/core/FichierProduits.h"
 #include "journal/core/ImportAjout.h"
+#include "journal/core/ListeProduits.h"
+#include "journal/core/ReglagesProgramme.h"
 #include "journal/core/Sauvegardes.h"
 #include "journal/core/TableauMesures.h"
 #include "journal/core/VerrouJournal.h"
@@ -19,9 +21,10 @@
 class Horloge;
 
 // The journal the program keeps: the table of readings, the data file's image, the
-// program folder and the current data file, with every file of the program reached
-// through one file layer. It decides nothing the user is asked about and shows
-// nothing: each operation returns what happened, and the window speaks.
+// program folder and the current data file, the product names in use and the
+// settings, with every file of the program reached through one file layer. It
+// decides nothing the user is asked about and shows nothing: each operation returns
+// what happened, and the windows show its state and speak.
 class DocumentJournal {
 public:
     static inline const QString NomDataDefaut = QStringLiteral("SyDiCardo.dat");
@@ -70,6 +73,11 @@ public:
     // replaces it, its bytes are kept beside it (see ConserverIllisible).
     bool courantIllisible() const { return m_illisible; }
 
+    // Records a reading into the current row: the clock's date and time, the three
+    // values as given and the ten product names in use. The current row then moves
+    // down one, and stays on the last row. Returns the row written.
+    int enregistrerMesure(const QString& maxi, const QString& mini, const QString& pulsation);
+
     // The data file's image: emptied, or filled from the table.
     const ImageFichier& image() const { return m_image; }
     void viderImage() { m_image.vider(); }
@@ -82,7 +90,7 @@ public:
     // beside it first, and refused when that fails; the version replaced is kept
     // among the backups (a failed backup does not stop the save). A failed save
     // takes its backup back; a save that went through prunes the backups.
-    struct ResultatSauvegarde {
+    struct ResultatSauver {
         enum class Refus { Aucun, TenuAilleurs, TenuAutreMachine, ModifieSurDisque, IllisibleNonConserve };
         Refus refus = Refus::Aucun;
         AccesFichiers::Ecriture ecriture = AccesFichiers::Ecriture::OuvertureImpossible; // when not refused
@@ -92,7 +100,7 @@ public:
         bool reussie() const { return refus == Refus::Aucun && ecriture == AccesFichiers::Ecriture::Reussie; }
     };
     using Confirmation = std::function<bool()>;
-    ResultatSauvegarde sauver(const QString& chemin, const Confirmation& remplacerModifie = {});
+    ResultatSauver sauver(const QString& chemin, const Confirmation& remplacerModifie = {});
 
     // Reading a data file. Only a file read whole replaces anything: then the
     // table, the image and the current file are the file's, the table counts as
@@ -138,7 +146,7 @@ public:
     NouveauFichier nommerNouveauFichier() const;
     // Saves the table as the new file, which becomes the current file even when it
     // could not be written: the previous journal is then never replaced by this table.
-    ResultatSauvegarde creer(const NouveauFichier& nouveau);
+    ResultatSauver creer(const NouveauFichier& nouveau);
 
     // The CSV export, "Sydicardo.csv" in the program folder.
     AccesFichiers::Ecriture exporterCsv() const;
@@ -154,11 +162,15 @@ public:
     // no longer the file's.
     AjoutMesures ajouterMesures(std::vector<MesureImportee> mesures);
 
+    // What the settings file keeps besides the current data file; the windows change it.
+    ReglagesProgramme& reglages() { return m_reglages; }
+    const ReglagesProgramme& reglages() const { return m_reglages; }
     // The settings file in the program folder. Reading sets the current data file
-    // to the default one, then to the one the settings name.
+    // to the default one, then to the one the settings name; a file read gives the
+    // settings, otherwise they stay as they were.
     LectureConfig lireConfig();
-    // With `rapport`, the reports' keys are written too; without, they stay as they are.
-    AccesFichiers::Ecriture sauverConfig(bool aideFermee, const ReglagesRapport* rapport = nullptr) const;
+    // Writes the current data file and the settings, the reports' keys included.
+    AccesFichiers::Ecriture sauverConfig() const;
 
     // Removes the temporary files that saves killed outright left behind: only the
     // temporaries of the program's own files (the current journal, dated journals,
@@ -166,10 +178,18 @@ public:
     // a minute. Returns how many were removed.
     int supprimerTemporairesPerimes(const QDateTime& maintenant) const;
 
-    // The products file in the program folder.
+    // The product names every new reading carries, kept in the products file of the
+    // program folder.
+    ListeProduits& produits() { return m_produits; }
+    const ListeProduits& produits() const { return m_produits; }
     QString cheminProduits() const;
-    ProduitsLus lireProduits() const;
-    bool ecrireProduits(const QStringList& produits) const;
+    // Reads the products file into the names (ten empty ones when it cannot be
+    // opened); returns how many names were not UTF-8.
+    int lireProduits();
+    // Writes the names to the products file; false when it could not be written.
+    bool ecrireProduits() const;
+    // Ten empty names, written to the products file.
+    bool reinitialiserProduits();
 
 private:
     void devenirCourant(const QString& chemin);
@@ -187,4 +207,6 @@ private:
     EmpreinteFichier m_empreinte; // the file as last read or written
     bool m_tableauDuFichier = false;
     bool m_illisible = false;
+    ListeProduits m_produits;
+    ReglagesProgramme m_reglages;
 };

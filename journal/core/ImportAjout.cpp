@@ -1,6 +1,6 @@
 #include "journal/core/ImportAjout.h"
 
-#include "platform/core/Horloge.h"
+#include "platform/core/TextesDateHeure.h"
 
 #include <algorithm>
 #include <set>

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QDate>
 #include <QDateTime>
-#include <QString>
-#include <QTime>
 
 // Source of the current local date and time; injected so that tests fix the time.
 class Horloge {
@@ -17,8 +14,3 @@ class HorlogeSysteme final : public Horloge {
 public:
     QDateTime maintenant() const override { return QDateTime::currentDateTime(); }
 };
-
-// The French short date "dd/MM/yyyy" (10 characters), whatever the machine's locale.
-inline QString TexteDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
-// The French long time "HH:mm:ss" (8 characters, 24-hour clock), whatever the locale.
-inline QString TexteHeure(const QTime& heure) { return heure.toString(QStringLiteral("HH:mm:ss")); }

@@ -44,7 +44,7 @@ std::optional<double> MesureRapport::instant() const
     return static_cast<double>(date->toJulianDay()) + h.msecsSinceStartOfDay() / 86400000.0;
 }
 
-std::optional<int> LireValeur(const QString& texte)
+std::optional<int> LireValeurCellule(const QString& texte)
 {
     if (!EstNombre(texte))
         return std::nullopt;
@@ -76,9 +76,9 @@ MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& 
         if (!periode.inclut(ligne, date))
             continue;
         MesureRapport m;
-        m.maxima = LireValeur(tableau.cellule(TableauMesures::ColMaxi, ligne));
-        m.minima = LireValeur(tableau.cellule(TableauMesures::ColMini, ligne));
-        m.pulsation = LireValeur(tableau.cellule(TableauMesures::ColPulse, ligne));
+        m.maxima = LireValeurCellule(tableau.cellule(TableauMesures::ColMaxi, ligne));
+        m.minima = LireValeurCellule(tableau.cellule(TableauMesures::ColMini, ligne));
+        m.pulsation = LireValeurCellule(tableau.cellule(TableauMesures::ColPulse, ligne));
         if (!m.maxima && !m.minima && !m.pulsation) {
             ++lues.nbLignesVides;
             continue;

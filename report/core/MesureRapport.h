@@ -60,7 +60,7 @@ struct MesuresPeriode {
 // The readings of the period: its rows holding at least one value.
 MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& periode);
 
-// The value of a Maxima, Minima or Pulsation cell; none when the cell is not a value.
-std::optional<int> LireValeur(const QString& texte);
+// The value of a Maxima, Minima or Pulsation cell of the journal; none when the cell is not a value.
+std::optional<int> LireValeurCellule(const QString& texte);
 // The names of the products as a set, order, blanks and repeats aside.
 QStringList EnsembleProduits(QStringList produits);

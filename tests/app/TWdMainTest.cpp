@@ -31,14 +31,29 @@ QString TexteAction(QWidget* dans, const char* nom)
 }
 } // namespace
 
-TEST(Demarrage, CreatesTheFiveWindowsInOrderAndShowsOnlyTheMainOne)
+// The main window comes first and alone: each other window is made when first
+// opened, the help window at a first start included, and only once.
+TEST(Demarrage, ShowsOnlyTheMainWindowAndMakesEachOtherOneWhenFirstOpened)
 {
     Programme p;
-    EXPECT_EQ(p.fenetres->ordreCreation(), (QStringList{"WdMain", "WdGraphe", "WdProduits", "WdGraphe3", "WdAide"}));
+    EXPECT_EQ(p.fenetres->ordreCreation(), QStringList{"WdMain"});
+    p.env.dialogues.reponses = {Dialogues::Reponse::Non};
     p.demarrer();
+    EXPECT_EQ(p.fenetres->ordreCreation(), QStringList{"WdMain"});
     const QWidgetList visibles = QApplication::topLevelWidgets();
     for (QWidget* w : visibles)
         EXPECT_EQ(w->isVisible(), w == p.fenetres->WdMain()) << w->objectName().toStdString();
+
+    TWdMain* m = p.fenetres->WdMain();
+    m->Timer2Timer();
+    for (const char* action : {"MenuItem9", "MenuItem10", "MenuItem7", "MenuItem9", "MenuItem12", "MenuItem10"})
+        m->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+    EXPECT_EQ(p.fenetres->ordreCreation(), (QStringList{"WdMain", "WdAide", "WdGraphe3", "WdProduits", "WdGraphe"}));
+    EXPECT_EQ(p.env.dialogues.fenetresModales,
+              (QStringList{"WdAide", "WdGraphe3", "WdProduits", "WdGraphe", "WdGraphe3", "WdAide", "WdProduits"}));
+    // The windows each open as their own: children of the main window.
+    for (QWidget* w : {static_cast<QWidget*>(p.fenetres->WdGraphe()), static_cast<QWidget*>(p.fenetres->WdAide())})
+        EXPECT_EQ(w->parentWidget(), m) << w->objectName().toStdString();
 }
 
 // The window system's window has the designed size before the start-up question

@@ -131,7 +131,7 @@ namespace {
     const int premiere = tableau.lignes() == versions[0] ? 1 : 0;
     for (int i = premiere;; i = 1 - i) {
         tableau.remplacerTout(versions[i]);
-        const DocumentJournal::ResultatSauvegarde resultat = journal.sauver(chemin, [] { return false; });
+        const DocumentJournal::ResultatSauver resultat = journal.sauver(chemin, [] { return false; });
         if (!resultat.reussie() || resultat.sauvegardeEchouee)
             ::_exit(2);
     }
@@ -192,7 +192,7 @@ TEST(ArretBrutal, AKilledSaveWithItsBackupLeavesOnlyWholeVersions)
     ASSERT_TRUE(journal.lire(chemin).lue());
     const QByteArray avant = LireOctets(chemin);
     tableau.setLigne(1, TableauMesures::Ligne{});
-    const DocumentJournal::ResultatSauvegarde resultat = journal.sauver(chemin);
+    const DocumentJournal::ResultatSauver resultat = journal.sauver(chemin);
     EXPECT_TRUE(resultat.reussie());
     EXPECT_FALSE(resultat.sauvegardeEchouee);
     EXPECT_EQ(LireOctets(resultat.sauvegarde), avant);

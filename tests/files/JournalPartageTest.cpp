@@ -151,7 +151,7 @@ TEST(JournalPartage, AJournalHeldByAnotherRunningCopyIsNeverWritten)
     EXPECT_EQ(autre->m->couleurGrille(), RougeClair);
     // Its closing question cannot write either; the copy that holds the journal can.
     autre->dialogues.reponses = {Reponse::Oui};
-    EXPECT_FALSE(autre->m->ProposerSauvegarde());
+    EXPECT_FALSE(autre->m->ProposerDeSauver());
     p.fenetres->WdMain()->tableau().setLigne(4, Mesure(4));
     p.fenetres->WdMain()->MenuItem2Click();
     EXPECT_EQ(p.env.lire(Dat), OctetsData(Journal(4)));

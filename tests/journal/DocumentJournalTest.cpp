@@ -195,8 +195,10 @@ TEST(DocumentJournal, EveryFileGoesThroughTheInjectedLayer)
     EXPECT_EQ(d.journal.sauver(d.journal.nomFichier()).ecriture, Ecriture::EcritureImpossible);
     EXPECT_TRUE(d.tableau.estModifie());
     EXPECT_EQ(d.journal.exporterCsv(), Ecriture::EcritureImpossible);
-    EXPECT_EQ(d.journal.sauverConfig(true), Ecriture::EcritureImpossible);
-    EXPECT_FALSE(d.journal.ecrireProduits(QStringList(10, QStringLiteral("A"))));
+    d.journal.reglages().aideFermee = true;
+    EXPECT_EQ(d.journal.sauverConfig(), Ecriture::EcritureImpossible);
+    d.journal.produits().remplacer(QStringList(10, QStringLiteral("A")));
+    EXPECT_FALSE(d.journal.ecrireProduits());
     // Nothing but the lock this copy holds on its journal.
     EXPECT_EQ(QDir(d.dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("SyDiCardo.verrou")});
@@ -348,4 +350,98 @@ TEST(DocumentJournal, StaleTemporariesOfItsOwnFilesAreRemovedAndNothingElse)
         EXPECT_FALSE(QFile::exists(d.chemin(nom))) << nom.toStdString();
     for (const QString& nom : gardes + QStringList{QStringLiteral("SyDiCardo.dat.frais1")})
         EXPECT_TRUE(QFile::exists(d.chemin(nom))) << nom.toStdString();
+}
+
+// A reading takes the clock's date and time, the three values as given and the
+// product names in use, then the next row becomes current; on the last row it stays.
+TEST(DocumentJournal, AReadingTakesTheClockTheValuesAndTheProductsInUse)
+{
+    Document d;
+    d.ecrire(NomFichierProduits, "Ramipril 5 mg\r\n\r\nKard\xC3\xA9gic\r\n");
+    ASSERT_EQ(d.journal.lireProduits(), 0);
+    d.tableau.setLigneCourante(7);
+    EXPECT_EQ(d.journal.enregistrerMesure(QStringLiteral("135"), QStringLiteral("82"), QStringLiteral("71")), 7);
+    const Ligne attendue = LigneTest{.date = QStringLiteral("05/03/2024"),
+                                     .heure = QStringLiteral("07:04:09"),
+                                     .maxima = QStringLiteral("135"),
+                                     .minima = QStringLiteral("82"),
+                                     .pulsation = QStringLiteral("71"),
+                                     .produits = {QStringLiteral("Ramipril 5 mg"), QStringLiteral("Kardégic")}}
+                               .ligne();
+    EXPECT_EQ(d.tableau.ligne(7), attendue);
+    EXPECT_EQ(d.tableau.ligneCourante(), 8);
+    EXPECT_TRUE(d.tableau.estModifie());
+
+    // A name changed since goes with the next reading only; the last row stays current.
+    d.journal.produits().renommer(2, QStringLiteral("Bisoprolol"));
+    d.horloge.regler(QDateTime(QDate(2024, 3, 6), QTime(21, 0, 5)));
+    d.tableau.setLigneCourante(TableauMesures::NbLignes);
+    EXPECT_EQ(d.journal.enregistrerMesure(QStringLiteral("128"), QString(), QStringLiteral("64")),
+              TableauMesures::NbLignes);
+    const Ligne& derniere = d.tableau.ligne(TableauMesures::NbLignes);
+    EXPECT_EQ(derniere[TableauMesures::ColDate - 1], QStringLiteral("06/03/2024"));
+    EXPECT_EQ(derniere[TableauMesures::ColHeure - 1], QStringLiteral("21:00:05"));
+    EXPECT_TRUE(derniere[TableauMesures::ColMini - 1].isEmpty());
+    EXPECT_EQ(derniere[TableauMesures::ColProduit1], QStringLiteral("Bisoprolol"));
+    EXPECT_EQ(d.tableau.ligneCourante(), TableauMesures::NbLignes);
+    EXPECT_EQ(d.tableau.ligne(7)[TableauMesures::ColProduit1], QStringLiteral("Kardégic"));
+}
+
+// Before the products file is read there are no names: a reading carries none.
+TEST(DocumentJournal, AReadingBeforeTheProductsAreReadCarriesNoProduct)
+{
+    Document d;
+    d.journal.enregistrerMesure(QStringLiteral("120"), QStringLiteral("80"), QStringLiteral("60"));
+    for (int c = TableauMesures::ColProduit1; c < TableauMesures::NbColonnes; ++c)
+        EXPECT_TRUE(d.tableau.cellule(c, 1).isEmpty()) << c;
+}
+
+// The names keep the bytes of their lines until changed, and a reset writes ten
+// empty lines; every whole replacement is announced to whoever shows the names.
+TEST(DocumentJournal, TheProductNamesAreReadChangedAndResetThroughTheProductsFile)
+{
+    Document d;
+    int remplacements = 0;
+    QObject::connect(&d.journal.produits(), &ListeProduits::remplacee, [&remplacements] { ++remplacements; });
+    d.ecrire(NomFichierProduits, "Kard\xE9gic\r\nB\r\n");
+    EXPECT_EQ(d.journal.lireProduits(), 1);
+    EXPECT_EQ(d.journal.produits().noms(),
+              (QStringList{QStringLiteral("Kard\uFFFDgic"), QStringLiteral("B"), {}, {}, {}, {}, {}, {}, {}, {}}));
+    d.journal.produits().renommer(2, QStringLiteral("Bisoprolol"));
+    EXPECT_TRUE(d.journal.ecrireProduits());
+    EXPECT_EQ(d.lire(NomFichierProduits), QByteArray("Kard\xE9gic\r\nBisoprolol\r\n") + QByteArray("\r\n").repeated(8));
+    EXPECT_TRUE(d.journal.reinitialiserProduits());
+    EXPECT_EQ(d.journal.produits().noms(), QStringList(10, QString()));
+    EXPECT_EQ(d.lire(NomFichierProduits), QByteArray("\r\n").repeated(10));
+    EXPECT_EQ(remplacements, 2);
+}
+
+// The settings a file gives replace the document's; a missing or unreadable file
+// leaves them; writing keeps a guideline word the program does not know.
+TEST(DocumentJournal, TheSettingsComeFromTheSettingsFileAndGoBackToIt)
+{
+    Document d;
+    d.journal.reglages().aideFermee = true;
+    EXPECT_EQ(d.journal.lireConfig().etat, LectureConfig::Etat::Absent);
+    EXPECT_TRUE(d.journal.reglages().aideFermee);
+
+    d.ecrire(DocumentJournal::NomConfig, "[Aide]\nDemarrage=0\n[Patient]\nNom=Jeanne\n[Rapport]\nNorme=ESC2030\n");
+    EXPECT_EQ(d.journal.lireConfig().etat, LectureConfig::Etat::Lu);
+    EXPECT_FALSE(d.journal.reglages().aideFermee);
+    EXPECT_EQ(d.journal.reglages().rapport,
+              (ReglagesRapport{QStringLiteral("Jeanne"), QString(), QStringLiteral("ESC2030")}));
+
+    d.journal.reglages().aideFermee = true;
+    d.journal.reglages().rapport.naissance = QStringLiteral("03/04/1950");
+    d.journal.reglages().listeMesuresRapport = true;
+    EXPECT_EQ(d.journal.sauverConfig(), Ecriture::Reussie);
+    const LectureConfig relu = InterpreterConfig(d.lire(DocumentJournal::NomConfig));
+    EXPECT_TRUE(relu.aideFermee);
+    EXPECT_EQ(relu.rapport,
+              (ReglagesRapport{QStringLiteral("Jeanne"), QStringLiteral("03/04/1950"), QStringLiteral("ESC2030")}));
+
+    d.ecrire(DocumentJournal::NomConfig, QByteArray("\0[Aide]\nDemarrage=0\n", 20));
+    EXPECT_EQ(d.journal.lireConfig().etat, LectureConfig::Etat::Illisible);
+    EXPECT_TRUE(d.journal.reglages().aideFermee);
+    EXPECT_EQ(d.journal.reglages().rapport.nom, QStringLiteral("Jeanne"));
 }

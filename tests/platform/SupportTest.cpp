@@ -1,5 +1,6 @@
 #include "platform/core/CodesTouches.h"
 #include "platform/core/RepertoireProgramme.h"
+#include "platform/core/TextesDateHeure.h"
 #include "support/HorlogeFixe.h"
 
 #include <QDir>

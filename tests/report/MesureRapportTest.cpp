@@ -88,16 +88,16 @@ TEST(MesureRapport, PlausibleValuesEveryBoundary)
 
 TEST(MesureRapport, ValuesAreDigitsAboveZeroOfAnySize)
 {
-    EXPECT_EQ(LireValeur(QStringLiteral("120")), 120);
-    EXPECT_EQ(LireValeur(QStringLiteral("007")), 7);
-    EXPECT_EQ(LireValeur(QStringLiteral("429496730")), 429496730);
-    EXPECT_EQ(LireValeur(QStringLiteral("99999999999999999999999")), INT_MAX);
-    EXPECT_FALSE(LireValeur(QStringLiteral("0")));
-    EXPECT_FALSE(LireValeur(QStringLiteral("")));
-    EXPECT_FALSE(LireValeur(QStringLiteral(" 120")));
-    EXPECT_FALSE(LireValeur(QStringLiteral("-5")));
-    EXPECT_FALSE(LireValeur(QStringLiteral("+5")));
-    EXPECT_FALSE(LireValeur(QStringLiteral("12a")));
+    EXPECT_EQ(LireValeurCellule(QStringLiteral("120")), 120);
+    EXPECT_EQ(LireValeurCellule(QStringLiteral("007")), 7);
+    EXPECT_EQ(LireValeurCellule(QStringLiteral("429496730")), 429496730);
+    EXPECT_EQ(LireValeurCellule(QStringLiteral("99999999999999999999999")), INT_MAX);
+    EXPECT_FALSE(LireValeurCellule(QStringLiteral("0")));
+    EXPECT_FALSE(LireValeurCellule(QStringLiteral("")));
+    EXPECT_FALSE(LireValeurCellule(QStringLiteral(" 120")));
+    EXPECT_FALSE(LireValeurCellule(QStringLiteral("-5")));
+    EXPECT_FALSE(LireValeurCellule(QStringLiteral("+5")));
+    EXPECT_FALSE(LireValeurCellule(QStringLiteral("12a")));
 }
 
 TEST(MesureRapport, TheRowsOfThePeriodAreReadOnceIntoRecords)
