@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 namespace {
 QString TitreBoite(QWidget* parent)
@@ -45,6 +46,23 @@ Dialogues::Reponse DialoguesQt::question(QWidget* parent, const QString& texte)
 Dialogues::Reponse DialoguesQt::questionAnnulable(QWidget* parent, const QString& texte)
 {
     return Demander(parent, texte, QMessageBox::Cancel);
+}
+
+Dialogues::Reponse DialoguesQt::questionFusion(QWidget* parent, const QString& texte)
+{
+    QMessageBox boite(QMessageBox::Question, TitreBoite(parent), texte, QMessageBox::Yes | QMessageBox::No, parent);
+    boite.setInformativeText(QStringLiteral("Oui : le remplacer par le tableau.\n"
+                                            "Non : le laisser tel quel ; le tableau reste non sauvé.\n"
+                                            "Fusionner : relire le fichier tel qu'il est sur le disque, y ajouter les "
+                                            "mesures saisies ici depuis la dernière sauvegarde, puis sauver."));
+    QPushButton* fusionner = boite.addButton(QStringLiteral("Fusionner"), QMessageBox::AcceptRole);
+    fusionner->setObjectName(QStringLiteral("BtFusionner"));
+    boite.setDefaultButton(QMessageBox::Yes);
+    boite.setEscapeButton(QMessageBox::No);
+    boite.exec();
+    if (boite.clickedButton() == fusionner)
+        return Reponse::Fusionner;
+    return boite.clickedButton() == boite.button(QMessageBox::Yes) ? Reponse::Oui : Reponse::Non;
 }
 
 void DialoguesQt::information(QWidget* parent, const QString& texte)

@@ -1,8 +1,10 @@
 #include "app/TWdMain.h"
 
 #include "app/ChoixSauvegarde.h"
+#include "app/DossierProgramme.h"
 #include "app/Fenetres.h"
 #include "app/PanneauSaisie.h"
+#include "app/SuiviCopiesConflit.h"
 #include "clock/core/ImageHorloge.h"
 #include "graphs/TWdGraphe.h"
 #include "graphs/TWdGraphe3.h"
@@ -20,7 +22,6 @@
 #include "platform/Panneau.h"
 #include "platform/core/Couleurs.h"
 #include "platform/core/Horloge.h"
-#include "platform/core/RepertoireProgramme.h"
 #include "platform/core/TextesDateHeure.h"
 #include "products/TWdProduits.h"
 #include "report/RapportMedecin.h"
@@ -112,7 +113,6 @@ QString QuestionFichierModifie(const QString& chemin)
            QStringLiteral(" a été modifié sur le disque depuis sa lecture ou sa dernière sauvegarde. "
                           "Le remplacer par le tableau ?");
 }
-
 QString MessageTenuAilleurs(const QString& chemin)
 {
     return QStringLiteral("Le fichier ") + Guillemets(chemin) +
@@ -168,6 +168,8 @@ TWdMain::TWdMain(const Contexte& contexte, QWidget* parent)
     m_pa3 = CreerPanneau(m_pa0, QStringLiteral("Pa3"), QRect(2, 306, 768, 362), CouleurCreme);
 
     m_saisie = new PanneauSaisie(m_pa1);
+    m_copies = new SuiviCopiesConflit(*m_document, contexte.dialogues, this);
+    connect(m_copies, &SuiviCopiesConflit::mesuresAjoutees, this, &TWdMain::AfficherEtatFichier);
     construireMenu();
     construireBarre();
     construireGrille();
@@ -372,6 +374,10 @@ void TWdMain::showEvent(QShowEvent* evenement)
 
 void TWdMain::closeEvent(QCloseEvent* evenement)
 {
+    if (m_abandon) {
+        evenement->accept();
+        return;
+    }
     if (!ProposerDeSauver()) {
         evenement->ignore();
         return;
@@ -382,7 +388,14 @@ void TWdMain::closeEvent(QCloseEvent* evenement)
 
 void TWdMain::FormShow()
 {
-    m_document->setRepertoire(RepertoireProgramme(m_contexte.dossierExecutable, m_contexte.dossierUtilisateur));
+    const QString repertoire = OuvrirRepertoireProgramme(this, m_contexte);
+    if (repertoire.isEmpty()) {
+        // The user chose to stop rather than work elsewhere: nothing was created.
+        m_abandon = true;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    m_document->setRepertoire(repertoire);
     ConstruireCadran();
     InitTableau();
     // The products window is made when first opened, prepared as InitProduits leaves it.
@@ -413,11 +426,19 @@ void TWdMain::FormShow()
     m_timer2->start();
     AfficherLigne();
     InitSaisie();
+    m_copies->suivre(NomFichier());
+    m_copies->proposer();
 }
 
 void TWdMain::FormClose() { SauverConfig(); }
 
-void TWdMain::AfficherTitre() { setWindowTitle(TitreProgramme + QStringLiteral("    -    ") + NomSeul(NomFichier())); }
+void TWdMain::AfficherTitre()
+{
+    setWindowTitle(TitreProgramme + QStringLiteral("    -    ") + NomSeul(NomFichier()));
+    // Whenever the current file changes, its folder is the one watched for conflict copies.
+    if (m_document->repertoire().size() > 0)
+        m_copies->suivre(NomFichier());
+}
 
 // Measurement table
 
@@ -530,10 +551,68 @@ bool TWdMain::SauverFichier(const QString& chemin)
 {
     if (chemin == NomFichier())
         proposerPrendreVerrou();
-    const DocumentJournal::ResultatSauver resultat = m_document->sauver(chemin, [this, &chemin] {
-        return m_contexte.dialogues.question(this, QuestionFichierModifie(chemin)) == Dialogues::Reponse::Oui;
+    bool fusionner = false;
+    const DocumentJournal::ResultatSauver resultat = m_document->sauver(chemin, [this, &chemin, &fusionner] {
+        const Dialogues::Reponse reponse = m_contexte.dialogues.questionFusion(this, QuestionFichierModifie(chemin));
+        fusionner = reponse == Dialogues::Reponse::Fusionner;
+        return reponse == Dialogues::Reponse::Oui;
     });
+    if (fusionner && chemin == NomFichier())
+        return fusionnerPuisSauver();
     afficherResultatSauver(resultat, chemin);
+    AfficherEtatFichier();
+    return resultat.reussie();
+}
+
+bool TWdMain::fusionnerPuisSauver()
+{
+    using Etat = DocumentJournal::ResultatFusion::Etat;
+    const DocumentJournal::ResultatFusion fusion = m_document->fusionnerAvecDisque();
+    const QString nom = Guillemets(NomFichier());
+    switch (fusion.etat) {
+    case Etat::Illisible:
+        m_contexte.dialogues.information(this, QStringLiteral("Fusion impossible : la version du fichier ") + nom +
+                                                   QStringLiteral(" sur le disque ne peut pas être lue. Rien n'a "
+                                                                  "changé ; le tableau reste non sauvé."));
+        return false;
+    case Etat::PasDePlace:
+        m_contexte.dialogues.information(
+            this, QStringLiteral("Fusion impossible : après la dernière ligne remplie de la version du fichier ") +
+                      nom + QStringLiteral(" sur le disque, la place manque pour les ") +
+                      QString::number(fusion.saisies) +
+                      QStringLiteral(" mesure(s) saisies ici. Rien n'a changé ; le tableau reste non sauvé."));
+        return false;
+    case Etat::LignesNonReprises: {
+        QStringList lignes;
+        for (const int l : fusion.lignesNonReprises)
+            lignes << QString::number(l);
+        m_contexte.dialogues.information(
+            this, QStringLiteral("Fusion impossible : des lignes changées ici ne sont pas des mesures datées "
+                                 "(lignes ") +
+                      lignes.mid(0, 10).join(QStringLiteral(", ")) +
+                      (lignes.size() > 10 ? QStringLiteral("…") : QString()) +
+                      QStringLiteral("). Rien n'a changé ; le tableau reste non sauvé."));
+        return false;
+    }
+    case Etat::Fusionnee:
+        break;
+    }
+    AllerFinDonnees();
+    AfficherNumLigne();
+    QString bilan = QStringLiteral("Le fichier ") + nom +
+                    QStringLiteral(" a été relu tel qu'il est sur le disque. Mesures saisies ici ajoutées : ") +
+                    QString::number(fusion.ajout.ajoutees);
+    if (fusion.ajout.ajoutees > 0)
+        bilan += QStringLiteral(" (lignes %1 à %2)")
+                     .arg(fusion.ajout.premiereLigne)
+                     .arg(fusion.ajout.premiereLigne + fusion.ajout.ajoutees - 1);
+    bilan += QStringLiteral(" ; déjà dans le fichier : ") + QString::number(fusion.dejaPresentes) + QLatin1Char('.');
+    m_contexte.dialogues.information(this, bilan);
+    const DocumentJournal::ResultatSauver resultat = m_document->sauver(NomFichier(), [this] {
+        return m_contexte.dialogues.questionFusion(this, QuestionFichierModifie(NomFichier())) ==
+               Dialogues::Reponse::Oui;
+    });
+    afficherResultatSauver(resultat, NomFichier());
     AfficherEtatFichier();
     return resultat.reussie();
 }

@@ -16,6 +16,7 @@ class QTimer;
 class QAction;
 class QDateTime;
 class PanneauSaisie;
+class SuiviCopiesConflit;
 class TableauMesures;
 class Fenetres;
 class ImageHorloge;
@@ -189,6 +190,9 @@ private:
     // The current file's lock names another machine: asks whether to take the file
     // over here; true when taken.
     bool proposerPrendreVerrou();
+    // The user chose to merge with the version changed on disk: reads it, adds the
+    // readings typed here since the last save, and saves; says why when it cannot.
+    bool fusionnerPuisSauver();
 
     const Contexte& m_contexte;
     QuestionPeriode* m_questionPeriode = nullptr;
@@ -196,7 +200,9 @@ private:
     TableauMesures* m_tableau;
     std::unique_ptr<DocumentJournal> m_document;
     bool m_montree = false;
+    bool m_abandon = false; // the start was given up before the program folder was chosen
     PanneauSaisie* m_saisie = nullptr;
+    SuiviCopiesConflit* m_copies = nullptr;
     Fenetres* m_fenetres = nullptr;
 
     QFrame* m_pa0 = nullptr;

@@ -36,8 +36,8 @@ int main(int argc, char** argv)
 
     // A second start brings the running window forward instead of opening a second
     // editor on the same journal.
-    InstanceUnique instance(
-        InstanceUnique::nomPour(RepertoireProgramme(QCoreApplication::applicationDirPath(), DossierUtilisateur())));
+    InstanceUnique instance(InstanceUnique::nomPour(
+        CheminRepertoireProgramme(QCoreApplication::applicationDirPath(), DossierUtilisateur())));
     if (!instance.demarrer())
         return 0;
 

@@ -44,23 +44,29 @@ QString Bilan(const AjoutMesures& ajout, int dejaPresentes, int refusees, int de
 
 int ImporterMesures(QWidget* parent, DocumentJournal& document, Dialogues& dialogues)
 {
-    const AccesFichiers& acces = document.fichiers();
     const QString chemin = dialogues.ouvrirFichier(parent, document.repertoire(), QString(), FiltreImport);
     if (chemin.isEmpty())
         return 0;
+    return ImporterFichierMesures(parent, document, dialogues, chemin).value_or(0);
+}
+
+std::optional<int> ImporterFichierMesures(QWidget* parent, DocumentJournal& document, Dialogues& dialogues,
+                                          const QString& chemin)
+{
+    const AccesFichiers& acces = document.fichiers();
     AnalyseImport analyse = AnalyserFichierImport(chemin, {}, acces);
     if (analyse.etat != AnalyseImport::Etat::Reussie) {
         dialogues.information(
             parent,
             QStringLiteral("Importation de %1 impossible.\n\n%2").arg(QFileInfo(chemin).fileName(), analyse.message));
-        return 0;
+        return std::nullopt;
     }
     TWdImport apercu(chemin, std::move(analyse), document.tableau().lignes(), acces, parent);
     apercu.adjustSize();
     CentrerSur(&apercu, parent);
     dialogues.montrerModal(&apercu);
     if (apercu.result() != QDialog::Accepted)
-        return 0;
+        return std::nullopt;
     const int derniereRemplie = TableauMesures::NbLignes - LignesLibres(document.tableau().lignes());
     const AjoutMesures ajout = document.ajouterMesures(apercu.mesuresAImporter());
     dialogues.information(parent, Bilan(ajout, apercu.dejaPresentes(), apercu.analyse().nbRefus, derniereRemplie));

@@ -2,15 +2,17 @@
 
 #include <QString>
 
+#include <optional>
+
 class Dialogues;
 class DocumentJournal;
 class QWidget;
 
 // The file dialog's filter of the import from other devices ("*" for all files:
 // "*.*" would hide the files without an extension on Linux).
-inline const QString FiltreImport =
-    QStringLiteral("Fichiers de mesures (*.csv *.txt *.tsv *.xml);;Fichiers CSV (*.csv);;Fichiers texte (*.txt *.tsv);;"
-                   "Fichiers XML (*.xml);;Tous les fichiers (*)");
+inline const QString FiltreImport = QStringLiteral(
+    "Fichiers de mesures (*.csv *.txt *.tsv *.xml *.dat);;Fichiers CSV (*.csv);;Fichiers texte (*.txt *.tsv);;"
+    "Fichiers XML (*.xml);;Journaux SyDiCardo (*.dat);;Tous les fichiers (*)");
 
 // Imports the readings of another device's or program's export into the journal: asks
 // for the file (starting in the program folder), reads it through the journal's file
@@ -19,3 +21,9 @@ inline const QString FiltreImport =
 // that gives no readings is named in an information box and changes nothing.
 // Returns how many readings went into the table.
 int ImporterMesures(QWidget* parent, DocumentJournal& document, Dialogues& dialogues);
+
+// The same on a file already chosen (another journal among them: a conflict copy).
+// Nothing when the file gives no readings (said in an information box) or the user
+// cancelled the preview; otherwise how many readings went into the table.
+std::optional<int> ImporterFichierMesures(QWidget* parent, DocumentJournal& document, Dialogues& dialogues,
+                                          const QString& chemin);

@@ -12,11 +12,12 @@ const std::array<QString, 5> Titres = {QStringLiteral("Date"), QStringLiteral("H
                                        QStringLiteral("Minima"), QStringLiteral("Pulsation")};
 }
 
-void ModeleApercuImport::remplacer(std::vector<MesureImportee> mesures, int laissees)
+void ModeleApercuImport::remplacer(std::vector<MesureImportee> mesures, int laissees, std::vector<bool> memeMoment)
 {
     beginResetModel();
     m_mesures = std::move(mesures);
     m_laissees = laissees;
+    m_memeMoment = std::move(memeMoment);
     endResetModel();
 }
 
@@ -35,6 +36,8 @@ QVariant ModeleApercuImport::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
     const bool laissee = index.row() < m_laissees;
+    const auto rang = static_cast<size_t>(index.row());
+    const bool memeMoment = rang < m_memeMoment.size() && m_memeMoment[rang];
     switch (role) {
     case Qt::DisplayRole:
         // Made when shown: an Apple Health export may give tens of thousands.
@@ -42,9 +45,15 @@ QVariant ModeleApercuImport::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return index.column() < 2 ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ForegroundRole:
-        return laissee ? QVariant(QBrush(QColor(0x99, 0x99, 0x99))) : QVariant();
+        if (laissee)
+            return QBrush(QColor(0x99, 0x99, 0x99));
+        return memeMoment ? QVariant(QBrush(QColor(0xB0, 0x50, 0x00))) : QVariant();
     case Qt::ToolTipRole:
-        return laissee ? QVariant(QStringLiteral("Laissée de côté : le tableau est plein.")) : QVariant();
+        if (laissee)
+            return QStringLiteral("Laissée de côté : le tableau est plein.");
+        return memeMoment ? QVariant(QStringLiteral("Le journal a une autre mesure à la même date et à la même heure : "
+                                                    "les deux sont gardées."))
+                          : QVariant();
     default:
         return {};
     }

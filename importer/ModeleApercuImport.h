@@ -8,13 +8,14 @@
 
 // The readings of an import as the journal will hold them (date, time, Maxima,
 // Minima, Pulsation), in date order. The first `laissees` ones, the oldest, do not
-// fit into the table: they are shown greyed.
+// fit into the table: they are shown greyed. Those marked in `memeMoment` share
+// their date and time with another reading of the journal: shown in orange.
 class ModeleApercuImport : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void remplacer(std::vector<MesureImportee> mesures, int laissees);
+    void remplacer(std::vector<MesureImportee> mesures, int laissees, std::vector<bool> memeMoment = {});
     const std::vector<MesureImportee>& mesures() const { return m_mesures; }
     int laissees() const { return m_laissees; }
 
@@ -26,4 +27,5 @@ public:
 private:
     std::vector<MesureImportee> m_mesures;
     int m_laissees = 0;
+    std::vector<bool> m_memeMoment;
 };

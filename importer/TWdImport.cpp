@@ -1,5 +1,7 @@
 #include "importer/TWdImport.h"
 
+#include "importer/core/ImportJournal.h"
+
 #include "importer/ModeleApercuImport.h"
 #include "journal/core/ImportAjout.h"
 #include "platform/BoutonsDialogue.h"
@@ -255,9 +257,13 @@ void TWdImport::afficher()
             const FormatImport* f = FormatImportNomme(m_cbFormat->itemData(i).toString());
             formats->item(i)->setEnabled(f && f->xml == a.xml);
         }
-    m_cbEncodage->setEnabled(!a.xml);
-    m_cbSeparateur->setEnabled(!a.xml);
-    m_cbOrdreDate->setEnabled(a.ordreAmbigu);
+    // Another journal of this program is read as its records say: nothing to choose.
+    const bool journal = a.format == FormatJournal;
+    m_cbFormat->setEnabled(!journal);
+    m_cbEncodage->setEnabled(!a.xml && !journal);
+    m_cbSeparateur->setEnabled(!a.xml && !journal);
+    m_cbOrdreDate->setEnabled(a.ordreAmbigu && !journal);
+    m_colonnes->setEnabled(!journal);
     m_lbOrdreDate->setText(a.ordreAmbigu
                                ? QStringLiteral("Aucune date du fichier ne le dit : vérifiez les dates ci-dessous.")
                                : QString());
@@ -272,7 +278,9 @@ void TWdImport::afficher()
     m_dejaPresentes = RetirerDejaPresentes(mesures, m_journal);
     const int total = static_cast<int>(mesures.size());
     const int laissees = std::max(0, total - m_libres);
-    m_modele->remplacer(std::move(mesures), laissees);
+    std::vector<bool> memeMoment = MemeMomentAutresValeurs(mesures, m_journal);
+    const auto nbMemeMoment = static_cast<int>(std::count(memeMoment.begin() + laissees, memeMoment.end(), true));
+    m_modele->remplacer(std::move(mesures), laissees, std::move(memeMoment));
 
     m_lbAImporter->setText(QString::number(total - laissees));
     m_lbDejaPresentes->setText(QString::number(m_dejaPresentes));
@@ -300,6 +308,12 @@ void TWdImport::afficher()
                                .arg(laissees));
     else
         m_lbPlace->setText(QStringLiteral("Lignes libres dans le tableau : %1.").arg(m_libres));
+    if (nbMemeMoment > 0)
+        m_lbPlace->setText(
+            QStringLiteral("%1 : même date et même heure qu'une mesure du journal, d'autres valeurs ; "
+                           "les deux sont gardées (en orange). ")
+                .arg(nbMemeMoment == 1 ? QStringLiteral("1 mesure") : QStringLiteral("%1 mesures").arg(nbMemeMoment)) +
+            m_lbPlace->text());
     m_btImporter->setEnabled(reussie);
 }
 

@@ -9,13 +9,16 @@ class QWidget;
 // has its question declared in that feature, injected the same way.
 class Dialogues {
 public:
-    enum class Reponse { Oui, Non, Ignorer, Annuler };
+    enum class Reponse { Oui, Non, Ignorer, Annuler, Fusionner };
 
     virtual ~Dialogues() = default;
     // Question box: question icon, buttons "Oui", "Non", "Ignorer"; only Oui acts.
     virtual Reponse question(QWidget* parent, const QString& texte) = 0;
     // Question with "Oui", "Non" and "Annuler" (for unsaved changes).
     virtual Reponse questionAnnulable(QWidget* parent, const QString& texte) = 0;
+    // Question about a file changed elsewhere: "Oui" (replace it), "Non" (leave it)
+    // and "Fusionner" (merge), each explained in the box; closing the box is Non.
+    virtual Reponse questionFusion(QWidget* parent, const QString& texte) { return question(parent, texte); }
     // Information box with one OK button.
     virtual void information(QWidget* parent, const QString& texte) = 0;
     // File-open dialog; returns the chosen path, or an empty text when cancelled.

@@ -24,7 +24,7 @@ couches=(
   "help: platform journal/core"
   "report: platform report/core journal/core"
   "importer: platform importer/core journal/core"
-  "app: graphs products help report report/core importer clock/core platform journal/core"
+  "app: graphs products help report report/core importer importer/core clock/core platform journal/core"
 )
 
 declare -A permis=()

@@ -2,7 +2,9 @@
 
 #include "importer/core/ImportAppleSante.h"
 #include "importer/core/ImportEnregistrements.h"
+#include "importer/core/ImportJournal.h"
 #include "importer/core/ImportValeurs.h"
+#include "journal/core/FichierData.h"
 #include "journal/core/TexteUtf8.h"
 #include "platform/core/AccesFichiers.h"
 
@@ -490,8 +492,17 @@ AnalyseImport AnalyserImport(QIODevice& source, const ReglagesImport& reglages)
     }
     // An unknown name is no choice: the file is read as recognised.
     const FormatImport* format = FormatImportNomme(reglages.format);
-    // XML says its own encoding: the one chosen for text files does not apply.
-    if (EstXml(debut)) {
+    // Another journal of this program: its records, whatever was chosen.
+    if (source.size() == FichierData::TailleFichier && EstJournal(debut)) {
+        QByteArray reste;
+        if (!LireBloc(source, reste, FichierData::TailleFichier - debut.size())) {
+            res.message = MessageIllisible;
+            return res;
+        }
+        if (!LireJournal(debut + reste, res))
+            return res;
+    } else if (EstXml(debut)) {
+        // XML says its own encoding: the one chosen for text files does not apply.
         res.xml = true;
         res.format = QStringLiteral("Apple Health");
         if (format && !format->xml) {

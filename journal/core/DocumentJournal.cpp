@@ -1,6 +1,7 @@
 #include "journal/core/DocumentJournal.h"
 
 #include "journal/core/FichierProduits.h"
+#include "journal/core/MesuresJournal.h"
 #include "platform/core/Horloge.h"
 #include "platform/core/TextesDateHeure.h"
 
@@ -101,8 +102,11 @@ DocumentJournal::ResultatSauver DocumentJournal::sauver(const QString& chemin, c
         copie = sauvegardes.conserver(surDisque, instant, m_fichiers);
     resultat.sauvegardeEchouee = existe && !copie.reussie();
 
-    tableauVersImage();
-    resultat.ecriture = m_fichiers.remplacer(chemin, m_image.octets());
+    // The image stays the file's version as last read or saved until this one is on
+    // disk: a merge takes what was typed since from the difference.
+    ImageFichier nouvelle = m_image;
+    nouvelle.copierLignes(m_tableau.lignes());
+    resultat.ecriture = m_fichiers.remplacer(chemin, nouvelle.octets());
     if (resultat.ecriture != AccesFichiers::Ecriture::Reussie) {
         sauvegardes.annuler(copie);
         resultat.sauvegardeEchouee = false;
@@ -110,6 +114,7 @@ DocumentJournal::ResultatSauver DocumentJournal::sauver(const QString& chemin, c
             m_tableauDuFichier = false;
         return resultat;
     }
+    m_image = std::move(nouvelle);
     if (copie.reussie())
         resultat.sauvegarde = copie.chemin;
     sauvegardes.elaguer(instant, resultat.sauvegarde);
@@ -350,4 +355,48 @@ bool DocumentJournal::reinitialiserProduits()
 {
     m_produits.remplacer(QStringList(NbProduits, QString()));
     return ecrireProduits();
+}
+
+DocumentJournal::ResultatFusion DocumentJournal::fusionnerAvecDisque()
+{
+    ResultatFusion res;
+    // What was typed here since the file was last read or saved: the rows that differ
+    // from its image. A row emptied here is simply not carried over.
+    const std::vector<TableauMesures::Ligne> avant = m_image.lignes();
+    std::vector<TableauMesures::Ligne> changees;
+    std::vector<int> numeros;
+    for (size_t r = 0; r < avant.size(); ++r)
+        if (m_tableau.lignes()[r] != avant[r]) {
+            changees.push_back(m_tableau.lignes()[r]);
+            numeros.push_back(static_cast<int>(r) + 1);
+        }
+    MesuresDeLignes saisies = MesuresDesLignes(changees, numeros);
+    for (const LigneNonReprise& l : saisies.nonReprises)
+        res.lignesNonReprises.push_back(l.ligne);
+    if (!res.lignesNonReprises.empty()) {
+        res.etat = ResultatFusion::Etat::LignesNonReprises;
+        return res;
+    }
+    // The version on disk must hold them all before the table becomes it.
+    const LectureData disque = LireFichierData(m_nomFichier, m_fichiers);
+    if (disque.etat != LectureData::Etat::Reussie) {
+        res.etat = ResultatFusion::Etat::Illisible;
+        return res;
+    }
+    const std::vector<TableauMesures::Ligne> lignesDisque = disque.image.lignes();
+    res.dejaPresentes = RetirerDejaPresentes(saisies.mesures, lignesDisque);
+    if (static_cast<int>(saisies.mesures.size()) > LignesLibres(lignesDisque)) {
+        res.etat = ResultatFusion::Etat::PasDePlace;
+        res.saisies = static_cast<int>(saisies.mesures.size());
+        return res;
+    }
+    const ResultatLecture lecture = lire(m_nomFichier);
+    if (!lecture.lue()) {
+        res.etat = ResultatFusion::Etat::Illisible;
+        return res;
+    }
+    res.saisies = static_cast<int>(saisies.mesures.size());
+    res.ajout = ajouterMesures(std::move(saisies.mesures));
+    res.etat = ResultatFusion::Etat::Fusionnee;
+    return res;
 }

@@ -102,6 +102,21 @@ public:
     using Confirmation = std::function<bool()>;
     ResultatSauver sauver(const QString& chemin, const Confirmation& remplacerModifie = {});
 
+    // The current file changed on disk since it was read or saved (another machine,
+    // a synchronised folder): reads the version on disk and adds after its last filled
+    // row, in date order, the readings typed here since, those it already holds
+    // skipped. Nothing changes unless every one of them fits and each changed row is a
+    // dated reading. The table is then unsaved; the caller saves it.
+    struct ResultatFusion {
+        enum class Etat { Fusionnee, Illisible, PasDePlace, LignesNonReprises };
+        Etat etat = Etat::Illisible;
+        int saisies = 0;       // the readings typed here that the disk version lacks
+        int dejaPresentes = 0; // typed here and already on disk
+        AjoutMesures ajout;
+        std::vector<int> lignesNonReprises; // changed rows that are no dated reading
+    };
+    ResultatFusion fusionnerAvecDisque();
+
     // Reading a data file. Only a file read whole replaces anything: then the
     // table, the image and the current file are the file's, the table counts as
     // saved and the current row is 1. Otherwise all of them stay as they were; a

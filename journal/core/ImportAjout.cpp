@@ -62,10 +62,14 @@ TableauMesures::Ligne LigneDeMesure(const MesureImportee& mesure)
     mesure.date.getDate(&annee, &mois, &jour);
     l[0] = annee >= 1000 && annee <= 9999 ? Chiffres(jour, mois, annee, u'/', true) : TexteDate(mesure.date);
     l[1] = Chiffres(mesure.heure.hour(), mesure.heure.minute(), mesure.heure.second(), u':', false);
-    l[2] = QString::number(mesure.maxima);
-    l[3] = QString::number(mesure.minima);
+    if (mesure.maxima != 0)
+        l[2] = QString::number(mesure.maxima);
+    if (mesure.minima != 0)
+        l[3] = QString::number(mesure.minima);
     if (mesure.pulsation > 0)
         l[4] = QString::number(mesure.pulsation);
+    for (int i = 0; i < std::min<int>(static_cast<int>(mesure.produits.size()), TableauMesures::NbProduits); ++i)
+        l[static_cast<size_t>(TableauMesures::ColProduit1 - 1 + i)] = mesure.produits[i];
     return l;
 }
 
@@ -176,4 +180,26 @@ AjoutMesures AjouterMesures(TableauMesures& tableau, std::vector<MesureImportee>
     for (int i = 0; i < ajout.ajoutees; ++i)
         tableau.setLigne(debut + 1 + i, LigneDeMesure(mesures[static_cast<size_t>(i)]));
     return ajout;
+}
+
+std::vector<bool> MemeMomentAutresValeurs(const std::vector<MesureImportee>& mesures,
+                                          const std::vector<TableauMesures::Ligne>& journal)
+{
+    std::vector<std::pair<qint64, int>> moments;
+    for (const TableauMesures::Ligne& l : journal) {
+        const QDate date = DateEcrite(QStringView(l[0]).trimmed());
+        const int seconde = date.isValid() ? SecondesEcrites(QStringView(l[1]).trimmed()) : -1;
+        if (seconde >= 0)
+            moments.emplace_back(date.toJulianDay(), seconde);
+    }
+    std::sort(moments.begin(), moments.end());
+    std::vector<bool> marques(mesures.size(), false);
+    for (size_t i = 0; i < mesures.size(); ++i) {
+        const MesureImportee& m = mesures[i];
+        if (DateEnChiffres(m))
+            marques[i] =
+                std::binary_search(moments.begin(), moments.end(),
+                                   std::pair<qint64, int>(m.date.toJulianDay(), m.heure.msecsSinceStartOfDay() / 1000));
+    }
+    return marques;
 }

@@ -8,12 +8,18 @@
 // Imported readings going into the journal, after its last filled row.
 
 // The row of the journal a reading becomes: date "dd/MM/yyyy", time "HH:mm:ss", the
-// three values as digits (Pulsation empty when the file gave none), products empty.
+// three values as digits (a value of 0 left empty), the products the reading carries.
 TableauMesures::Ligne LigneDeMesure(const MesureImportee& mesure);
 
 // Removes the readings the journal already holds (same date, time and three values)
 // and returns how many.
 int RetirerDejaPresentes(std::vector<MesureImportee>& mesures, const std::vector<TableauMesures::Ligne>& journal);
+
+// For each reading (meant: once those already in the journal are removed), whether
+// the journal holds another reading at the same date and time, with other values:
+// both are kept, and the import says so.
+std::vector<bool> MemeMomentAutresValeurs(const std::vector<MesureImportee>& mesures,
+                                          const std::vector<TableauMesures::Ligne>& journal);
 
 // The rows below the journal's last filled row (a row with any text), free for an import.
 int LignesLibres(const std::vector<TableauMesures::Ligne>& journal);

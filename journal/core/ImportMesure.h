@@ -1,16 +1,19 @@
 #pragma once
 
 #include <QDate>
+#include <QStringList>
 #include <QTime>
 
-// A reading found in another program's export, as it goes into the journal.
+// A reading found in another program's export, or in another journal, as it goes
+// into the journal.
 struct MesureImportee {
     QDate date;
-    QTime heure; // whole seconds
-    int maxima = 0;
-    int minima = 0;
-    int pulsation = 0; // 0 when the file gives none
-    int ligne = 0;     // where the file holds it (0 for an XML record)
+    QTime heure;               // whole seconds
+    int maxima = 0;            // 0: the journal's cell stays empty (only another journal gives that)
+    int minima = 0;            // the same
+    int pulsation = 0;         // 0 when the file gives none
+    int ligne = 0;             // where the file holds it (0 for an XML record)
+    QStringList produits = {}; // the products it was taken with, when the file says (another journal)
 
     bool memeMesure(const MesureImportee& autre) const
     {

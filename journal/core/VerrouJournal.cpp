@@ -1,9 +1,15 @@
 #include "journal/core/VerrouJournal.h"
 
+#include "journal/core/DossierSynchronise.h"
+
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
+
+#include <unistd.h>
 
 VerrouJournal::VerrouJournal() = default;
 
@@ -12,7 +18,33 @@ VerrouJournal::~VerrouJournal() = default;
 QString VerrouJournal::cheminVerrou(const QString& journal)
 {
     const QFileInfo info(journal);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".verrou"));
+    if (OutilSynchronisation(info.absolutePath()).isEmpty())
+        return info.dir().filePath(info.completeBaseName() + QStringLiteral(".verrou"));
+    // In a synchronised folder every machine has its own copy of the journal: a lock
+    // beside it would travel to the others (and be changed on both sides at once,
+    // a conflict of its own). This machine's copies exclude each other through a lock
+    // of this machine's, named after the journal's full path.
+    const QByteArray empreinte =
+        QCryptographicHash::hash(QFile::encodeName(info.absoluteFilePath()), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
+    return DossierVerrousLocaux() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-') +
+           QString::fromLatin1(empreinte) + QStringLiteral(".verrou");
+}
+
+QString VerrouJournal::DossierVerrousLocaux()
+{
+    const QString execution = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString base = !execution.isEmpty() && QFileInfo(execution).isDir()
+                             ? execution
+                             : QDir::tempPath() + QStringLiteral("/sydicardo-") + QString::number(::getuid());
+    const QString dossier = base + QStringLiteral("/sydicardo-verrous");
+    const auto prive = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    if (!QFileInfo(base).isDir())
+        QDir().mkdir(base, prive);
+    if (!QFileInfo(dossier).isDir())
+        QDir().mkdir(dossier, prive);
+    return dossier;
 }
 
 VerrouJournal::Etat VerrouJournal::prendre(const QString& journal)

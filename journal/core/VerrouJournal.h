@@ -15,7 +15,8 @@ class QLockFile;
 // and a lock that cannot be read (empty or garbled, as a power cut leaves it). A
 // lock written on another machine (a folder shared over the network, or one a
 // synchronisation tool carried here) cannot be checked from here: it holds until
-// the user takes it over.
+// the user takes it over. In a synchronised folder the lock stays on this machine
+// (see cheminVerrou).
 class VerrouJournal {
 public:
     enum class Etat {
@@ -47,7 +48,13 @@ public:
     const QString& journal() const { return m_journal; }
     const Detenteur& detenteur() const { return m_detenteur; }
 
+    // "<name without extension>.verrou" beside the journal; for a journal in a
+    // synchronised folder (see OutilSynchronisation), a lock of this machine's in
+    // DossierVerrousLocaux(), which no tool carries elsewhere.
     static QString cheminVerrou(const QString& journal);
+    // "sydicardo-verrous" in $XDG_RUNTIME_DIR (else in a folder of this user's in the
+    // temporary folder), made private when missing.
+    static QString DossierVerrousLocaux();
 
 private:
     Etat essayer();

@@ -15,13 +15,33 @@ QString AvecSeparateurFinal(const QString& dossier)
     return resultat;
 }
 
-QString RepertoireProgramme(const QString& dossierExecutable, const QString& dossierUtilisateur)
+namespace {
+// An installed program (bin/ beside share/sydicardo/) never writes beside its executable.
+bool Installe(const QString& dossierExecutable)
+{
+    return QFileInfo(dossierExecutable + QStringLiteral("/../share/sydicardo")).isDir();
+}
+} // namespace
+
+QString CheminRepertoireProgramme(const QString& dossierExecutable, const QString& dossierUtilisateur)
 {
     const QFileInfo info(dossierExecutable);
-    // An installed program (bin/ beside share/sydicardo/) never writes beside its executable.
-    const bool installe = QFileInfo(dossierExecutable + QStringLiteral("/../share/sydicardo")).isDir();
-    if (!installe && info.isDir() && info.isWritable())
+    if (!Installe(dossierExecutable) && info.isDir() && info.isWritable())
         return AvecSeparateurFinal(dossierExecutable);
+    return AvecSeparateurFinal(dossierUtilisateur);
+}
+
+bool DossierExecutableFerme(const QString& dossierExecutable)
+{
+    const QFileInfo info(dossierExecutable);
+    return !Installe(dossierExecutable) && info.isDir() && !info.isWritable();
+}
+
+QString RepertoireProgramme(const QString& dossierExecutable, const QString& dossierUtilisateur)
+{
+    const QString repertoire = CheminRepertoireProgramme(dossierExecutable, dossierUtilisateur);
+    if (repertoire != AvecSeparateurFinal(dossierUtilisateur))
+        return repertoire;
     // The journal is a medical record: a folder made for it is its owner's alone.
     if (!QFileInfo::exists(dossierUtilisateur) && QDir().mkpath(dossierUtilisateur))
         QFile::setPermissions(dossierUtilisateur,

@@ -20,8 +20,9 @@
 using namespace fichiers_test;
 
 namespace {
-const QString Filtre = QStringLiteral("Fichiers de mesures (*.csv *.txt *.tsv *.xml);;Fichiers CSV (*.csv);;"
-                                      "Fichiers texte (*.txt *.tsv);;Fichiers XML (*.xml);;Tous les fichiers (*)");
+const QString Filtre = QStringLiteral(
+    "Fichiers de mesures (*.csv *.txt *.tsv *.xml *.dat);;Fichiers CSV (*.csv);;"
+    "Fichiers texte (*.txt *.tsv);;Fichiers XML (*.xml);;Journaux SyDiCardo (*.dat);;Tous les fichiers (*)");
 
 // A spreadsheet's export: a reading the journal holds (its row 1), two new ones, a
 // row without its time and a pulse alone. 13/04 tells the day comes first.

@@ -1,0 +1,116 @@
+#include "app/SuiviCopiesConflit.h"
+
+#include "importer/ImportMesures.h"
+#include "importer/core/ImportAppareil.h"
+#include "importer/core/ImportJournal.h"
+#include "journal/core/CopiesConflit.h"
+#include "journal/core/DocumentJournal.h"
+#include "journal/core/ImportAjout.h"
+#include "platform/Dialogues.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QWidget>
+
+namespace {
+QString Pluriel(int n, const QString& singulier, const QString& pluriel)
+{
+    return QString::number(n) + QLatin1Char(' ') + (n > 1 ? pluriel : singulier);
+}
+} // namespace
+
+SuiviCopiesConflit::SuiviCopiesConflit(DocumentJournal& document, Dialogues& dialogues, QWidget* fenetre)
+    : QObject(fenetre), m_document(document), m_dialogues(dialogues), m_fenetre(fenetre),
+      m_surveillance(new QFileSystemWatcher(this))
+{
+    connect(m_surveillance, &QFileSystemWatcher::directoryChanged, this, &SuiviCopiesConflit::proposer);
+}
+
+void SuiviCopiesConflit::suivre(const QString& chemin)
+{
+    if (chemin == m_journal)
+        return;
+    m_journal = chemin;
+    if (!m_surveillance->directories().isEmpty())
+        m_surveillance->removePaths(m_surveillance->directories());
+    const QString dossier = QFileInfo(chemin).absolutePath();
+    if (QFileInfo(dossier).isDir())
+        m_surveillance->addPath(dossier);
+}
+
+void SuiviCopiesConflit::proposer()
+{
+    // A question is open: the folder's next change, or the next start, comes back to it.
+    if (m_enCours || m_journal.isEmpty() || m_document.tenuAilleurs())
+        return;
+    m_enCours = true;
+    for (const QString& copie : CopiesConflit::Trouver(m_journal))
+        if (!m_reportees.contains(copie))
+            traiter(copie);
+    m_enCours = false;
+}
+
+void SuiviCopiesConflit::traiter(const QString& copie)
+{
+    const AnalyseImport analyse = AnalyserFichierImport(copie, {}, m_document.fichiers());
+    if (analyse.format != FormatJournal) {
+        // Not a journal this program can read: left where it is, not asked about again.
+        m_reportees.insert(copie);
+        return;
+    }
+    std::vector<MesureImportee> nouvelles = analyse.mesures;
+    RetirerDejaPresentes(nouvelles, m_document.tableau().lignes());
+    if (nouvelles.empty()) {
+        ranger(copie, false);
+        return;
+    }
+    const QFileInfo info(copie);
+    const QString texte =
+        QStringLiteral(
+            "Une copie en conflit du journal \"%1\" a été trouvée à côté de lui :\n%2\n(laissée par %3, "
+            "modifiée le %4 à %5).\n\nElle contient %6 que le journal n'a pas : deux machines ont ajouté des "
+            "mesures avant de se synchroniser.\n\n"
+            "Oui : voir ces mesures et les ajouter au journal.\n"
+            "Non : ne pas les ajouter ; la copie est rangée dans le dossier des sauvegardes et ne sera plus "
+            "proposée.\n"
+            "Annuler : décider plus tard (elle sera proposée au prochain démarrage).")
+            .arg(QFileInfo(m_journal).fileName(), info.fileName(),
+                 CopiesConflit::Outil(QFileInfo(m_journal).fileName(), info.fileName()),
+                 info.lastModified().toString(QStringLiteral("dd/MM/yyyy")),
+                 info.lastModified().toString(QStringLiteral("HH:mm:ss")),
+                 Pluriel(static_cast<int>(nouvelles.size()), QStringLiteral("mesure"), QStringLiteral("mesures")));
+    switch (m_dialogues.questionAnnulable(m_fenetre, texte)) {
+    case Dialogues::Reponse::Oui:
+        if (const std::optional<int> ajoutees = ImporterFichierMesures(m_fenetre, m_document, m_dialogues, copie)) {
+            if (*ajoutees > 0)
+                Q_EMIT mesuresAjoutees();
+            ranger(copie, false);
+        } else {
+            m_reportees.insert(copie);
+        }
+        return;
+    case Dialogues::Reponse::Non:
+        ranger(copie, true);
+        return;
+    default:
+        m_reportees.insert(copie);
+        return;
+    }
+}
+
+void SuiviCopiesConflit::ranger(const QString& copie, bool dire)
+{
+    const QString rangee = CopiesConflit::Ranger(copie);
+    if (rangee.isEmpty()) {
+        m_reportees.insert(copie);
+        m_dialogues.information(m_fenetre, QStringLiteral("La copie en conflit %1 n'a pas pu être rangée dans le "
+                                                          "dossier des sauvegardes : elle reste où elle est.")
+                                               .arg(QDir::toNativeSeparators(copie)));
+        return;
+    }
+    if (dire)
+        m_dialogues.information(m_fenetre, QStringLiteral("La copie en conflit est rangée dans le dossier des "
+                                                          "sauvegardes :\n%1")
+                                               .arg(QDir::toNativeSeparators(rangee)));
+}

@@ -1,0 +1,275 @@
+// What a journal in a synchronised folder needs from the core: conflict copies told
+// apart from other files and put away, another journal's rows read back as readings,
+// and the readings typed here merged into a version changed on disk.
+#include "journal/core/CopiesConflit.h"
+#include "journal/core/DocumentJournal.h"
+#include "journal/core/DossierSynchronise.h"
+#include "journal/core/MesuresJournal.h"
+#include "journal/core/VerrouJournal.h"
+#include "support/AccesDefaillant.h"
+#include "support/HorlogeFixe.h"
+#include "support/LigneTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using Ligne = TableauMesures::Ligne;
+
+namespace {
+void Ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+QByteArray Lire(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray Octets(const std::vector<Ligne>& debut)
+{
+    std::vector<Ligne> lignes(TableauMesures::NbLignes);
+    std::copy(debut.begin(), debut.end(), lignes.begin());
+    ImageFichier image;
+    image.copierLignes(lignes);
+    return image.octets();
+}
+
+Ligne Lecture(const QString& date, const QString& heure, const QString& maxi, const QString& mini = "80",
+              QStringList produits = {})
+{
+    return LigneTest{.date = date,
+                     .heure = heure,
+                     .maxima = maxi,
+                     .minima = mini,
+                     .pulsation = QStringLiteral("64"),
+                     .produits = std::move(produits)}
+        .ligne();
+}
+} // namespace
+
+TEST(CopiesConflit, TheNamesEachToolGivesAndNoOther)
+{
+    const QString journal = QStringLiteral("SyDiCardo.dat");
+    const struct {
+        const char* nom;
+        const char* outil;
+    } cas[] = {
+        {"SyDiCardo.sync-conflict-20240305-070409-ABCDEF7.dat", "Syncthing"},
+        {"SyDiCardo (conflicted copy 2024-03-05 070409).dat", "Nextcloud"},
+        {"SyDiCardo (conflicted copy Marie 2024-03-05 070409).dat", "Nextcloud"},
+        {"SyDiCardo_conflict-20240305-070409.dat", "Nextcloud"},
+        {"SyDiCardo (Portable de Marie's conflicted copy 2024-03-05).dat", "Dropbox"},
+        {"SyDiCardo (copie en conflit de Portable 2024-03-05).dat", "Dropbox"},
+        // Not copies of this journal, nor copies at all.
+        {"SyDiCardo.dat", ""},
+        {"SyDiCardo-20240305-070409.dat", ""},
+        {"SyDiCardo.sync-conflict-20240305-070409-ABCDEF7.csv", ""},
+        {"Autre.sync-conflict-20240305-070409-ABCDEF7.dat", ""},
+        {"SyDiCardoX.sync-conflict-20240305-070409-ABCDEF7.dat", ""},
+        {".syncthing.SyDiCardo.dat.tmp", ""},
+        {"SyDiCardo.dat.illisible-20240305-070409", ""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(CopiesConflit::Outil(journal, QString::fromUtf8(c.nom)), QString::fromUtf8(c.outil)) << c.nom;
+    // The journal's own name may hold characters that mean something in a pattern.
+    EXPECT_EQ(CopiesConflit::Outil(QStringLiteral("Tension (2024).dat"),
+                                   QStringLiteral("Tension (2024).sync-conflict-20240305-070409-ABCDEF7.dat")),
+              QStringLiteral("Syncthing"));
+}
+
+TEST(CopiesConflit, FoundBesideTheJournalAndPutAwayUnderTheirOwnNameNeverOverAnother)
+{
+    QTemporaryDir dossier;
+    const QDir d(dossier.path());
+    const QString journal = d.filePath(QStringLiteral("SyDiCardo.dat"));
+    const QString copie = d.filePath(QStringLiteral("SyDiCardo.sync-conflict-20240305-070409-ABCDEF7.dat"));
+    Ecrire(journal, "j");
+    Ecrire(copie, "copie");
+    Ecrire(d.filePath(QStringLiteral("Autre.dat")), "a");
+    EXPECT_EQ(CopiesConflit::Trouver(journal), QStringList{copie});
+
+    // A backup of the same name is already there: the copy takes the next free name.
+    d.mkdir(QStringLiteral("sauvegardes"));
+    Ecrire(d.filePath(QStringLiteral("sauvegardes/SyDiCardo.sync-conflict-20240305-070409-ABCDEF7.dat")), "avant");
+    const QString rangee = CopiesConflit::Ranger(copie);
+    EXPECT_EQ(rangee, d.filePath(QStringLiteral("sauvegardes/SyDiCardo.sync-conflict-20240305-070409-ABCDEF7-2.dat")));
+    EXPECT_EQ(Lire(rangee), QByteArray("copie"));
+    EXPECT_EQ(Lire(d.filePath(QStringLiteral("sauvegardes/SyDiCardo.sync-conflict-20240305-070409-ABCDEF7.dat"))),
+              QByteArray("avant"));
+    EXPECT_TRUE(CopiesConflit::Trouver(journal).isEmpty());
+}
+
+TEST(MesuresDesLignes, DatedRowsAreReadingsWithTheirProductsOthersAreSaidWhy)
+{
+    std::vector<Ligne> lignes(7);
+    lignes[0] = Lecture("05/03/2024", "07:04:09", "135", "85", {"Ramipril", "", "Aspirine"});
+    lignes[1] = Lecture("05/03/2024", "19:30", "", "");   // a pulse alone is a reading of the journal
+    lignes[2] = Lecture("31/02/2024", "07:00:00", "130"); // no such day
+    lignes[3] = Lecture("05/03/2024", "7h", "130");       // no time
+    lignes[4] = Lecture("05/03/2024", "07:00:00", "13O"); // a letter O for a zero
+    // lignes[5] stays empty: skipped without a word.
+    lignes[6] = LigneTest{.date = "06/03/2024", .heure = "08:00:00"}.ligne(); // nothing measured
+    const MesuresDeLignes lues = MesuresDesLignes(lignes);
+    ASSERT_EQ(lues.mesures.size(), 2u);
+    EXPECT_EQ(lues.mesures[0].maxima, 135);
+    EXPECT_EQ(lues.mesures[0].produits, (QStringList{"Ramipril", "", "Aspirine"}));
+    EXPECT_EQ(lues.mesures[0].ligne, 1);
+    EXPECT_EQ(lues.mesures[1].heure, QTime(19, 30));
+    EXPECT_EQ(lues.mesures[1].maxima, 0);
+    EXPECT_EQ(lues.mesures[1].pulsation, 64);
+    std::vector<std::pair<int, QString>> refus;
+    for (const LigneNonReprise& r : lues.nonReprises)
+        refus.emplace_back(r.ligne, r.raison);
+    EXPECT_EQ(refus, (std::vector<std::pair<int, QString>>{{3, "date illisible"},
+                                                           {4, "heure illisible"},
+                                                           {5, "valeur illisible"},
+                                                           {7, "ni Maxima, ni Minima, ni Pulsation"}}));
+}
+
+namespace {
+struct Document {
+    QTemporaryDir dossier;
+    TableauMesures tableau;
+    AccesDefaillant acces;
+    HorlogeFixe horloge{QDateTime(QDate(2024, 3, 6), QTime(8, 0, 0))};
+    DocumentJournal document{tableau, acces, horloge};
+    QString chemin;
+
+    explicit Document(const std::vector<Ligne>& surDisque)
+    {
+        document.setRepertoire(dossier.path() + QLatin1Char('/'));
+        chemin = document.chemin(DocumentJournal::NomDataDefaut);
+        Ecrire(chemin, Octets(surDisque));
+        document.setNomFichier(chemin);
+        EXPECT_TRUE(document.lire(chemin).lue());
+    }
+};
+} // namespace
+
+TEST(FusionAvecDisque, TheVersionOnDiskGetsTheReadingsTypedHereInDateOrderAndNothingElse)
+{
+    const Ligne a = Lecture("01/03/2024", "07:00:00", "130", "80", {"Ramipril"});
+    const Ligne b = Lecture("02/03/2024", "07:00:00", "131", "81", {"Ramipril"});
+    Document d({a, b});
+    // Here: a reading typed, and another one typed earlier in the day.
+    const Ligne ici1 = Lecture("05/03/2024", "19:00:00", "140", "90", {"Ramipril", "Amlodipine"});
+    const Ligne ici2 = Lecture("05/03/2024", "07:00:00", "128", "79", {"Ramipril"});
+    d.tableau.setLigne(3, ici1);
+    d.tableau.setLigne(4, ici2);
+    // Elsewhere: b kept, a reading added, one at the same moment as one typed here.
+    const Ligne ailleurs1 = Lecture("04/03/2024", "07:00:00", "125");
+    const Ligne ailleurs2 = Lecture("05/03/2024", "07:00:00", "150");
+    Ecrire(d.chemin, Octets({a, b, ailleurs1, ailleurs2}));
+
+    const DocumentJournal::ResultatFusion fusion = d.document.fusionnerAvecDisque();
+    ASSERT_EQ(fusion.etat, DocumentJournal::ResultatFusion::Etat::Fusionnee);
+    EXPECT_EQ(fusion.saisies, 2);
+    EXPECT_EQ(fusion.ajout.premiereLigne, 5);
+    std::vector<Ligne> attendu(TableauMesures::NbLignes);
+    for (size_t i = 0; const Ligne& l : {a, b, ailleurs1, ailleurs2, ici2, ici1})
+        attendu[i++] = l;
+    EXPECT_EQ(d.tableau.lignes(), attendu);
+    // Unsaved, and the next save replaces the version just read without a question.
+    EXPECT_FALSE(d.document.tableauDuFichier());
+    EXPECT_TRUE(d.document.sauver(d.chemin, [] { return false; }).reussie());
+    EXPECT_EQ(Lire(d.chemin), Octets(attendu));
+}
+
+TEST(FusionAvecDisque, NothingChangesWhenTheDiskVersionCannotTakeThemOrARowIsNoReading)
+{
+    const Ligne a = Lecture("01/03/2024", "07:00:00", "130");
+    {
+        Document d({a});
+        d.tableau.setLigne(2, Lecture("05/03/2024", "07:00:00", "140"));
+        // Elsewhere the table's last row was filled: nothing goes after it.
+        std::vector<Ligne> plein(TableauMesures::NbLignes);
+        plein[0] = a;
+        plein.back() = Lecture("04/03/2024", "07:00:00", "125");
+        Ecrire(d.chemin, Octets(plein));
+        const auto avant = d.tableau.lignes();
+        EXPECT_EQ(d.document.fusionnerAvecDisque().etat, DocumentJournal::ResultatFusion::Etat::PasDePlace);
+        EXPECT_EQ(d.tableau.lignes(), avant);
+        EXPECT_EQ(d.document.sauver(d.chemin, [] { return false; }).refus,
+                  DocumentJournal::ResultatSauver::Refus::ModifieSurDisque)
+            << "the version on disk is still the other one";
+    }
+    {
+        Document d({a});
+        d.tableau.setCellule(TableauMesures::ColMaxi, 2, QStringLiteral("140"));
+        const auto fusion = d.document.fusionnerAvecDisque();
+        EXPECT_EQ(fusion.etat, DocumentJournal::ResultatFusion::Etat::LignesNonReprises);
+        EXPECT_EQ(fusion.lignesNonReprises, std::vector<int>{2});
+    }
+}
+
+TEST(FusionAvecDisque, AFailedSaveDoesNotHideWhatWasTypedSinceTheLastOne)
+{
+    const Ligne a = Lecture("01/03/2024", "07:00:00", "130");
+    Document d({a});
+    const Ligne ici = Lecture("05/03/2024", "07:00:00", "140");
+    d.tableau.setLigne(2, ici);
+    d.acces.echecEcritureA = 0;
+    EXPECT_FALSE(d.document.sauver(d.chemin).reussie());
+    d.acces.echecEcritureA = -1;
+    const Ligne ailleurs = Lecture("03/03/2024", "07:00:00", "125");
+    Ecrire(d.chemin, Octets({a, ailleurs}));
+    ASSERT_EQ(d.document.fusionnerAvecDisque().etat, DocumentJournal::ResultatFusion::Etat::Fusionnee);
+    EXPECT_EQ(d.tableau.ligne(3), ici);
+}
+
+TEST(DossierSynchronise, EachToolIsKnownByItsOwnFilesInTheFolderOrAbove)
+{
+    QTemporaryDir racine;
+    const QDir d(racine.path());
+    for (const char* sous : {"st/a/b", "nc", "db", "maison/.dropbox", "simple"})
+        d.mkpath(QString::fromUtf8(sous));
+    d.mkdir(QStringLiteral("st/.stfolder"));
+    Ecrire(d.filePath(QStringLiteral("nc/._sync_4f2a9c.db")), "");
+    Ecrire(d.filePath(QStringLiteral("db/.dropbox")), "{}");
+    d.mkdir(QStringLiteral("db/.dropbox.cache"));
+    EXPECT_EQ(OutilSynchronisation(d.filePath(QStringLiteral("st/a/b"))), QStringLiteral("Syncthing"));
+    EXPECT_EQ(OutilSynchronisation(d.filePath(QStringLiteral("nc"))), QStringLiteral("Nextcloud"));
+    EXPECT_EQ(OutilSynchronisation(d.filePath(QStringLiteral("db"))), QStringLiteral("Dropbox"));
+    // Dropbox's settings folder in a home folder is no synchronised folder.
+    EXPECT_EQ(OutilSynchronisation(d.filePath(QStringLiteral("maison"))), QString());
+    EXPECT_EQ(OutilSynchronisation(d.filePath(QStringLiteral("simple"))), QString());
+}
+
+TEST(DossierSynchronise, TheLockOfAJournalThereStaysOnThisMachineAndStillHolds)
+{
+    QTemporaryDir racine;
+    const QDir d(racine.path());
+    d.mkdir(QStringLiteral(".stfolder"));
+    const QString journal = d.filePath(QStringLiteral("SyDiCardo.dat"));
+    Ecrire(journal, "");
+    const QString verrou = VerrouJournal::cheminVerrou(journal);
+    EXPECT_TRUE(verrou.startsWith(VerrouJournal::DossierVerrousLocaux() + QLatin1Char('/'))) << verrou.toStdString();
+    // Another journal of the same name elsewhere has a lock of its own.
+    QTemporaryDir autre;
+    QDir(autre.path()).mkdir(QStringLiteral(".stfolder"));
+    EXPECT_NE(VerrouJournal::cheminVerrou(autre.path() + QStringLiteral("/SyDiCardo.dat")), verrou);
+
+    VerrouJournal premier;
+    EXPECT_EQ(premier.prendre(journal), VerrouJournal::Etat::Tenu);
+    EXPECT_EQ(d.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("SyDiCardo.dat")})
+        << "nothing beside the journal for the tool to carry";
+    // A second copy of this machine is still kept out, here in a child process as in life.
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        VerrouJournal second;
+        ::_exit(second.prendre(journal) == VerrouJournal::Etat::TenuAilleurs ? 0 : 1);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+}
