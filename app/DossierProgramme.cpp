@@ -41,7 +41,7 @@ QString OuvrirRepertoireProgramme(QWidget* parent, const Contexte& contexte)
                        "SyDiCardo peut travailler dans votre dossier personnel\n« %3 »\n"
                        "en y copiant d'abord ces fichiers ; ceux du dossier du programme restent tels quels.\n\n"
                        "Copier ces fichiers et continuer ?\n"
-                       "(Non : SyDiCardo s'arrête sans rien créer ni modifier.)")
+                       "(Non ou Ignorer : SyDiCardo s'arrête sans rien créer ni modifier.)")
             .arg(Dossier(executable), Noms(fichiers), Dossier(utilisateur));
     if (contexte.dialogues.question(parent, texte) != Dialogues::Reponse::Oui)
         return {};
