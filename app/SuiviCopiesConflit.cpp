@@ -42,7 +42,8 @@ void SuiviCopiesConflit::suivre(const QString& chemin)
 void SuiviCopiesConflit::proposer()
 {
     // A question is open: the folder's next change, or the next start, comes back to it.
-    if (m_enCours || m_journal.isEmpty() || m_document.tenuAilleurs())
+    // A journal held elsewhere, or one that could not be read, takes nothing in.
+    if (m_enCours || m_journal.isEmpty() || m_document.tenuAilleurs() || m_document.courantIllisible())
         return;
     m_enCours = true;
     for (const QString& copie : CopiesConflit::Trouver(m_journal))
