@@ -18,7 +18,7 @@ secondes=${1:-60}
 shift || true
 cibles=("$@")
 if [ ${#cibles[@]} -eq 0 ]; then
-  cibles=(data csv produits config import)
+  cibles=(data csv produits config import brassard)
 fi
 
 bash "$root/scripts/install-deps.sh"
