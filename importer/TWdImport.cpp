@@ -8,6 +8,7 @@
 #include "platform/Panneau.h"
 #include "platform/core/Couleurs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -133,10 +134,26 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
     m_lbPlace->setObjectName(QStringLiteral("LbPlace"));
     m_lbPlace->setWordWrap(true);
     m_lbPlace->setFixedWidth(276);
+    // Only for a file that marks sessions' averages (OMRON's "TruRead").
+    m_lbSeance = new QLabel(bilan);
+    m_lbSeance->setObjectName(QStringLiteral("LbSeance"));
+    m_lbSeance->setWordWrap(true);
+    m_lbSeance->setFixedWidth(276);
+    m_lbSeance->hide();
+    m_cbMoyennes =
+        new QCheckBox(QStringLiteral("Importer les moyennes des séances\nà la place de leurs mesures"), bilan);
+    m_cbMoyennes->setObjectName(QStringLiteral("CbMoyennes"));
+    m_cbMoyennes->hide();
+    connect(m_cbMoyennes, &QCheckBox::toggled, this, [this](bool moyennes) {
+        m_reglages.moyennesSeance = moyennes;
+        analyser();
+    });
     auto* dansBilan = new QVBoxLayout(bilan);
     dansBilan->addLayout(compteurs);
     dansBilan->addWidget(m_lbRefus);
     dansBilan->addWidget(m_lbPlace);
+    dansBilan->addWidget(m_lbSeance);
+    dansBilan->addWidget(m_cbMoyennes);
     dansBilan->addStretch(1);
 
     const BoutonsDialogue boutons =
@@ -314,6 +331,23 @@ void TWdImport::afficher()
                            "les deux sont gardées (en orange). ")
                 .arg(nbMemeMoment == 1 ? QStringLiteral("1 mesure") : QStringLiteral("%1 mesures").arg(nbMemeMoment)) +
             m_lbPlace->text());
+    const bool seances = reussie && a.moyennesSeance > 0;
+    m_lbSeance->setVisible(seances);
+    m_cbMoyennes->setVisible(seances);
+    if (seances) {
+        const int importees = (m_reglages.moyennesSeance ? a.moyennesSeance : a.mesuresSeance);
+        m_lbSeance->setText(
+            m_reglages.moyennesSeance
+                ? QStringLiteral("Séances de plusieurs mesures (TruRead) : leurs moyennes sont importées (%1), leurs "
+                                 "mesures laissées de côté (%2).")
+                      .arg(importees)
+                      .arg(a.laisseesSeance)
+                : QStringLiteral("Séances de plusieurs mesures (TruRead) : leurs mesures sont importées (%1), les "
+                                 "moyennes que l'application en a faites laissées de côté (%2), pour qu'une séance "
+                                 "ne compte qu'une fois.")
+                      .arg(importees)
+                      .arg(a.laisseesSeance));
+    }
     m_btImporter->setEnabled(reussie);
 }
 

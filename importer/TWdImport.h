@@ -9,6 +9,7 @@
 
 class AccesFichiers;
 class ModeleApercuImport;
+class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QGridLayout;
@@ -76,5 +77,7 @@ private:
     QLabel* m_lbRefusees;
     QListWidget* m_lbRefus;
     QLabel* m_lbPlace;
+    QLabel* m_lbSeance;
+    QCheckBox* m_cbMoyennes;
     QPushButton* m_btImporter;
 };

@@ -96,6 +96,21 @@ bool EstVide(const QStringList& champs)
                        [](const QString& c) { return QStringView(c).trimmed().isEmpty(); });
 }
 
+// The column of a session's marks, as OMRON connect titles it in every language.
+bool EstColonneSeance(const QString& titre) { return titre.trimmed().compare(u"TruRead", Qt::CaseInsensitive) == 0; }
+
+// A session's average, in the languages the import knows.
+bool EstMoyenneSeance(QStringView marque)
+{
+    static const char16_t* const mots[] = {u"average",    u"avg",        u"moyenne", u"durchschnitt",
+                                           u"mittelwert", u"promedio",   u"media",   u"gemiddeld",
+                                           u"gemiddelde", u"genomsnitt", u"medel",   u"medelvärde"};
+    for (const char16_t* mot : mots)
+        if (marque.compare(QStringView(mot), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 // A row kept until the file's dates tell day from month.
 struct LigneLue {
     DateHeureLue date;
@@ -197,6 +212,10 @@ private:
 
     void titres(const Enregistrement& e, std::vector<RoleColonne> roles)
     {
+        m_colonneSeance = -1;
+        for (qsizetype c = 0; c < e.champs.size(); ++c)
+            if (EstColonneSeance(e.champs[c]))
+                m_colonneSeance = c;
         if (m_premiereSection) {
             m_res.ligneTitres = e.ligne;
             m_res.titres = e.champs;
@@ -349,11 +368,31 @@ private:
         if (pouls.etat == ValeurLue::Etat::Lue && pouls.valeur > 999)
             return refuser(e.ligne, QStringLiteral("Pulsation hors limites"));
         l.pulsation = pouls.etat == ValeurLue::Etat::Lue ? pouls.valeur : 0;
+        if (!garderSelonSeance(e))
+            return;
         if (l.date.date == DateHeureLue::Date::DeuxOrdres) {
             m_jourMois += l.date.premier > 12;
             m_moisJour += l.date.second > 12;
         }
         m_lignes.push_back(l);
+    }
+
+    // A reading of a session counts once: its measurements or its average, as chosen.
+    bool garderSelonSeance(const Enregistrement& e)
+    {
+        if (m_colonneSeance < 0 || m_colonneSeance >= e.champs.size())
+            return true;
+        const QStringView marque = QStringView(e.champs[m_colonneSeance]).trimmed();
+        const bool moyenne = EstMoyenneSeance(marque);
+        const bool mesure = !moyenne && marque.compare(u"TruRead", Qt::CaseInsensitive) == 0;
+        if (!moyenne && !mesure)
+            return true;
+        ++(moyenne ? m_res.moyennesSeance : m_res.mesuresSeance);
+        if (moyenne != m_reglages.moyennesSeance) {
+            ++m_res.laisseesSeance;
+            return false;
+        }
+        return true;
     }
 
     bool valeur(int ligne, const ValeurLue& v, QStringView nom, int& cible)
@@ -403,6 +442,7 @@ private:
     std::vector<Enregistrement> m_attente;
     qsizetype m_attenteCaracteres = 0;
     std::vector<RoleColonne> m_roles;
+    qsizetype m_colonneSeance = -1; // the column marking sessions' measurements and averages
     bool m_premiereSection = true;
     bool m_precedentVide = false;
     bool m_affine = false;

@@ -29,6 +29,9 @@ struct ReglagesImport {
     // The three above, when set, over what the format says.
     std::map<int, RoleColonne> roles;               // column (from 0) -> role; that role leaves the other columns
     QTimeZone fuseau = QTimeZone::systemTimeZone(); // where Unix times are shown
+    // A file that marks the measurements of a session and the app's average of them
+    // (OMRON's "TruRead"): the averages instead of the measurements.
+    bool moyennesSeance = false;
 };
 
 // What the reader made of a file, before anything goes into the journal.
@@ -51,6 +54,14 @@ struct AnalyseImport {
     std::vector<MesureImportee> mesures; // in date order, each once
     int pulsationsSeules = 0;            // rows with a pulse and no pressures: not readings
     int doublesDansFichier = 0;          // readings the file holds more than once
+    // Sessions of several measurements with the app's average of them, as the file
+    // marks them (OMRON's "TruRead" column: "TruRead" for a measurement, "Average",
+    // "Gemiddeld", "Moyenne"... for the average): the measurements are imported and the
+    // averages left out, or the reverse (ReglagesImport::moyennesSeance), so that a
+    // session counts once.
+    int moyennesSeance = 0; // readings the file marks as a session's average
+    int mesuresSeance = 0;  // readings the file marks as one of a session's measurements
+    int laisseesSeance = 0; // of these, left out: the averages, or the measurements
     int nbRefus = 0;
     std::vector<RefusImport> refus; // in line order, the first 1000
 

@@ -4,6 +4,7 @@
 #include "support/Impression.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -496,4 +497,27 @@ TEST(ImportAppareil, AFileWithoutReadingsIsRefusedWithItsReasonAndChangesNothing
     EXPECT_EQ(d.p.env.dialogues.informations,
               QStringList{QStringLiteral("Importation de parti.csv impossible.\n\nLe fichier ne peut pas être lu.")});
     EXPECT_FALSE(d.m->tableau().estModifie());
+}
+
+TEST(ImportAppareil, ASessionsAveragesAreLeftOutOrTakenInsteadOfItsMeasurements)
+{
+    Demarre d;
+    const QByteArray octets = "Date,Time,Systolic (mmHg),Diastolic (mmHg),Pulse (bpm),Symptoms,Consumed,TruRead,Notes\n"
+                              "Jan 12 2025,08:14,118,75,48,-,-,Average,-\n"
+                              "Jan 12 2025,08:14,117,74,47,-,-,TruRead,-\n"
+                              "Jan 12 2025,08:13,119,76,49,-,-,TruRead,-\n"
+                              "Jan 10 2025,07:49,116,71,49,-,-,-,-\n";
+    d.importer(QStringLiteral("omron.csv"), octets, [](QWidget* f) {
+        auto* moyennes = f->findChild<QCheckBox*>(QStringLiteral("CbMoyennes"));
+        ASSERT_TRUE(moyennes && moyennes->isVisible());
+        EXPECT_EQ(Mesures(f), (QStringList{"10/01/2025 07:49:00 116 71 49", "12/01/2025 08:13:00 119 76 49",
+                                           "12/01/2025 08:14:00 117 74 47"}));
+        EXPECT_TRUE(Texte(f, "LbSeance").contains(QStringLiteral("laissées de côté (1)")));
+        moyennes->click();
+        EXPECT_EQ(Mesures(f), (QStringList{"10/01/2025 07:49:00 116 71 49", "12/01/2025 08:14:00 118 75 48"}));
+        EXPECT_TRUE(Texte(f, "LbSeance").contains(QStringLiteral("mesures laissées de côté (2)")));
+        Cliquer(f, "BtImporter");
+    });
+    EXPECT_EQ(d.m->tableau().ligne(7)[2], QStringLiteral("118"));
+    EXPECT_TRUE(d.m->tableau().estLigneVide(8));
 }
