@@ -176,7 +176,13 @@ DocumentJournal::ResultatLecture DocumentJournal::lire(const QString& chemin)
             noterEchecCourant(true);
         return resultat;
     }
-    resultat = remplacerTableau(lecture.image);
+    // The rows are decoded from the image's bytes when first asked for.
+    m_image = lecture.image;
+    resultat.textesMalCodes = m_tableau.remplacerParEnregistrements(m_image.octets());
+    m_tableau.setLigneCourante(1);
+    for (int r = 1; r <= TableauMesures::NbLignes; ++r)
+        resultat.mesures += m_tableau.estLigneVide(r) ? 0 : 1;
+    resultat.etat = Lecture::Lue;
     m_tableau.marquerSauve();
     devenirCourant(chemin);
     m_illisible = false;
