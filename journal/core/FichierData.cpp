@@ -28,14 +28,31 @@ int SansCaractereCoupe(const char* octets, int taille)
 }
 } // namespace
 
-ImageFichier::ImageFichier() : m_octets(TailleFichier, '\0') {}
+namespace {
+// 4000 empty records, shared by every image until it is written to.
+const QByteArray& Zeros()
+{
+    static const QByteArray zeros(TailleFichier, '\0');
+    return zeros;
+}
+} // namespace
+
+ImageFichier::ImageFichier() : m_octets(Zeros()) {}
 
 void ImageFichier::vider()
 {
+    const auto longueurs = [](int r, int champ) { return r * TailleEnregistrement + PositionChamp(champ); };
+    // An image that holds no text already is left as it is, and shared.
+    bool vide = true;
+    for (int r = 0; r < TableauMesures::NbLignes && vide; ++r)
+        for (int champ = 0; champ < NbChamps && vide; ++champ)
+            vide = m_octets.at(longueurs(r, champ)) == 0;
+    if (vide)
+        return;
     char* octets = m_octets.data();
     for (int r = 0; r < TableauMesures::NbLignes; ++r)
         for (int champ = 0; champ < NbChamps; ++champ)
-            octets[r * TailleEnregistrement + PositionChamp(champ)] = 0;
+            octets[longueurs(r, champ)] = 0;
 }
 
 void FichierData::EcrireEnregistrement(const TableauMesures::Ligne& ligne, char* enregistrement)
@@ -159,6 +176,9 @@ int FichierData::CompterMalCodes(const char* enregistrements, int nombre)
 void ImageFichier::copierLignes(const std::vector<TableauMesures::Ligne>& lignes)
 {
     static const TableauMesures::Ligne vide;
+    // Every byte is written: bytes shared with others are not copied first.
+    if (!m_octets.isDetached())
+        m_octets = QByteArray(TailleFichier, Qt::Uninitialized);
     char* octets = m_octets.data();
     for (int r = 0; r < TableauMesures::NbLignes; ++r)
         EcrireEnregistrement(r < static_cast<int>(lignes.size()) ? lignes[static_cast<size_t>(r)] : vide,
