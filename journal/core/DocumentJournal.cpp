@@ -33,14 +33,17 @@ DocumentJournal::DocumentJournal(TableauMesures& tableau, const AccesFichiers& f
 
 bool DocumentJournal::fichierCourantExiste() const { return QFileInfo::exists(m_nomFichier); }
 
-void DocumentJournal::devenirCourant(const QString& chemin)
+void DocumentJournal::devenirCourant(const QString& chemin, bool verrouEnFond)
 {
     if (chemin == m_nomFichier && m_verrou.journal() == chemin)
         return;
     m_nomFichier = chemin;
     m_illisible = false;
     m_tableauDuFichier = false;
-    m_verrou.prendre(chemin);
+    if (verrouEnFond)
+        m_verrou.prendreEnFond(chemin);
+    else
+        m_verrou.prendre(chemin);
 }
 
 bool DocumentJournal::prendreVerrouAutreMachine() { return m_verrou.forcer() == VerrouJournal::Etat::Tenu; }
@@ -291,7 +294,8 @@ LectureConfig DocumentJournal::lireConfig()
 {
     const LectureConfig config = LireFichierConfig(chemin(NomConfig), m_fichiers);
     const bool lu = config.etat == LectureConfig::Etat::Lu;
-    devenirCourant(lu && !config.nom.isEmpty() ? config.nom : chemin(NomDataDefaut));
+    // At start the journal is read while its lock is written.
+    devenirCourant(lu && !config.nom.isEmpty() ? config.nom : chemin(NomDataDefaut), true);
     if (lu) {
         m_reglages.aideFermee = config.aideFermee;
         m_reglages.rapport = config.rapport;
