@@ -45,6 +45,7 @@
 
 namespace {
 const QColor RougeClair(0xFF, 0x7D, 0x7D);
+constexpr int HauteurLigne = 19; // the grid's rows, in pixels
 const QString QuestionNouveauFichier =
     QStringLiteral("Création d'un nouveau fichier de données (Oui=Yes, Non=No) ?   ");
 const QString QuestionEffacerLigne = QStringLiteral("       Effacer la ligne courante ? ");
@@ -290,6 +291,11 @@ void TWdMain::construireGrille()
     m_grille->setVerticalHeader(new EnteteFixe(Qt::Vertical, m_grille));
     m_grille->setHorizontalHeader(new EnteteFixe(Qt::Horizontal, m_grille));
     m_grille->setGeometry(0, 0, 768, 362);
+    // The rows' height is set before the 4000 rows come, each then made at it
+    // rather than resized one by one.
+    m_grille->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grille->verticalHeader()->setMinimumSectionSize(1);
+    m_grille->verticalHeader()->setDefaultSectionSize(HauteurLigne);
     m_grille->setModel(m_tableau);
     m_grille->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grille->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -446,7 +452,7 @@ void TWdMain::InitTableau()
 {
     for (int c = 1; c < TableauMesures::NbColonnes; ++c)
         m_grille->setColumnWidth(c - 1, TableauMesures::largeurColonne(c));
-    m_grille->verticalHeader()->setDefaultSectionSize(19);
+    m_grille->verticalHeader()->setDefaultSectionSize(HauteurLigne);
     m_grille->verticalHeader()->setFixedWidth(TableauMesures::largeurColonne(0));
     m_grille->horizontalHeader()->setFixedHeight(19);
     ViderTableau();

@@ -34,14 +34,17 @@ DocumentJournal::DocumentJournal(TableauMesures& tableau, const AccesFichiers& f
 
 bool DocumentJournal::fichierCourantExiste() const { return QFileInfo::exists(m_nomFichier); }
 
-void DocumentJournal::devenirCourant(const QString& chemin)
+void DocumentJournal::devenirCourant(const QString& chemin, bool verrouEnFond)
 {
     if (chemin == m_nomFichier && m_verrou.journal() == chemin)
         return;
     m_nomFichier = chemin;
     m_illisible = false;
     m_tableauDuFichier = false;
-    m_verrou.prendre(chemin);
+    if (verrouEnFond)
+        m_verrou.prendreEnFond(chemin);
+    else
+        m_verrou.prendre(chemin);
 }
 
 bool DocumentJournal::prendreVerrouAutreMachine() { return m_verrou.forcer() == VerrouJournal::Etat::Tenu; }
@@ -181,7 +184,13 @@ DocumentJournal::ResultatLecture DocumentJournal::lire(const QString& chemin)
             noterEchecCourant(true);
         return resultat;
     }
-    resultat = remplacerTableau(lecture.image);
+    // The rows are decoded from the image's bytes when first asked for.
+    m_image = lecture.image;
+    resultat.textesMalCodes = m_tableau.remplacerParEnregistrements(m_image.octets());
+    m_tableau.setLigneCourante(1);
+    for (int r = 1; r <= TableauMesures::NbLignes; ++r)
+        resultat.mesures += m_tableau.estLigneVide(r) ? 0 : 1;
+    resultat.etat = Lecture::Lue;
     m_tableau.marquerSauve();
     devenirCourant(chemin);
     m_illisible = false;
@@ -290,7 +299,8 @@ LectureConfig DocumentJournal::lireConfig()
 {
     const LectureConfig config = LireFichierConfig(chemin(NomConfig), m_fichiers);
     const bool lu = config.etat == LectureConfig::Etat::Lu;
-    devenirCourant(lu && !config.nom.isEmpty() ? config.nom : chemin(NomDataDefaut));
+    // At start the journal is read while its lock is written.
+    devenirCourant(lu && !config.nom.isEmpty() ? config.nom : chemin(NomDataDefaut), true);
     if (lu) {
         m_reglages.aideFermee = config.aideFermee;
         m_reglages.rapport = config.rapport;

@@ -207,7 +207,8 @@ public:
     bool reinitialiserProduits();
 
 private:
-    void devenirCourant(const QString& chemin);
+    // `verrouEnFond`: the lock is taken in the background (VerrouJournal::prendreEnFond).
+    void devenirCourant(const QString& chemin, bool verrouEnFond = false);
     // Remembers that the current file could not be read as it is on disk now.
     void noterEchecCourant(bool illisible);
     ResultatLecture remplacerTableau(const ImageFichier& image);

@@ -1,7 +1,6 @@
 #include "journal/core/EmpreinteFichier.h"
 
 #include <QFileInfo>
-#include <QHashFunctions>
 
 EmpreinteFichier EmpreinteFichier::prendre(const QString& chemin, const QByteArray* octets)
 {
@@ -14,7 +13,7 @@ EmpreinteFichier EmpreinteFichier::prendre(const QString& chemin, const QByteArr
     empreinte.taille = info.size();
     empreinte.modification = info.lastModified();
     if (octets && octets->size() == empreinte.taille)
-        empreinte.somme = qHashBits(octets->constData(), static_cast<size_t>(octets->size()), 0);
+        empreinte.octets = *octets;
     return empreinte;
 }
 
@@ -27,7 +26,7 @@ bool EmpreinteFichier::differe(const EmpreinteFichier& maintenant) const
     if (taille != maintenant.taille)
         return true;
     // The same bytes written again (a synchronised folder does that) are no change.
-    if (somme && maintenant.somme)
-        return *somme != *maintenant.somme;
+    if (octets && maintenant.octets)
+        return *octets != *maintenant.octets;
     return modification != maintenant.modification;
 }

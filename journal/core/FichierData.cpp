@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 using namespace FichierData;
@@ -27,14 +28,31 @@ int SansCaractereCoupe(const char* octets, int taille)
 }
 } // namespace
 
-ImageFichier::ImageFichier() : m_octets(TailleFichier, '\0') {}
+namespace {
+// 4000 empty records, shared by every image until it is written to.
+const QByteArray& Zeros()
+{
+    static const QByteArray zeros(TailleFichier, '\0');
+    return zeros;
+}
+} // namespace
+
+ImageFichier::ImageFichier() : m_octets(Zeros()) {}
 
 void ImageFichier::vider()
 {
+    const auto longueurs = [](int r, int champ) { return r * TailleEnregistrement + PositionChamp(champ); };
+    // An image that holds no text already is left as it is, and shared.
+    bool vide = true;
+    for (int r = 0; r < TableauMesures::NbLignes && vide; ++r)
+        for (int champ = 0; champ < NbChamps && vide; ++champ)
+            vide = m_octets.at(longueurs(r, champ)) == 0;
+    if (vide)
+        return;
     char* octets = m_octets.data();
     for (int r = 0; r < TableauMesures::NbLignes; ++r)
         for (int champ = 0; champ < NbChamps; ++champ)
-            octets[r * TailleEnregistrement + PositionChamp(champ)] = 0;
+            octets[longueurs(r, champ)] = 0;
 }
 
 void FichierData::EcrireEnregistrement(const TableauMesures::Ligne& ligne, char* enregistrement)
@@ -95,9 +113,72 @@ int FichierData::LireEnregistrement(const char* enregistrement, TableauMesures::
     return malCodes;
 }
 
+int FichierData::TailleTexte(const char* enregistrement, int champ) { return LireChamp(enregistrement, champ).taille; }
+
+namespace {
+// ASCII, eight bytes at a time.
+bool Ascii(const char* octets, int taille)
+{
+    std::uint64_t hauts = 0;
+    int i = 0;
+    for (; i + 8 <= taille; i += 8) {
+        std::uint64_t mot;
+        std::memcpy(&mot, octets + i, sizeof mot);
+        hauts |= mot;
+    }
+    for (; i < taille; ++i)
+        hauts |= static_cast<unsigned char>(octets[i]);
+    return (hauts & 0x8080808080808080ULL) == 0;
+}
+
+// 1 when LireEnregistrement finds the field not UTF-8.
+int MalCode(const char* enregistrement, int champ)
+{
+    const Champ c = LireChamp(enregistrement, champ);
+    // Well-formed UTF-8 is never counted; anything else is decoded as it would be.
+    if (Ascii(c.octets, c.taille) || EstUtf8(c.octets, c.taille))
+        return 0;
+    bool malCode = false;
+    (void)DecoderUtf8(c.octets, c.taille, malCode);
+    return malCode ? 1 : 0;
+}
+
+int MalCodes(const char* enregistrement, int premier, int dernier)
+{
+    int malCodes = 0;
+    for (int champ = premier; champ <= dernier; ++champ)
+        malCodes += MalCode(enregistrement, champ);
+    return malCodes;
+}
+} // namespace
+
+int FichierData::CompterMalCodes(const char* enregistrements, int nombre)
+{
+    // The date, time and values are most often ASCII; the products most often the
+    // bytes of the record above.
+    constexpr int DebutProduits = PositionChamp(5);
+    int malCodes = 0;
+    int produitsPrecedents = 0;
+    for (int r = 0; r < nombre; ++r) {
+        const char* enregistrement = enregistrements + static_cast<qsizetype>(r) * TailleEnregistrement;
+        if (!Ascii(enregistrement, DebutProduits))
+            malCodes += MalCodes(enregistrement, 0, 4);
+        if (r == 0 || std::memcmp(enregistrement + DebutProduits, enregistrement - TailleEnregistrement + DebutProduits,
+                                  TailleEnregistrement - DebutProduits) != 0)
+            produitsPrecedents = Ascii(enregistrement + DebutProduits, TailleEnregistrement - DebutProduits)
+                                     ? 0
+                                     : MalCodes(enregistrement, 5, NbChamps - 1);
+        malCodes += produitsPrecedents;
+    }
+    return malCodes;
+}
+
 void ImageFichier::copierLignes(const std::vector<TableauMesures::Ligne>& lignes)
 {
     static const TableauMesures::Ligne vide;
+    // Every byte is written: bytes shared with others are not copied first.
+    if (!m_octets.isDetached())
+        m_octets = QByteArray(TailleFichier, Qt::Uninitialized);
     char* octets = m_octets.data();
     for (int r = 0; r < TableauMesures::NbLignes; ++r)
         EcrireEnregistrement(r < static_cast<int>(lignes.size()) ? lignes[static_cast<size_t>(r)] : vide,

@@ -34,6 +34,11 @@ void EcrireEnregistrement(const TableauMesures::Ligne& ligne, char* enregistreme
 // bytes share that row's text.
 int LireEnregistrement(const char* enregistrement, TableauMesures::Ligne& ligne, const char* precedent = nullptr,
                        const TableauMesures::Ligne* lignePrecedente = nullptr);
+// How many bytes of field `champ` LireEnregistrement decodes; 0 for an empty cell.
+int TailleTexte(const char* enregistrement, int champ);
+// How many fields of `nombre` records in a row LireEnregistrement finds not UTF-8,
+// without decoding the others.
+int CompterMalCodes(const char* enregistrements, int nombre);
 } // namespace FichierData
 
 // The data file's image in memory, laid out byte for byte as the file.

@@ -1,5 +1,7 @@
 #include "journal/core/TableauMesures.h"
 
+#include "journal/core/FichierData.h"
+
 #include <algorithm>
 
 namespace {
@@ -8,7 +10,65 @@ const char* const Titres[TableauMesures::NbColonnes] = {
     "Produit 3", "Produit 4", "Produit 5", "Produit 6", "Produit 7", "Produit 8", "Produit 9", "Produit 10"};
 }
 
-TableauMesures::TableauMesures(QObject* parent) : QAbstractTableModel(parent), m_lignes(NbLignes) {}
+TableauMesures::TableauMesures(QObject* parent)
+    : QAbstractTableModel(parent), m_lignes(NbLignes), m_sources(NbLignes, Source::Texte)
+{
+}
+
+void TableauMesures::decoder(size_t index) const
+{
+    const char* enregistrement = m_enregistrements.constData() + index * FichierData::TailleEnregistrement;
+    // Decoded from the record above, unchanged since, the row shares its texts where
+    // the bytes are the same.
+    if (index > 0 && m_sources[index - 1] == Source::Decodee)
+        FichierData::LireEnregistrement(enregistrement, m_lignes[index],
+                                        enregistrement - FichierData::TailleEnregistrement, &m_lignes[index - 1]);
+    else
+        FichierData::LireEnregistrement(enregistrement, m_lignes[index]);
+    m_sources[index] = Source::Decodee;
+    if (--m_aDecoder == 0)
+        m_enregistrements = QByteArray();
+}
+
+const TableauMesures::Ligne& TableauMesures::ligneDecodee(int ligne) const
+{
+    const auto index = static_cast<size_t>(ligne - 1);
+    if (m_sources[index] == Source::AuFichier)
+        decoder(index);
+    return m_lignes[index];
+}
+
+TableauMesures::Ligne& TableauMesures::ligneModifiee(int ligne)
+{
+    ligneDecodee(ligne);
+    const auto index = static_cast<size_t>(ligne - 1);
+    m_sources[index] = Source::Texte;
+    return m_lignes[index];
+}
+
+const std::vector<TableauMesures::Ligne>& TableauMesures::lignes() const
+{
+    for (size_t index = 0; m_aDecoder > 0 && index < m_sources.size(); ++index)
+        if (m_sources[index] == Source::AuFichier)
+            decoder(index);
+    return m_lignes;
+}
+
+int TableauMesures::remplacerParEnregistrements(const QByteArray& enregistrements)
+{
+    Q_ASSERT(enregistrements.size() == FichierData::TailleFichier);
+    beginResetModel();
+    m_enregistrements = enregistrements;
+    m_aDecoder = NbLignes;
+    for (size_t index = 0; index < m_lignes.size(); ++index) {
+        if (m_sources[index] != Source::AuFichier && !estLigneVide(static_cast<int>(index) + 1))
+            m_lignes[index] = Ligne{};
+        m_sources[index] = Source::AuFichier;
+    }
+    m_modifie = false;
+    endResetModel();
+    return FichierData::CompterMalCodes(m_enregistrements.constData(), NbLignes);
+}
 
 QString TableauMesures::titre(int colonne) { return QString::fromLatin1(Titres[colonne]); }
 
@@ -31,7 +91,7 @@ QString TableauMesures::cellule(int colonne, int ligne) const
         return titre(colonne);
     if (colonne == 0)
         return QString::number(ligne);
-    return m_lignes[static_cast<size_t>(ligne - 1)][static_cast<size_t>(colonne - 1)];
+    return ligneDecodee(ligne)[static_cast<size_t>(colonne - 1)];
 }
 
 QString TableauMesures::dateHeure(int ligne, Blancs blancs) const
@@ -44,10 +104,9 @@ void TableauMesures::setCellule(int colonne, int ligne, const QString& texte)
 {
     if (colonne < 1 || colonne >= NbColonnes || ligne < 1 || ligne > NbLignes)
         return;
-    QString& cible = m_lignes[static_cast<size_t>(ligne - 1)][static_cast<size_t>(colonne - 1)];
-    if (cible == texte)
+    if (ligneDecodee(ligne)[static_cast<size_t>(colonne - 1)] == texte)
         return;
-    cible = texte;
+    ligneModifiee(ligne)[static_cast<size_t>(colonne - 1)] = texte;
     m_modifie = true;
     const QModelIndex i = index(ligne - 1, colonne - 1);
     Q_EMIT dataChanged(i, i, {Qt::DisplayRole});
@@ -57,10 +116,9 @@ void TableauMesures::setLigne(int ligne, const Ligne& contenu)
 {
     if (ligne < 1 || ligne > NbLignes)
         return;
-    Ligne& cible = m_lignes[static_cast<size_t>(ligne - 1)];
-    if (cible == contenu)
+    if (ligneDecodee(ligne) == contenu)
         return;
-    cible = contenu;
+    ligneModifiee(ligne) = contenu;
     m_modifie = true;
     Q_EMIT dataChanged(index(ligne - 1, 0), index(ligne - 1, NbColonnes - 2), {Qt::DisplayRole});
 }
@@ -70,10 +128,10 @@ void TableauMesures::remplacerTout(const std::vector<Ligne>& lignes)
     static const Ligne vide{};
     beginResetModel();
     for (size_t i = 0; i < m_lignes.size(); ++i) {
-        Ligne& cible = m_lignes[i];
+        const int ligne = static_cast<int>(i) + 1;
         const Ligne& source = i < lignes.size() ? lignes[i] : vide;
-        if (cible != source) {
-            cible = source;
+        if (ligneDecodee(ligne) != source) {
+            ligneModifiee(ligne) = source;
             m_modifie = true;
         }
     }
@@ -94,23 +152,43 @@ void TableauMesures::vider()
     beginResetModel();
     for (int r = 1; r <= NbLignes; ++r) {
         if (!estLigneVide(r)) {
+            m_sources[static_cast<size_t>(r - 1)] = Source::Texte;
             m_lignes[static_cast<size_t>(r - 1)] = Ligne{};
             m_modifie = true;
         }
     }
+    // The empty rows still in their records are empty texts.
+    std::fill(m_sources.begin(), m_sources.end(), Source::Texte);
+    m_aDecoder = 0;
+    m_enregistrements = QByteArray();
     endResetModel();
     setLigneCourante(1);
 }
 
 bool TableauMesures::estLigneVide(int ligne) const
 {
-    const Ligne& l = m_lignes[static_cast<size_t>(ligne - 1)];
+    const auto index = static_cast<size_t>(ligne - 1);
+    if (m_sources[index] == Source::AuFichier) {
+        const char* enregistrement = m_enregistrements.constData() + index * FichierData::TailleEnregistrement;
+        for (int champ = 0; champ < FichierData::NbChamps; ++champ)
+            if (FichierData::TailleTexte(enregistrement, champ) > 0)
+                return false;
+        return true;
+    }
+    const Ligne& l = m_lignes[index];
     return std::all_of(l.begin(), l.end(), [](const QString& s) { return s.isEmpty(); });
 }
 
 bool TableauMesures::estLigneIncomplete(int ligne) const
 {
-    const Ligne& l = m_lignes[static_cast<size_t>(ligne - 1)];
+    const auto index = static_cast<size_t>(ligne - 1);
+    if (m_sources[index] == Source::AuFichier) {
+        const char* enregistrement = m_enregistrements.constData() + index * FichierData::TailleEnregistrement;
+        return FichierData::TailleTexte(enregistrement, ColMaxi - 1) == 0 ||
+               FichierData::TailleTexte(enregistrement, ColMini - 1) == 0 ||
+               FichierData::TailleTexte(enregistrement, ColPulse - 1) == 0;
+    }
+    const Ligne& l = m_lignes[index];
     return l[ColMaxi - 1].isEmpty() || l[ColMini - 1].isEmpty() || l[ColPulse - 1].isEmpty();
 }
 
@@ -158,7 +236,7 @@ QVariant TableauMesures::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
-    return m_lignes[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())];
+    return ligneDecodee(index.row() + 1)[static_cast<size_t>(index.column())];
 }
 
 QVariant TableauMesures::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -12,6 +13,9 @@
 // titles, data in columns 1..15 and rows 1..4000. As a Qt model it exposes the
 // data cells only (model row r-1, column c-1); the titles and row numbers are its
 // header data.
+// A journal read from its data file keeps the file's records and decodes a row's
+// cells only when they are first asked for: a start shows its rows at once, the
+// 4000 of them decoded only when some code wants them all.
 class TableauMesures : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -37,11 +41,16 @@ public:
     // it (a lone blank for an empty row) or taken off (nothing for an empty row).
     enum class Blancs { Gardes, Retires };
     QString dateHeure(int ligne, Blancs blancs) const;
-    const Ligne& ligne(int ligne) const { return m_lignes[static_cast<size_t>(ligne - 1)]; }
+    const Ligne& ligne(int ligne) const { return ligneDecodee(ligne); }
     void setLigne(int ligne, const Ligne& contenu);
-    const std::vector<Ligne>& lignes() const { return m_lignes; }
+    const std::vector<Ligne>& lignes() const;
     // Replaces every data row at once (one model reset).
     void remplacerTout(const std::vector<Ligne>& lignes);
+    // Replaces every data row by the one its record of the data file's bytes holds
+    // (FichierData::LireEnregistrement), in one model reset; `enregistrements` holds
+    // the 4000 records and is kept, shared, until every row is decoded or replaced.
+    // The table then counts as saved. Returns how many fields were not UTF-8.
+    int remplacerParEnregistrements(const QByteArray& enregistrements);
 
     // True when a cell changed since the table was last saved, read or started
     // afresh. Every change of cell text sets it; marquerSauve() clears it.
@@ -77,7 +86,19 @@ Q_SIGNALS:
     void ligneCouranteChangee(int ligne);
 
 private:
-    std::vector<Ligne> m_lignes;
+    // Where a row's text is: in m_lignes, set there (Texte) or decoded from its
+    // record and unchanged since (Decodee), or still only in its record (AuFichier,
+    // its m_lignes entry empty).
+    enum class Source : unsigned char { Texte, Decodee, AuFichier };
+    const Ligne& ligneDecodee(int ligne) const;
+    // The row's text, decoded if need be, about to be changed by the program.
+    Ligne& ligneModifiee(int ligne);
+    void decoder(size_t index) const;
+
+    mutable std::vector<Ligne> m_lignes;
+    mutable std::vector<Source> m_sources;
+    mutable int m_aDecoder = 0;
+    mutable QByteArray m_enregistrements;
     int m_ligneCourante = 1;
     bool m_modifie = false;
 };

@@ -13,7 +13,13 @@
 
 VerrouJournal::VerrouJournal() = default;
 
-VerrouJournal::~VerrouJournal() = default;
+VerrouJournal::~VerrouJournal() { attendre(); }
+
+void VerrouJournal::attendre() const
+{
+    if (m_enFond.valid())
+        m_etat = m_enFond.get();
+}
 
 QString VerrouJournal::cheminVerrou(const QString& journal)
 {
@@ -49,16 +55,24 @@ QString VerrouJournal::DossierVerrousLocaux()
 
 VerrouJournal::Etat VerrouJournal::prendre(const QString& journal)
 {
+    prendreEnFond(journal);
+    attendre();
+    return m_etat;
+}
+
+void VerrouJournal::prendreEnFond(const QString& journal)
+{
+    attendre();
     if (journal == m_journal && m_etat == Etat::Tenu)
-        return m_etat;
+        return;
     relacher();
     m_journal = journal;
     m_verrou = std::make_unique<QLockFile>(cheminVerrou(journal));
     // Only a lock whose process has ended is stale, however old it is: Qt takes over
     // the lock of a copy of this machine that ended, or of an earlier start of it.
     m_verrou->setStaleLockTime(0);
-    m_etat = essayer();
-    return m_etat;
+    // Nothing else touches the lock until attendre().
+    m_enFond = std::async(std::launch::async, [this] { return essayer(); });
 }
 
 VerrouJournal::Etat VerrouJournal::essayer()
@@ -88,6 +102,7 @@ VerrouJournal::Etat VerrouJournal::essayer()
 
 VerrouJournal::Etat VerrouJournal::forcer()
 {
+    attendre();
     if (m_etat != Etat::TenuAutreMachine || !m_verrou)
         return m_etat;
     m_verrou->removeStaleLockFile();
@@ -97,6 +112,7 @@ VerrouJournal::Etat VerrouJournal::forcer()
 
 void VerrouJournal::relacher()
 {
+    attendre();
     m_verrou.reset();
     m_journal.clear();
     m_etat = Etat::Aucun;

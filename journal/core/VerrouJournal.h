@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <future>
 #include <memory>
 
 class QLockFile;
@@ -41,12 +42,23 @@ public:
     // Releases the lock held, if any, then takes `journal`'s; unchanged when `journal`
     // is the one already held.
     Etat prendre(const QString& journal);
+    // As prendre(), the lock written in the background: its file is synced to the
+    // disk, which may take a while. Whatever asks about the lock next waits for it.
+    void prendreEnFond(const QString& journal);
     // Takes over the lock of another machine, once the user said it is not in use there.
     Etat forcer();
     void relacher();
-    Etat etat() const { return m_etat; }
+    Etat etat() const
+    {
+        attendre();
+        return m_etat;
+    }
     const QString& journal() const { return m_journal; }
-    const Detenteur& detenteur() const { return m_detenteur; }
+    const Detenteur& detenteur() const
+    {
+        attendre();
+        return m_detenteur;
+    }
 
     // "<name without extension>.verrou" beside the journal; for a journal in a
     // synchronised folder (see OutilSynchronisation), a lock of this machine's in
@@ -58,9 +70,12 @@ public:
 
 private:
     Etat essayer();
+    // Waits for the lock taken in the background, if any.
+    void attendre() const;
 
     std::unique_ptr<QLockFile> m_verrou;
     QString m_journal;
-    Etat m_etat = Etat::Aucun;
+    mutable Etat m_etat = Etat::Aucun;
     Detenteur m_detenteur;
+    mutable std::future<Etat> m_enFond;
 };
