@@ -110,7 +110,7 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
     m_grApercu->setFixedSize(52 + 84 + 70 + 64 + 64 + 70 + 22, 236);
     ColorerFond(m_grApercu->viewport(), CouleurCreme);
     auto* dansApercu = new QVBoxLayout(apercu);
-    dansApercu->addWidget(m_grApercu);
+    dansApercu->addWidget(m_grApercu, 0, Qt::AlignTop);
 
     auto* bilan = new QGroupBox(QStringLiteral("Bilan"), this);
     auto* compteurs = new QFormLayout;
