@@ -1,5 +1,7 @@
 #include "report/core/GrapheRapport.h"
 
+#include "report/core/StatistiquesRapport.h"
+
 #include <QDate>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -104,12 +106,17 @@ GrapheRapport PreparerGraphe(const std::vector<MesureRapport>& mesures, const Se
     std::array<std::vector<PointGraphe>, NbSeries> points;
     int plusBas = g.valeurMin;
     int plusHaut = 0;
-    for (size_t k = 1; k < mesures.size(); ++k)
-        if (EnsembleProduits(mesures[k].produits) != EnsembleProduits(mesures[k - 1].produits) && mesures[k].instant())
-            g.changementsTraitement.push_back(*mesures[k].instant());
+    const std::vector<const MesureRapport*> chronologie = OrdreChronologique(mesures);
+    const std::vector<TronconTraitement> traitements = DecouperTraitements(chronologie);
+    for (size_t k = 1; k < traitements.size(); ++k)
+        g.changementsTraitement.push_back(*chronologie[traitements[k].debut]->instant());
     for (const MesureRapport& m : mesures) {
         if (!m.plausible())
             continue;
+        if (m.dateDouteuse) {
+            ++g.nbDatesDouteuses;
+            continue;
+        }
         const std::optional<double> jour = m.instant();
         if (!jour) {
             ++g.nbSansDate;

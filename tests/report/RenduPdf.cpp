@@ -42,6 +42,12 @@ QString TextePdf(const QString& pdf)
         Lancer(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
 }
 
+QString TexteSuiviPdf(const QString& pdf)
+{
+    return QString::fromUtf8(Lancer(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}))
+        .simplified();
+}
+
 int NombrePages(const QString& pdf)
 {
     static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));

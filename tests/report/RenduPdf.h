@@ -10,6 +10,9 @@ bool OutilsPopplerPresents();
 QImage RendrePremierePage(const QString& pdf, int dpi);
 // The text of the document, laid out (pdftotext -layout).
 QString TextePdf(const QString& pdf);
+// The text in the order it was drawn, each run of blanks and line ends made one space
+// (pdftotext -raw): a sentence wrapped over lines or beside another column reads whole.
+QString TexteSuiviPdf(const QString& pdf);
 // The "Pages:" line of pdfinfo, e.g. 1.
 int NombrePages(const QString& pdf);
 // Share of the image's pixels that are not white.
