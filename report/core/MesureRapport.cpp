@@ -62,7 +62,10 @@ QStringList EnsembleProduits(QStringList produits)
 {
     QStringList ensemble;
     for (const QString& nom : produits) {
-        const QString simple = nom.simplified().toCaseFolded();
+        QString simple;
+        for (const QChar c : nom.toCaseFolded())
+            if (!c.isSpace())
+                simple += c;
         if (!simple.isEmpty())
             ensemble << simple;
     }

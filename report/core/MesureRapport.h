@@ -83,5 +83,5 @@ std::vector<const MesureRapport*> OrdreChronologique(const std::vector<MesureRap
 // The value of a Maxima, Minima or Pulsation cell of the journal; none when the cell is not a value.
 std::optional<int> LireValeurCellule(const QString& texte);
 // The names of the products as a set, to compare treatments: order, case, blanks and
-// repeats aside ("amlodipine  5 MG" is "Amlodipine 5 mg").
+// repeats aside ("amlodipine  5MG" is "Amlodipine 5 mg").
 QStringList EnsembleProduits(QStringList produits);

@@ -385,10 +385,10 @@ double DessinerProtocole(Page& page, const StatistiquesRapport& s, double x, dou
                << QStringLiteral("Moyenne du protocole : %1 / %2 mmHg")
                       .arg(TexteDixiemes(p.maxima.moyenneDixiemes()), TexteDixiemes(p.minima.moyenneDixiemes()));
     else if (p.premierJour)
-        lignes << QStringLiteral("Protocole de 7 jours : non respecté (dernière série de jours de mesure matin et soir ") +
-                      serie +
-                      QStringLiteral(", premier jour écarté : %1, %2 ; il en faut au moins %3 et %4)")
-                          .arg(Pluriel(p.joursRetenus, "jour", "jours"), Pluriel(p.mesuresRetenues, "mesure", "mesures"))
+        lignes << QStringLiteral("Protocole de 7 jours : non respecté (dernière série ") + serie +
+                      QStringLiteral(", premier jour écarté : %1 avec matin et soir, %2 ; il en faut au moins %3 et %4)")
+                          .arg(Pluriel(p.joursMatinEtSoirRetenus, "jour", "jours"),
+                               Pluriel(p.mesuresRetenues, "mesure", "mesures"))
                           .arg(ProtocoleJoursMin)
                           .arg(ProtocoleMesuresMin);
     else

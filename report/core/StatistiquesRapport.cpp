@@ -68,6 +68,8 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
         int soir = 0;
         int matinPaires = 0;
         int soirPaires = 0;
+        std::vector<std::pair<int, int>> protocole; // morning and evening readings holding both pressures
+        bool matinEtSoir() const { return matinPaires > 0 && soirPaires > 0; }
     };
     std::map<qint64, Compte> jours;
     for (const MesureRapport* m : mesures) {
@@ -75,12 +77,12 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
             continue;
         Compte& c = jours[m->jourMesure()->toJulianDay()];
         const Moment moment = m->moment();
-        if (moment == Moment::Matin) {
-            ++c.matin;
-            c.matinPaires += m->aDeuxPressions() ? 1 : 0;
-        } else if (moment == Moment::Soir) {
-            ++c.soir;
-            c.soirPaires += m->aDeuxPressions() ? 1 : 0;
+        if (moment != Moment::Matin && moment != Moment::Soir)
+            continue;
+        (moment == Moment::Matin ? c.matin : c.soir) += 1;
+        if (m->aDeuxPressions()) {
+            (moment == Moment::Matin ? c.matinPaires : c.soirPaires) += 1;
+            c.protocole.emplace_back(*m->maxima, *m->minima);
         }
     }
     p.nbJours = static_cast<int>(jours.size());
@@ -88,16 +90,33 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
         if (c.matin >= 2 && c.soir >= 2)
             ++p.nbJoursComplets;
 
-    // Runs of consecutive protocol days, the most recent first.
+    // Series: runs of consecutive days holding a morning or an evening reading,
+    // cut down to run from a day holding both to a day holding both.
     std::vector<std::pair<qint64, qint64>> series; // first and last day
+    std::optional<qint64> debut;                  // of the run under way: its first day holding both
+    std::optional<qint64> fin;                    // its last day holding both
+    std::optional<qint64> veille;                 // the last day of the run under way
+    const auto clore = [&] {
+        if (debut)
+            series.emplace_back(*debut, *fin);
+        debut.reset();
+        fin.reset();
+    };
     for (const auto& [jour, c] : jours) {
-        if (c.matinPaires == 0 || c.soirPaires == 0)
+        if (c.protocole.empty())
             continue;
-        if (!series.empty() && series.back().second == jour - 1)
-            series.back().second = jour;
-        else
-            series.emplace_back(jour, jour);
+        if (!veille || *veille != jour - 1)
+            clore();
+        veille = jour;
+        if (c.matinEtSoir()) {
+            if (!debut)
+                debut = jour;
+            fin = jour;
+        }
     }
+    clore();
+
+    // The 7 days at most of a series ending on `dernier`, the first left out of the figures.
     const auto evaluer = [&](qint64 premier, qint64 dernier) {
         Protocole serie;
         serie.nbJours = p.nbJours;
@@ -105,29 +124,31 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
         premier = std::max(premier, dernier - (ProtocoleJoursMax - 1));
         serie.premierJour = QDate::fromJulianDay(premier);
         serie.dernierJour = QDate::fromJulianDay(dernier);
-        std::set<qint64> retenus;
-        for (const MesureRapport* m : mesures) {
-            if (!m->datee() || !m->aDeuxPressions())
+        for (qint64 jour = premier + 1; jour <= dernier; ++jour) {
+            const auto it = jours.find(jour);
+            if (it == jours.end() || it->second.protocole.empty())
                 continue;
-            const Moment moment = m->moment();
-            if (moment != Moment::Matin && moment != Moment::Soir)
-                continue;
-            const qint64 jour = m->jourMesure()->toJulianDay();
-            if (jour <= premier || jour > dernier)
-                continue;
-            retenus.insert(jour);
-            ++serie.mesuresRetenues;
-            serie.maxima.ajouter(*m->maxima);
-            serie.minima.ajouter(*m->minima);
+            ++serie.joursRetenus;
+            serie.joursMatinEtSoirRetenus += it->second.matinEtSoir() ? 1 : 0;
+            for (const auto& [maxima, minima] : it->second.protocole) {
+                ++serie.mesuresRetenues;
+                serie.maxima.ajouter(maxima);
+                serie.minima.ajouter(minima);
+            }
         }
-        serie.joursRetenus = static_cast<int>(retenus.size());
         return serie;
     };
-    for (auto it = series.rbegin(); it != series.rend(); ++it) {
-        const Protocole serie = evaluer(it->first, it->second);
-        if (serie.respecte())
-            return serie;
-    }
+    // The most recent 7 days that meet the protocol: within each series from the most
+    // recent, ending on each of its days holding both a morning and an evening.
+    for (auto it = series.rbegin(); it != series.rend(); ++it)
+        for (qint64 dernier = it->second; dernier >= it->first; --dernier) {
+            const auto jour = jours.find(dernier);
+            if (jour == jours.end() || !jour->second.matinEtSoir())
+                continue;
+            const Protocole serie = evaluer(it->first, dernier);
+            if (serie.respecte())
+                return serie;
+        }
     return series.empty() ? p : evaluer(series.back().first, series.back().second);
 }
 

@@ -47,12 +47,15 @@ struct ResumeGroupe {
 };
 
 // The home measurement protocol: readings in the morning (04:00-11:59) and in the
-// evening (18:00-03:59), twice each, for 7 days. Its series is the most recent run
-// of consecutive protocol days (days holding a morning and an evening reading with
-// both pressures), of which the last 7 at most are taken; the first day of the
-// series is left out of the mean, which needs at least 3 days and 12 morning and
-// evening readings holding both pressures once that day is left out. When no series
-// meets that, the most recent one is given with what it lacks.
+// evening (18:00-03:59), twice each, for 7 days; only such readings holding both
+// pressures count. A series is a run of consecutive days holding a morning or an
+// evening reading, from a day holding both to a day holding both (a missed evening
+// does not break the week; mornings alone before or after it are not part of it).
+// The protocol is the most recent 7 days at most of a series (ending on a day holding
+// both) that meet it: the first day is left out of the mean, which needs, once that
+// day is left out, at least 3 days holding both a morning and an evening and 12
+// readings. When none meets that, the last 7 days of the most recent series are
+// given with what they lack.
 inline constexpr int ProtocoleJoursMax = 7;
 inline constexpr int ProtocoleJoursMin = 3;
 inline constexpr int ProtocoleMesuresMin = 12;
@@ -62,11 +65,15 @@ struct Protocole {
     // The series: its first day (left out) and its last; none without any protocol day.
     std::optional<QDate> premierJour;
     std::optional<QDate> dernierJour;
-    int joursRetenus = 0; // after the first day
+    int joursRetenus = 0;            // after the first day
+    int joursMatinEtSoirRetenus = 0; // of those, days holding both a morning and an evening
     int mesuresRetenues = 0;
     Resume maxima; // over the readings kept
     Resume minima;
-    bool respecte() const { return joursRetenus >= ProtocoleJoursMin && mesuresRetenues >= ProtocoleMesuresMin; }
+    bool respecte() const
+    {
+        return joursMatinEtSoirRetenus >= ProtocoleJoursMin && mesuresRetenues >= ProtocoleMesuresMin;
+    }
 };
 
 // The judgement on a set of readings: their mean (the protocol's when it is met,

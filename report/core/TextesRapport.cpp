@@ -119,8 +119,8 @@ QString TexteConfiance(const Jugement& j)
             raison += QStringLiteral("aucun jour avec des mesures le matin et le soir");
         else
             raison += QStringLiteral("après le premier jour : ") +
-                      Pluriel(j.protocole.joursRetenus, QStringLiteral("jour"), QStringLiteral("jours")) +
-                      QStringLiteral(" et ") +
+                      Pluriel(j.protocole.joursMatinEtSoirRetenus, QStringLiteral("jour"), QStringLiteral("jours")) +
+                      QStringLiteral(" avec matin et soir et ") +
                       Pluriel(j.protocole.mesuresRetenues, QStringLiteral("mesure"), QStringLiteral("mesures")) +
                       QStringLiteral(" ; il en faut %1 et %2").arg(ProtocoleJoursMin).arg(ProtocoleMesuresMin);
         raisons << raison + QLatin1Char(')');

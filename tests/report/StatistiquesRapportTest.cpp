@@ -321,7 +321,7 @@ TEST(Statistiques, HomeProtocolLeavesOutTheFirstDay)
     EXPECT_FALSE(moins.jugement.peuDeMesures);
     EXPECT_EQ(TexteConfiance(moins.jugement),
               QStringLiteral("Verdict indicatif seulement : protocole de 7 jours non respecté (après le premier jour : "
-                             "3 jours et 11 mesures ; il en faut 3 et 12)."));
+                             "3 jours avec matin et soir et 11 mesures ; il en faut 3 et 12)."));
 
     // Two days only: after the first, one day is left.
     TableauMesures court;

@@ -141,6 +141,30 @@ TEST(VerdictRapport, TheProtocolIsTheLastSeriesOfUpToSevenDays)
     EXPECT_EQ(jdix.protocole.premierJour, QDate(2025, 2, 4));
     EXPECT_EQ(jdix.moyenneMaxima, 1260);
 
+    // A week whose fourth evening was missed is still the week: the series runs on
+    // days holding a morning or an evening, from a day holding both to a day holding both.
+    Journal trou;
+    trou.mesure(QDate(2025, 1, 20), "07:00:00", 150, 95);
+    for (int d = 0; d < 7; ++d)
+        for (const char* h : {"06:30:00", "06:35:00", "21:00:00", "21:05:00"})
+            if (d != 3 || h[0] == '0')
+                trou.mesure(QDate(2025, 2, 1).addDays(d), h, 126, 78);
+    const Jugement& jtrou = trou.rapport().statistiques.jugement;
+    EXPECT_TRUE(jtrou.surProtocole);
+    EXPECT_EQ(jtrou.protocole.premierJour, QDate(2025, 2, 1));
+    EXPECT_EQ(jtrou.protocole.mesuresRetenues, 22);
+    EXPECT_EQ(jtrou.moyenneMaxima, 1260);
+
+    // A week, then three weeks of one morning reading: the protocol is still that week.
+    Journal suite;
+    suite.protocole(QDate(2025, 2, 1), 7, 126, 78);
+    for (int d = 7; d < 28; ++d)
+        suite.mesure(QDate(2025, 2, 1).addDays(d), "07:00:00", 150, 95);
+    const Jugement& jsuite = suite.rapport().statistiques.jugement;
+    EXPECT_TRUE(jsuite.surProtocole);
+    EXPECT_EQ(jsuite.protocole.dernierJour, QDate(2025, 2, 7));
+    EXPECT_EQ(jsuite.moyenneMaxima, 1260);
+
     EXIGER_POPPLER();
     const QString texte = TexteRapport(c);
     CONTIENT(texte, QStringLiteral("Protocole du 05/02/2025 au 11/02/2025"));
@@ -186,6 +210,7 @@ TEST(VerdictRapport, AGapInTheProductsOrTheirSpellingIsNoChange)
     } cas[] = {
         {"one row left without products", {Ramipril}, {}},
         {"the same set written otherwise", {Ramipril, Amlodipine}, {QStringLiteral(" amlodipine  5 MG"), Ramipril}},
+        {"blanks inside a name", {Ramipril}, {QStringLiteral("Ramipril 5mg")}},
     };
     for (const auto& k : cas) {
         Journal j;
