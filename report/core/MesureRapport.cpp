@@ -109,7 +109,7 @@ std::vector<const MesureRapport*> OrdreChronologique(const std::vector<MesureRap
 {
     std::vector<const MesureRapport*> ordre;
     for (const MesureRapport& m : mesures)
-        if (m.datee())
+        if (m.datee() && m.plausible())
             ordre.push_back(&m);
     std::stable_sort(ordre.begin(), ordre.end(),
                      [](const MesureRapport* a, const MesureRapport* b) { return *a->instant() < *b->instant(); });

@@ -76,8 +76,10 @@ MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& 
 inline constexpr int EcartDateDouteuseJours = 180;
 void MarquerDatesDouteuses(std::vector<MesureRapport>& mesures, const QDate& aujourdhui);
 
-// The readings with a date the report can place, in date and time order (a reading
-// without a time at noon of its day); readings at the same moment in row order.
+// The readings the report places in time, in date and time order: plausible, with a
+// date that is readable and not doubtful (a reading without a time at noon of its day);
+// readings at the same moment in row order. A row of implausible values, left out of
+// every figure, makes no change of treatment either.
 std::vector<const MesureRapport*> OrdreChronologique(const std::vector<MesureRapport>& mesures);
 
 // The value of a Maxima, Minima or Pulsation cell of the journal; none when the cell is not a value.

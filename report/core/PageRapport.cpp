@@ -124,6 +124,34 @@ private:
 
 const char* const NomsSeries[NbSeries] = {"Maxima", "Minima", "Pulsation"};
 
+// A text wrapped in a column of width `l`, cut to `maxLignes` lines of the current
+// font: what does not fit is replaced by "…", after the last whole word that fits.
+QString CouperLignes(const Page& page, double l, const QString& texte, int maxLignes)
+{
+    const double limite = maxLignes * page.hauteurLigne() + 0.1;
+    if (page.hauteurTexte(l, texte) <= limite)
+        return texte;
+    const QString fin = QStringLiteral("…");
+    qsizetype bas = 0;
+    qsizetype haut = texte.size();
+    while (bas < haut) { // the longest prefix that fits with its mark
+        const qsizetype milieu = (bas + haut + 1) / 2;
+        if (page.hauteurTexte(l, texte.left(milieu) + fin) <= limite)
+            bas = milieu;
+        else
+            haut = milieu - 1;
+    }
+    qsizetype coupe = bas;
+    const qsizetype blanc = texte.lastIndexOf(QLatin1Char(' '), bas);
+    if (blanc > bas / 2 && bas < texte.size() && !texte.at(bas).isSpace())
+        coupe = blanc;
+    QString debut = texte.left(coupe);
+    while (!debut.isEmpty() && (debut.back().isSpace() || debut.back() == QLatin1Char(',') ||
+                                debut.back() == QLatin1Char(';')))
+        debut.chop(1);
+    return debut + fin;
+}
+
 QString TexteLigneDate(const QString& date, int ligne)
 {
     return date.isEmpty() ? QStringLiteral("ligne %1, sans date").arg(ligne)
@@ -510,7 +538,7 @@ double DessinerPlausibilite(Page& page, const StatistiquesRapport& s, double y)
         const int n = static_cast<int>(s.implausibles.size());
         const QString titre = Pluriel(n, "mesure écartée", "mesures écartées") +
                               QStringLiteral(" de tous les chiffres (hors de : ") + limites + QStringLiteral(") : ");
-        y += page.texte(Marge, y, Largeur, titre + ListeMesures(s.implausibles));
+        y += page.texte(Marge, y, Largeur, CouperLignes(page, Largeur, titre + ListeMesures(s.implausibles), 2));
     }
     if (!s.datesDouteuses.empty()) {
         page.police(8.5, true, Rouge);
@@ -519,7 +547,7 @@ double DessinerPlausibilite(Page& page, const StatistiquesRapport& s, double y)
             Pluriel(n, "mesure", "mesures") +
             QStringLiteral(" à date douteuse (loin des autres dates de la période, ou après le jour du rapport), "
                            "hors du graphe, du protocole, des tendances et des périodes de traitement : ");
-        y += 0.8 + page.texte(Marge, y + 0.8, Largeur, titre + ListeMesures(s.datesDouteuses));
+        y += 0.8 + page.texte(Marge, y + 0.8, Largeur, CouperLignes(page, Largeur, titre + ListeMesures(s.datesDouteuses), 2));
     }
     return y - haut + 2;
 }
@@ -555,10 +583,18 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
         page.police(8.5, false, discret ? Gris : Encre, discret);
         y += page.texte(Marge + LargeurTitre, y, LargeurListe, texte) + 0.2;
     };
-    ligne(QStringLiteral("Première mesure"),
-          TexteMesureProduits(page, LargeurListe, s.datePremiere, s.lignePremiere, s.produitsPremiere, 2));
-    ligne(QStringLiteral("Dernière mesure"),
-          TexteMesureProduits(page, LargeurListe, s.dateDerniere, s.ligneDerniere, s.produitsDerniere, 2));
+    // Two lines for the first and last readings and the current treatment when the page
+    // holds them, else one.
+    page.police(8.5);
+    const double hLigne = page.hauteurLigne() + 0.2;
+    const int lignesMax = y + 6 * hLigne + (s.periodesTraitement.size() > 1 ? hLigne : 0.0) <= bas ? 2 : 1;
+    const auto mesure = [&](const QString& date, int numero, const QStringList& produits) {
+        page.police(8.5);
+        return CouperLignes(page, LargeurListe, TexteMesureProduits(page, LargeurListe, date, numero, produits, lignesMax),
+                            lignesMax);
+    };
+    ligne(QStringLiteral("Première mesure"), mesure(s.datePremiere, s.lignePremiere, s.produitsPremiere));
+    ligne(QStringLiteral("Dernière mesure"), mesure(s.dateDerniere, s.ligneDerniere, s.produitsDerniere));
     const std::vector<PeriodeTraitement>& periodes = s.periodesTraitement;
     if (periodes.size() < 2) {
         ligne(QString(), QStringLiteral("La liste des produits ne change pas dans la période."), true);
@@ -583,10 +619,9 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
                (p.produits.isEmpty() ? QStringLiteral("sans traitement") : TexteProduits(p.produits));
     };
     page.police(8.5, true);
-    const QString actuelle = texte(periodes.back());
+    const QString actuelle = CouperLignes(page, LargeurListe, texte(periodes.back()), lignesMax);
     const double hActuelle = page.hauteurTexte(LargeurListe, actuelle) + 0.2;
     page.police(8.5);
-    const double hLigne = page.hauteurLigne() + 0.2;
     const int anciennes = static_cast<int>(periodes.size()) - 1;
     int montrees = anciennes;
     while (montrees > 0 && y + hActuelle + (montrees + (montrees < anciennes ? 1 : 0)) * hLigne > bas)

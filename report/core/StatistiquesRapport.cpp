@@ -242,10 +242,12 @@ void SuivreDate(StatistiquesRapport& s, const MesureRapport& m)
 {
     if (!m.datee())
         return;
-    if (!s.premiereDate || *m.date < *s.premiereDate)
-        s.premiereDate = m.date;
-    if (!s.derniereDate || *m.date > *s.derniereDate)
-        s.derniereDate = m.date;
+    // Days of measurement: a reading at 00:30 closes the evening before.
+    const QDate jour = *m.jourMesure();
+    if (!s.premiereDate || jour < *s.premiereDate)
+        s.premiereDate = jour;
+    if (!s.derniereDate || jour > *s.derniereDate)
+        s.derniereDate = jour;
 }
 
 // The first and last readings, the treatment periods and the changes between them.
@@ -279,8 +281,7 @@ void SuivreTraitements(StatistiquesRapport& s, const MesuresPeriode& lues,
             const MesureRapport& r = *chronologie[k];
             if (p.produits.isEmpty() && !r.produits.isEmpty())
                 p.produits = r.produits;
-            if (r.plausible())
-                p.resume.ajouter(r, seuils);
+            p.resume.ajouter(r, seuils);
         }
         if (!s.periodesTraitement.empty())
             s.changements.append({p.lignePremiere, p.dateDebut, p.produits});
@@ -352,12 +353,10 @@ StatistiquesRapport CalculerStatistiques(const MesuresPeriode& lues, NormeTensio
         s.jugement = Juger(retenues, seuils);
         return s;
     }
-    // The current treatment: its plausible readings, from its first in date and time order.
-    const size_t debut = s.periodesTraitement.back().nbMesures;
-    std::vector<const MesureRapport*> depuis;
-    for (size_t k = chronologie.size() - debut; k < chronologie.size(); ++k)
-        if (chronologie[k]->plausible())
-            depuis.push_back(chronologie[k]);
+    // The current treatment: its readings, from its first in date and time order.
+    const size_t nombre = static_cast<size_t>(s.periodesTraitement.back().nbMesures);
+    const std::vector<const MesureRapport*> depuis(chronologie.end() - static_cast<std::ptrdiff_t>(nombre),
+                                                   chronologie.end());
     s.jugement = Juger(depuis, seuils);
     return s;
 }

@@ -111,7 +111,7 @@ struct ChangementProduits {
     QStringList produits;
 };
 
-// A run of readings, in date and time order, under one treatment (one set of
+// A run of plausible readings, in date and time order, under one treatment (one set of
 // products). Readings without products between two readings of the same treatment
 // belong to it (a row where the products were not copied); readings without
 // products after a treatment are a period without treatment.
@@ -122,7 +122,7 @@ struct PeriodeTraitement {
     int lignePremiere = 0;
     QString dateDebut; // the Date cell of its first reading
     int nbMesures = 0;
-    ResumeGroupe resume; // its plausible readings
+    ResumeGroupe resume;
 };
 
 // What the report tells about the readings of a period, by the chosen guideline.
@@ -140,7 +140,7 @@ struct StatistiquesRapport {
     std::array<int, NbSeries> manquantes{}; // among the plausible readings
     int nbManquantes() const { return manquantes[0] + manquantes[1] + manquantes[2]; }
 
-    std::optional<QDate> premiereDate; // doubtful dates aside
+    std::optional<QDate> premiereDate; // days of measurement, doubtful dates aside
     std::optional<QDate> derniereDate;
     int nbMatin = 0;
     int nbApresMidi = 0;

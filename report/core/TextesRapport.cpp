@@ -50,7 +50,8 @@ QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, 
                seuil + QLatin1Char('.');
     QString debut;
     if (arret && !depuis.isEmpty())
-        debut = QStringLiteral("Depuis l'arrêt du traitement le ") + depuis + QStringLiteral(", ");
+        debut = QStringLiteral("Depuis l'arrêt du traitement le ") + depuis +
+                QStringLiteral(" (aucun produit noté depuis), ");
     else if (!depuis.isEmpty())
         debut = QStringLiteral("Depuis le changement de traitement du ") + depuis + QStringLiteral(", ");
     else if (traite)

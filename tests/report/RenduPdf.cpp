@@ -48,6 +48,21 @@ QString TexteSuiviPdf(const QString& pdf)
         .simplified();
 }
 
+QList<MotPdf> MotsPremierePage(const QString& pdf)
+{
+    static const QRegularExpression mot(
+        QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">([^<]*)</word>"));
+    const QString html = QString::fromUtf8(Lancer(
+        QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                      QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")}));
+    QList<MotPdf> mots;
+    for (auto it = mot.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        mots.append({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return mots;
+}
+
 int NombrePages(const QString& pdf)
 {
     static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));

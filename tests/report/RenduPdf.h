@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QString>
 
 // Poppler's command-line tools, to look at a written PDF as a reader would.
@@ -13,6 +14,13 @@ QString TextePdf(const QString& pdf);
 // The text in the order it was drawn, each run of blanks and line ends made one space
 // (pdftotext -raw): a sentence wrapped over lines or beside another column reads whole.
 QString TexteSuiviPdf(const QString& pdf);
+// The words of the first page with their top and bottom, in points from the top (pdftotext -bbox).
+struct MotPdf {
+    QString texte;
+    double haut;
+    double bas;
+};
+QList<MotPdf> MotsPremierePage(const QString& pdf);
 // The "Pages:" line of pdfinfo, e.g. 1.
 int NombrePages(const QString& pdf);
 // Share of the image's pixels that are not white.

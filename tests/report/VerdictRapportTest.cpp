@@ -207,17 +207,21 @@ TEST(VerdictRapport, AGapInTheProductsOrTheirSpellingIsNoChange)
         const char* cas;
         QStringList produits;
         QStringList autres; // on the rows of day 5
+        bool implausibles = false; // those rows left out of every figure
     } cas[] = {
         {"one row left without products", {Ramipril}, {}},
         {"the same set written otherwise", {Ramipril, Amlodipine}, {QStringLiteral(" amlodipine  5 MG"), Ramipril}},
         {"blanks inside a name", {Ramipril}, {QStringLiteral("Ramipril 5mg")}},
+        {"implausible rows naming other products", {Ramipril}, {Amlodipine}, true},
     };
     for (const auto& k : cas) {
         Journal j;
         for (int d = 0; d < 7; ++d)
             for (const char* h : {"06:30:00", "06:35:00", "21:00:00", "21:05:00"}) {
                 const bool autre = d == 4 && h[0] == '2';
-                j.mesure(QDate(2025, 1, 1).addDays(d), h, h[4] == '0' ? 140 : 135, 80, autre ? k.autres : k.produits);
+                const bool fausse = autre && k.implausibles;
+                j.mesure(QDate(2025, 1, 1).addDays(d), h, fausse ? 80 : h[4] == '0' ? 140 : 135, fausse ? 120 : 80,
+                         autre ? k.autres : k.produits);
             }
         const ContenuRapport c = j.rapport();
         EXPECT_TRUE(c.statistiques.changements.isEmpty()) << k.cas;
@@ -268,7 +272,7 @@ TEST(VerdictRapport, AStoppedTreatmentIsJudgedAsNoTreatment)
     EXPECT_EQ(c.statistiques.jugement.verdict, VerdictDomicile::AuDessusSeuil);
     EXIGER_POPPLER();
     const QString texte = TexteRapport(c);
-    CONTIENT(texte, QStringLiteral("Depuis l'arrêt du traitement le 08/01/2025"));
+    CONTIENT(texte, QStringLiteral("Depuis l'arrêt du traitement le 08/01/2025 (aucun produit noté depuis)"));
     CONTIENT(texte, QStringLiteral("évoquent une hypertension"));
     NE_CONTIENT_PAS(texte, QStringLiteral("contrôlée"));
 }
@@ -289,6 +293,10 @@ TEST(VerdictRapport, APeriodByDatesFollowsTheDaysOfMeasurement)
     for (const MesureRapport& m : lues.mesures)
         lignes.push_back(m.ligne);
     EXPECT_EQ(lignes, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
+    // Its readings run from its first day to its last, as days of measurement.
+    const StatistiquesRapport s = PreparerRapport(j.t, p, Etabli, QString()).statistiques;
+    EXPECT_EQ(s.premiereDate, QDate(2025, 2, 2));
+    EXPECT_EQ(s.derniereDate, QDate(2025, 2, 8));
 }
 
 // A reading dated far from the others (a clock reset) or after the report's day is
@@ -379,4 +387,42 @@ TEST(VerdictRapport, LowPressureAndFrenchPlurals)
     const QString seul = TexteRapport(un.rapport());
     NE_CONTIENT_PAS(seul, QRegularExpression(QStringLiteral("\\b1 mesures")));
     NE_CONTIENT_PAS(seul, QRegularExpression(QStringLiteral("\\b[01] jours")));
+}
+
+// Long names, long products, many periods, readings left out: the first page still
+// draws nothing over its footer.
+TEST(VerdictRapport, NothingRunsOverTheFooter)
+{
+    Journal j;
+    OptionsRapport options;
+    options.patient = {QStringLiteral("Marie-Bernadette Dupont-Lefèvre de la Rochefoucauld-Montmorency épouse "
+                                      "Vanderbeken-Oosterlinck"),
+                       QDate(1948, 2, 29)};
+    const QStringList produits{QStringLiteral("Périndopril arginine 10 mg comprimé pelliculé sécable"),
+                               QStringLiteral("Indapamide LP 1,5 mg comprimé à libération prolongée"),
+                               QStringLiteral("Bisoprolol 2,5 mg")};
+    for (int semaine = 0; semaine < 9; ++semaine)
+        j.protocole(QDate(2025, 1, 6).addDays(7 * semaine), 7, 140 - semaine, 88,
+                    produits + QStringList{QStringLiteral("Produit de la semaine %1 au nom assez long").arg(semaine)});
+    for (int k = 0; k < 8; ++k)
+        j.mesure(QDate(2025, 3, 9), "07:00:00", 80, 120, produits); // implausible
+    for (int k = 0; k < 8; ++k)
+        j.mesure(QDate(2000, 1, 1 + k), "07:00:00", 130, 80, produits); // doubtful
+    EXIGER_POPPLER();
+    QTemporaryDir dossier;
+    const QString pdf = QDir(dossier.path()).filePath(QStringLiteral("long.pdf"));
+    ASSERT_TRUE(EcrireRapportPdf(pdf, j.rapport(Etabli, options), AccesFichiers::disque()));
+    const QList<MotPdf> mots = MotsPremierePage(pdf);
+    ASSERT_FALSE(mots.isEmpty());
+    // The footer's rule, 7 mm above the bottom margin of 14 mm, in points.
+    constexpr double Pied = (297.0 - 14.0 - 7.0) / 25.4 * 72.0;
+    QStringList pied;
+    for (const MotPdf& m : mots) {
+        if (m.haut >= Pied)
+            pied << m.texte;
+        else
+            EXPECT_LE(m.bas, Pied + 0.5) << m.texte.toStdString() << " runs over the footer";
+    }
+    EXPECT_TRUE(pied.join(QLatin1Char(' ')).startsWith(QStringLiteral("Mesures saisies par le patient")))
+        << pied.join(QLatin1Char(' ')).toStdString();
 }
