@@ -90,9 +90,12 @@ public:
         return m_p.fontMetrics().boundingRect(zone(0, 0, l, HauteurPage).toRect(), Qt::TextWordWrap, s).height() /
                m_parMm;
     }
+    // One line in a cell; a text too long for it ends with "…" inside it.
     void cellule(double x, double y, double l, double h, const QString& s, int drapeaux = Qt::AlignCenter)
     {
-        m_p.drawText(zone(x, y, l, h), drapeaux | Qt::AlignVCenter, s);
+        const QRectF r = zone(x, y, l, h);
+        m_p.drawText(r, drapeaux | Qt::AlignVCenter,
+                     m_p.fontMetrics().elidedText(s, Qt::ElideRight, static_cast<int>(r.width())));
     }
     void fond(double x, double y, double l, double h, const QColor& couleur)
     {
@@ -292,7 +295,11 @@ double DessinerTableauValeurs(Page& page, const StatistiquesRapport& s, double y
         page.police(9, true);
         page.cellule(Marge + 1.5, y, LargeurTitre, HauteurLigne, QString::fromUtf8(unites[serie - 1]), Qt::AlignLeft);
         for (int g = 0; g < NbGroupes; ++g) {
-            const Resume& r = s.resume(static_cast<Groupe>(g), serie);
+            // The pressures of the readings holding both, so that their means go together.
+            const ResumeGroupe& groupe = s.groupe(static_cast<Groupe>(g));
+            const Resume& r = serie == SerieMaxi   ? groupe.maximaPaires
+                              : serie == SerieMini ? groupe.minimaPaires
+                                                   : groupe.serie(serie);
             const QString textes[4] = {QString::number(r.n), TexteMoyenneEcart(r),
                                        r.n > 0 ? QString::number(r.min) : QStringLiteral("–"),
                                        r.n > 0 ? QString::number(r.max) : QStringLiteral("–")};
@@ -324,6 +331,19 @@ double DessinerTableauValeurs(Page& page, const StatistiquesRapport& s, double y
                 .arg(Pluriel(e.maximaPaires.n, "mesure", "mesures"))
                 .arg(TexteDixiemes(e.maximaPaires.moyenneDixiemes()), TexteDixiemes(e.minimaPaires.moyenneDixiemes()),
                      TexteDixiemes(e.pressionPulsee.moyenneDixiemes()));
+    // Readings holding one pressure only: their mean apart, marked as such.
+    const auto seule = [&](int serie, const Resume& paires, const char* nom) {
+        const Resume& tout = e.serie(serie);
+        Resume r;
+        r.n = tout.n - paires.n;
+        r.somme = tout.somme - paires.somme;
+        if (r.n > 0)
+            note += QStringLiteral(" %1 de %2 seule, hors du tableau : moyenne %3 mmHg.")
+                        .arg(Pluriel(r.n, "mesure", "mesures"), QString::fromUtf8(nom),
+                             TexteDixiemes(r.moyenneDixiemes()));
+    };
+    seule(SerieMaxi, e.maximaPaires, "Maxima");
+    seule(SerieMini, e.minimaPaires, "Minima");
     y += 0.8;
     y += page.texte(Marge, y, Largeur, note);
     return y + 3;
@@ -562,7 +582,7 @@ QString TexteMesureProduits(Page& page, double l, const QString& date, int numer
     QString texte = quand + QStringLiteral(" : ") + TexteProduits(produits);
     for (qsizetype k = produits.size() - 1; k >= 1 && page.hauteurTexte(l, texte) > limite; --k)
         texte = quand + QStringLiteral(" : ") + produits.mid(0, k).join(QStringLiteral(", ")) +
-                QStringLiteral(" … et %1 autres").arg(produits.size() - k);
+                QStringLiteral(" … et ") + Pluriel(static_cast<int>(produits.size() - k), "autre", "autres");
     return texte;
 }
 

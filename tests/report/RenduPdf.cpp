@@ -48,17 +48,19 @@ QString TexteSuiviPdf(const QString& pdf)
         .simplified();
 }
 
-QList<MotPdf> MotsPremierePage(const QString& pdf)
+QList<MotPdf> MotsPage(const QString& pdf, int page)
 {
-    static const QRegularExpression mot(
-        QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">([^<]*)</word>"));
-    const QString html = QString::fromUtf8(Lancer(
-        QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                      QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")}));
+    static const QRegularExpression mot(QStringLiteral(
+        "<word xMin=\"([^\"]*)\" yMin=\"([^\"]*)\" xMax=\"([^\"]*)\" yMax=\"([^\"]*)\">([^<]*)</word>"));
+    const QString numero = QString::number(page);
+    const QString html = QString::fromUtf8(
+        Lancer(QStringLiteral("pdftotext"),
+               {QStringLiteral("-bbox"), QStringLiteral("-f"), numero, QStringLiteral("-l"), numero, pdf, QStringLiteral("-")}));
     QList<MotPdf> mots;
     for (auto it = mot.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        mots.append({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+        mots.append({m.captured(5), m.captured(2).toDouble(), m.captured(4).toDouble(), m.captured(1).toDouble(),
+                     m.captured(3).toDouble()});
     }
     return mots;
 }

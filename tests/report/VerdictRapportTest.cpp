@@ -426,3 +426,42 @@ TEST(VerdictRapport, NothingRunsOverTheFooter)
     EXPECT_TRUE(pied.join(QLatin1Char(' ')).startsWith(QStringLiteral("Mesures saisies par le patient")))
         << pied.join(QLatin1Char(' ')).toStdString();
 }
+
+// A text too long for its cell ends with "…" inside it: on the list of readings, a
+// long list of products stops at the right margin.
+TEST(VerdictRapport, ACutTextEndsWithAMarkInsideItsCell)
+{
+    Journal j;
+    const QStringList produits{QStringLiteral("Périndopril arginine 10 mg comprimé pelliculé sécable"),
+                               QStringLiteral("Indapamide LP 1,5 mg"), QStringLiteral("Acide acétylsalicylique 75 mg")};
+    j.protocole(QDate(2025, 2, 1), 4, 130, 80, produits);
+    OptionsRapport options;
+    options.listeMesures = true;
+    EXIGER_POPPLER();
+    QTemporaryDir dossier;
+    const QString pdf = QDir(dossier.path()).filePath(QStringLiteral("liste.pdf"));
+    ASSERT_TRUE(EcrireRapportPdf(pdf, j.rapport(Etabli, options), AccesFichiers::disque()));
+    const QList<MotPdf> mots = MotsPage(pdf, 2);
+    ASSERT_FALSE(mots.isEmpty());
+    constexpr double MargeDroite = (210.0 - 14.0) / 25.4 * 72.0;
+    bool marque = false;
+    for (const MotPdf& m : mots) {
+        EXPECT_LE(m.droite, MargeDroite + 0.5) << m.texte.toStdString();
+        marque = marque || m.texte.endsWith(QStringLiteral("…"));
+    }
+    EXPECT_TRUE(marque);
+}
+
+// The table's pressures are those of the readings holding both; readings of one
+// pressure only are given apart, as such.
+TEST(VerdictRapport, TheMainFiguresAreThoseOfReadingsHoldingBothPressures)
+{
+    Journal j;
+    j.protocole(QDate(2025, 2, 1), 4, 140, 80);
+    for (int k = 0; k < 6; ++k)
+        Ecrire(j.t, j.ligne++, {.date = "05/02/2025", .heure = "07:30:00", .minima = "95", .pulsation = "70"});
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(j.rapport());
+    CONTIENT(texte, QStringLiteral("Minima (mmHg) 16 80,0 ± 0,0 80 80"));
+    CONTIENT(texte, QStringLiteral("6 mesures de Minima seule, hors du tableau : moyenne 95,0 mmHg."));
+}
