@@ -138,17 +138,14 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
         }
         return serie;
     };
-    // The most recent 7 days that meet the protocol: within each series from the most
-    // recent, ending on each of its days holding both a morning and an evening.
-    for (auto it = series.rbegin(); it != series.rend(); ++it)
-        for (qint64 dernier = it->second; dernier >= it->first; --dernier) {
-            const auto jour = jours.find(dernier);
-            if (jour == jours.end() || !jour->second.matinEtSoir())
-                continue;
-            const Protocole serie = evaluer(it->first, dernier);
-            if (serie.respecte())
-                return serie;
-        }
+    // The last 7 days of the most recent series that meets the protocol. Not a week
+    // picked further back within a series: that would be whichever week happened to
+    // miss no reading, not the patient's latest.
+    for (auto it = series.rbegin(); it != series.rend(); ++it) {
+        const Protocole serie = evaluer(it->first, it->second);
+        if (serie.respecte())
+            return serie;
+    }
     return series.empty() ? p : evaluer(series.back().first, series.back().second);
 }
 

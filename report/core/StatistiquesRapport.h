@@ -51,11 +51,10 @@ struct ResumeGroupe {
 // pressures count. A series is a run of consecutive days holding a morning or an
 // evening reading, from a day holding both to a day holding both (a missed evening
 // does not break the week; mornings alone before or after it are not part of it).
-// The protocol is the most recent 7 days at most of a series (ending on a day holding
-// both) that meet it: the first day is left out of the mean, which needs, once that
-// day is left out, at least 3 days holding both a morning and an evening and 12
-// readings. When none meets that, the last 7 days of the most recent series are
-// given with what they lack.
+// The protocol is the last 7 days at most of the most recent series that meets it:
+// the first day is left out of the mean, which needs, once that day is left out, at
+// least 3 days holding both a morning and an evening and 12 readings. When no series
+// meets that, the last days of the most recent one are given with what they lack.
 inline constexpr int ProtocoleJoursMax = 7;
 inline constexpr int ProtocoleJoursMin = 3;
 inline constexpr int ProtocoleMesuresMin = 12;

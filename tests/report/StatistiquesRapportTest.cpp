@@ -520,7 +520,10 @@ TEST(Statistiques, FourThousandReadings)
     EXPECT_EQ(c.graphe.courbes[0].nbPoints(), 3999);
     EXPECT_DOUBLE_EQ(c.graphe.debut, static_cast<double>(QDate(2024, 1, 2).toJulianDay()));
     EXPECT_DOUBLE_EQ(c.graphe.fin, static_cast<double>(QDate(2024, 1, 2).addDays(2000).toJulianDay()));
-    EXPECT_TRUE(s.jugement.protocole.respecte());
+    // One reading a morning and one an evening: the last week, which misses the reading
+    // taken in the afternoon, holds 11 readings after its first day, not the 12 asked for.
+    EXPECT_EQ(s.jugement.protocole.mesuresRetenues, 11);
+    EXPECT_FALSE(s.jugement.protocole.respecte());
 }
 
 // A period by dates: figures, graph and trend of its readings only.

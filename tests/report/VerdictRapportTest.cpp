@@ -165,6 +165,19 @@ TEST(VerdictRapport, TheProtocolIsTheLastSeriesOfUpToSevenDays)
     EXPECT_EQ(jsuite.protocole.dernierJour, QDate(2025, 2, 7));
     EXPECT_EQ(jsuite.moyenneMaxima, 1260);
 
+    // One reading in the morning and one in the evening for a fortnight, one of the last
+    // week missed: 11 readings, the protocol is not met, and no older week is picked
+    // in its place.
+    Journal quotidien;
+    for (int d = 0; d < 14; ++d)
+        for (const char* h : {"07:00:00", "21:00:00"})
+            if (d != 12 || h[0] == '0')
+                quotidien.mesure(QDate(2025, 2, 1).addDays(d), h, d < 7 ? 150 : 126, d < 7 ? 95 : 78);
+    const Jugement& jq = quotidien.rapport().statistiques.jugement;
+    EXPECT_FALSE(jq.surProtocole);
+    EXPECT_EQ(jq.protocole.premierJour, QDate(2025, 2, 8));
+    EXPECT_EQ(jq.protocole.mesuresRetenues, 11);
+
     EXIGER_POPPLER();
     const QString texte = TexteRapport(c);
     CONTIENT(texte, QStringLiteral("Protocole du 05/02/2025 au 11/02/2025"));
