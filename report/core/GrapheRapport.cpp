@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 int CourbeGraphe::nbPoints() const
 {
@@ -110,6 +111,8 @@ GrapheRapport PreparerGraphe(const std::vector<MesureRapport>& mesures, const Se
     const std::vector<TronconTraitement> traitements = DecouperTraitements(chronologie);
     for (size_t k = 1; k < traitements.size(); ++k)
         g.changementsTraitement.push_back(*chronologie[traitements[k].debut]->instant());
+    if (traitements.size() > 1)
+        g.debutTendance = *chronologie[traitements.back().debut]->instant();
     for (const MesureRapport& m : mesures) {
         if (!m.plausible())
             continue;
@@ -144,7 +147,14 @@ GrapheRapport PreparerGraphe(const std::vector<MesureRapport>& mesures, const Se
             g.fin = p.back().jour;
         premier = false;
         CourbeGraphe& c = g.courbes[static_cast<size_t>(k)];
-        c.tendance = Tendance(p);
+        if (g.debutTendance) {
+            std::vector<PointGraphe> actuels;
+            std::copy_if(p.begin(), p.end(), std::back_inserter(actuels),
+                         [&g](const PointGraphe& point) { return point.jour >= *g.debutTendance; });
+            c.tendance = Tendance(actuels);
+        } else {
+            c.tendance = Tendance(p);
+        }
         for (size_t i = 0; i < p.size(); ++i) {
             if (i == 0 || p[i].jour - p[i - 1].jour > EcartMaxJours)
                 c.troncons.emplace_back();

@@ -63,6 +63,9 @@ struct GrapheRapport {
     int seuilMinima = 85;
     int nbSansDate = 0;       // plausible readings that cannot be placed
     int nbDatesDouteuses = 0; // plausible readings with a doubtful date, not placed
+    // With a change of treatment, the first reading of the current one: the trend is
+    // that of its readings, never across a change.
+    std::optional<double> debutTendance;
     // Where the treatment changes (in date and time order, as the report's treatment
     // periods), drawn as vertical lines.
     std::vector<double> changementsTraitement;

@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QColor Encre(0x1A, 0x1A, 0x1A);
@@ -482,7 +483,12 @@ double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double haut
     page.police(9, true);
     yc += page.texte(x, yc, l, QStringLiteral("Tendance")) + 0.2;
     page.police(7.5, false, Gris);
-    yc += page.texte(x, yc, l, QStringLiteral("moindres carrés sur les mesures, de la première à la dernière")) + 0.8;
+    const QString base =
+        g.debutTendance
+            ? QStringLiteral("moindres carrés sur les mesures du traitement actuel, depuis le ") +
+                  QDate::fromJulianDay(static_cast<qint64>(std::floor(*g.debutTendance))).toString(QStringLiteral("dd/MM/yyyy"))
+            : QStringLiteral("moindres carrés sur les mesures, de la première à la dernière");
+    yc += page.texte(x, yc, l, base) + 0.8;
     const char* const unites[NbSeries] = {"mmHg", "mmHg", "/min"};
     for (int serie = SerieMaxi; serie <= SeriePulse; ++serie) {
         const CourbeGraphe& courbe = g.courbes[static_cast<size_t>(serie - 1)];

@@ -478,3 +478,20 @@ TEST(VerdictRapport, TheMainFiguresAreThoseOfReadingsHoldingBothPressures)
     CONTIENT(texte, QStringLiteral("Minima (mmHg) 16 80,0 ± 0,0 80 80"));
     CONTIENT(texte, QStringLiteral("6 mesures de Minima seule, hors du tableau : moyenne 95,0 mmHg."));
 }
+
+// A trend across a change of treatment reads as a lasting decline: the trend is that
+// of the current treatment's readings.
+TEST(VerdictRapport, TheTrendIsTheCurrentTreatments)
+{
+    Journal j;
+    j.protocole(QDate(2025, 1, 1), 10, 152, 95, {Ramipril});
+    j.protocole(QDate(2025, 1, 11), 10, 126, 78, {Ramipril, Amlodipine});
+    const ContenuRapport c = j.rapport();
+    ASSERT_TRUE(c.graphe.courbes[0].tendance);
+    EXPECT_NEAR(c.graphe.courbes[0].tendance->parSemaine(), 0.0, 1e-9);
+    EXPECT_GE(c.graphe.courbes[0].tendance->debut, static_cast<double>(QDate(2025, 1, 11).toJulianDay()));
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("moindres carrés sur les mesures du traitement actuel, depuis le 11/01/2025"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("−"));
+}
