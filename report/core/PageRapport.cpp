@@ -174,8 +174,18 @@ double DessinerEntete(Page& page, const ContenuRapport& c, double y)
         QStringList parts;
         if (!patient.nom.trimmed().isEmpty())
             parts << patient.nom.trimmed();
-        if (patient.naissance.isValid())
-            parts << QStringLiteral("né(e) le ") + patient.naissance.toString(QStringLiteral("dd/MM/yyyy"));
+        if (patient.naissance.isValid()) {
+            QString naissance = QStringLiteral("né(e) le ") + patient.naissance.toString(QStringLiteral("dd/MM/yyyy"));
+            // The age on the day the report is made.
+            const QDate jour = c.etabli.date();
+            int age = jour.year() - patient.naissance.year();
+            if (jour.month() < patient.naissance.month() ||
+                (jour.month() == patient.naissance.month() && jour.day() < patient.naissance.day()))
+                --age;
+            if (jour.isValid() && age >= 0)
+                naissance += QStringLiteral(" (") + Pluriel(age, "an", "ans") + QLatin1Char(')');
+            parts << naissance;
+        }
         page.police(11, true);
         y += page.texte(Marge, y, Largeur, QStringLiteral("Patient : ") + parts.join(QStringLiteral(", "))) + 0.5;
     }
@@ -332,6 +342,17 @@ double DessinerTableauValeurs(Page& page, const StatistiquesRapport& s, double y
                 .arg(Pluriel(e.maximaPaires.n, "mesure", "mesures"))
                 .arg(TexteDixiemes(e.maximaPaires.moyenneDixiemes()), TexteDixiemes(e.minimaPaires.moyenneDixiemes()),
                      TexteDixiemes(e.pressionPulsee.moyenneDixiemes()));
+    const ResumeGroupe& matin = s.groupe(Groupe::Matin);
+    const ResumeGroupe& soir = s.groupe(Groupe::Soir);
+    if (matin.maximaPaires.n > 0 && soir.maximaPaires.n > 0) {
+        const auto ecart = [](const Resume& a, const Resume& b) -> QString {
+            const int d = a.moyenneDixiemes() - b.moyenneDixiemes();
+            return (d > 0 ? QStringLiteral("+") : d < 0 ? QStringLiteral("−") : QString()) +
+                   TexteDixiemes(d < 0 ? -d : d);
+        };
+        note += QStringLiteral(" Écart des moyennes matin – soir : %1 / %2 mmHg.")
+                    .arg(ecart(matin.maximaPaires, soir.maximaPaires), ecart(matin.minimaPaires, soir.minimaPaires));
+    }
     // Readings holding one pressure only: their mean apart, marked as such.
     const auto seule = [&](int serie, const Resume& paires, const char* nom) {
         const Resume& tout = e.serie(serie);

@@ -495,3 +495,19 @@ TEST(VerdictRapport, TheTrendIsTheCurrentTreatments)
     CONTIENT(texte, QStringLiteral("moindres carrés sur les mesures du traitement actuel, depuis le 11/01/2025"));
     NE_CONTIENT_PAS(texte, QStringLiteral("−"));
 }
+
+// The age beside the date of birth; the difference of the morning and evening means.
+TEST(VerdictRapport, AgeAndMorningEveningDifference)
+{
+    Journal j;
+    for (int d = 0; d < 7; ++d) {
+        j.mesure(QDate(2025, 2, 1).addDays(d), "07:00:00", 140, 88);
+        j.mesure(QDate(2025, 2, 1).addDays(d), "21:00:00", 130, 80);
+    }
+    OptionsRapport options;
+    options.patient = {QStringLiteral("Jeanne Martin"), QDate(1951, 3, 2)};
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(j.rapport(Etabli, options)); // made on 01/03/2025
+    CONTIENT(texte, QStringLiteral("né(e) le 02/03/1951 (73 ans)"));
+    CONTIENT(texte, QStringLiteral("Écart des moyennes matin – soir : +10,0 / +8,0 mmHg"));
+}
