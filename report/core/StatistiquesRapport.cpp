@@ -193,7 +193,9 @@ std::vector<TronconTraitement> DecouperTraitements(const std::vector<const Mesur
     std::vector<QStringList> ensembles(n);
     for (size_t k = 0; k < n; ++k)
         ensembles[k] = EnsembleProduits(chronologie[k]->produits);
-    // Readings without products between two readings of the same treatment take it.
+    // Readings without products take the treatment before them when it is also the one
+    // after them (the products were not copied on those rows), or when that treatment
+    // was noted on a single reading (products noted only when they change).
     for (size_t k = 0; k < n;) {
         if (!ensembles[k].isEmpty()) {
             ++k;
@@ -202,7 +204,9 @@ std::vector<TronconTraitement> DecouperTraitements(const std::vector<const Mesur
         size_t fin = k;
         while (fin < n && ensembles[fin].isEmpty())
             ++fin;
-        if (k > 0 && fin < n && ensembles[k - 1] == ensembles[fin])
+        const bool memeApres = k > 0 && fin < n && ensembles[k - 1] == ensembles[fin];
+        const bool noteUneFois = k > 0 && (k == 1 || ensembles[k - 2] != ensembles[k - 1]);
+        if (memeApres || noteUneFois)
             for (size_t i = k; i < fin; ++i)
                 ensembles[i] = ensembles[k - 1];
         k = fin;

@@ -112,8 +112,9 @@ struct ChangementProduits {
 
 // A run of plausible readings, in date and time order, under one treatment (one set of
 // products). Readings without products between two readings of the same treatment
-// belong to it (a row where the products were not copied); readings without
-// products after a treatment are a period without treatment.
+// belong to it (a row where the products were not copied), and so do those after a
+// treatment noted on a single reading (products noted only when they change); other
+// readings without products after a treatment are a period without treatment: it stopped.
 struct PeriodeTraitement {
     QStringList produits; // as written on its first reading naming them; empty without treatment
     QDate debut;          // dates of its first and last readings

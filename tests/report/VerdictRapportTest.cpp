@@ -511,3 +511,26 @@ TEST(VerdictRapport, AgeAndMorningEveningDifference)
     CONTIENT(texte, QStringLiteral("né(e) le 02/03/1951 (73 ans)"));
     CONTIENT(texte, QStringLiteral("Écart des moyennes matin – soir : +10,0 / +8,0 mmHg"));
 }
+
+// Products noted only on the first reading of each treatment: the readings after it,
+// without products, carry it on; it has not stopped.
+TEST(VerdictRapport, ProductsNotedOnlyWhenTheyChangeCarryOn)
+{
+    Journal j;
+    j.protocole(QDate(2025, 4, 7), 7, 150, 95);
+    j.protocole(QDate(2025, 4, 14), 7, 128, 79);
+    j.t.setCellule(TableauMesures::ColProduit1, 1, Ramipril);
+    j.t.setCellule(TableauMesures::ColProduit1, 29, Ramipril);
+    j.t.setCellule(TableauMesures::ColProduit1 + 1, 29, Amlodipine);
+    const ContenuRapport c = j.rapport(QDateTime(QDate(2025, 4, 22), QTime(9, 0)));
+    const StatistiquesRapport& s = c.statistiques;
+    ASSERT_EQ(s.periodesTraitement.size(), 2u);
+    EXPECT_EQ(s.periodesTraitement[0].nbMesures, 28);
+    EXPECT_TRUE(s.traite);
+    EXPECT_FALSE(s.traitementArrete);
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("Depuis le changement de traitement du 14/04/2025"));
+    CONTIENT(texte, QStringLiteral("pression artérielle contrôlée"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("arrêt"));
+}
