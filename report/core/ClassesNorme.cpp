@@ -60,6 +60,17 @@ int ClasserTension(const SeuilsNorme& seuils, int maxima, int minima)
     return 0;
 }
 
+int ClasserMoyenne(const SeuilsNorme& seuils, int maximaDixiemes, int minimaDixiemes)
+{
+    for (int k = seuils.nbClasses() - 1; k > 0; --k) {
+        const ClasseDomicile& c = seuils.classes[static_cast<size_t>(k)];
+        if ((c.baseMaxima && maximaDixiemes >= *c.baseMaxima * 10) ||
+            (c.baseMinima && minimaDixiemes >= *c.baseMinima * 10))
+            return k;
+    }
+    return 0;
+}
+
 bool AuSeuil(const SeuilsNorme& seuils, int maxima, int minima)
 {
     return maxima >= seuils.seuilMaxima() || minima >= seuils.seuilMinima();

@@ -36,6 +36,9 @@ const SeuilsNorme& Seuils(NormeTension norme);
 // Index, in Seuils(norme).classes, of the class of a reading.
 int ClasserTension(const SeuilsNorme& seuils, int maxima, int minima);
 
+// Index of the class of a mean given in tenths of mmHg (1308 for 130,8), by the same rule.
+int ClasserMoyenne(const SeuilsNorme& seuils, int maximaDixiemes, int minimaDixiemes);
+
 // At or above the guideline's home threshold: Maxima >= its base OR Minima >= its base.
 bool AuSeuil(const SeuilsNorme& seuils, int maxima, int minima);
 // Isolated systolic hypertension: Maxima at or above the threshold, Minima below it.

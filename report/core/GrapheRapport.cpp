@@ -1,5 +1,7 @@
 #include "report/core/GrapheRapport.h"
 
+#include "report/core/StatistiquesRapport.h"
+
 #include <QDate>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 int CourbeGraphe::nbPoints() const
 {
@@ -104,12 +107,19 @@ GrapheRapport PreparerGraphe(const std::vector<MesureRapport>& mesures, const Se
     std::array<std::vector<PointGraphe>, NbSeries> points;
     int plusBas = g.valeurMin;
     int plusHaut = 0;
-    for (size_t k = 1; k < mesures.size(); ++k)
-        if (EnsembleProduits(mesures[k].produits) != EnsembleProduits(mesures[k - 1].produits) && mesures[k].instant())
-            g.changementsTraitement.push_back(*mesures[k].instant());
+    const std::vector<const MesureRapport*> chronologie = OrdreChronologique(mesures);
+    const std::vector<TronconTraitement> traitements = DecouperTraitements(chronologie);
+    for (size_t k = 1; k < traitements.size(); ++k)
+        g.changementsTraitement.push_back(*chronologie[traitements[k].debut]->instant());
+    if (traitements.size() > 1)
+        g.debutTendance = *chronologie[traitements.back().debut]->instant();
     for (const MesureRapport& m : mesures) {
         if (!m.plausible())
             continue;
+        if (m.dateDouteuse) {
+            ++g.nbDatesDouteuses;
+            continue;
+        }
         const std::optional<double> jour = m.instant();
         if (!jour) {
             ++g.nbSansDate;
@@ -137,7 +147,14 @@ GrapheRapport PreparerGraphe(const std::vector<MesureRapport>& mesures, const Se
             g.fin = p.back().jour;
         premier = false;
         CourbeGraphe& c = g.courbes[static_cast<size_t>(k)];
-        c.tendance = Tendance(p);
+        if (g.debutTendance) {
+            std::vector<PointGraphe> actuels;
+            std::copy_if(p.begin(), p.end(), std::back_inserter(actuels),
+                         [&g](const PointGraphe& point) { return point.jour >= *g.debutTendance; });
+            c.tendance = Tendance(actuels);
+        } else {
+            c.tendance = Tendance(p);
+        }
         for (size_t i = 0; i < p.size(); ++i) {
             if (i == 0 || p[i].jour - p[i - 1].jour > EcartMaxJours)
                 c.troncons.emplace_back();

@@ -13,7 +13,7 @@
 class QPainter;
 class QRectF;
 
-// The report's graph of the period: one point per plausible dated reading at its
+// The report's graph of the period: one point per plausible reading at its (not doubtful)
 // date and time, on a date axis; readings more than EcartMaxJours apart are not
 // joined, so that a gap stays a gap.
 inline constexpr double EcartMaxJours = 2.0;
@@ -61,8 +61,13 @@ struct GrapheRapport {
     std::vector<int> seuilsMinima;
     int seuilMaxima = 135;
     int seuilMinima = 85;
-    int nbSansDate = 0; // plausible readings that cannot be placed
-    // Where the list of products changes (dated readings only), drawn as vertical lines.
+    int nbSansDate = 0;       // plausible readings that cannot be placed
+    int nbDatesDouteuses = 0; // plausible readings with a doubtful date, not placed
+    // With a change of treatment, the first reading of the current one: the trend is
+    // that of its readings, never across a change.
+    std::optional<double> debutTendance;
+    // Where the treatment changes (in date and time order, as the report's treatment
+    // periods), drawn as vertical lines.
     std::vector<double> changementsTraitement;
 
     bool vide() const;

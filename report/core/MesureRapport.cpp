@@ -3,6 +3,7 @@
 #include "journal/core/TableauMesures.h"
 #include "report/core/DateHeureMesure.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -59,12 +60,63 @@ std::optional<int> LireValeurCellule(const QString& texte)
 
 QStringList EnsembleProduits(QStringList produits)
 {
-    produits.sort();
-    produits.removeDuplicates();
-    return produits;
+    QStringList ensemble;
+    for (const QString& nom : produits) {
+        QString simple;
+        for (const QChar c : nom.toCaseFolded())
+            if (!c.isSpace())
+                simple += c;
+        if (!simple.isEmpty())
+            ensemble << simple;
+    }
+    ensemble.sort();
+    ensemble.removeDuplicates();
+    return ensemble;
 }
 
-MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& periode)
+void MarquerDatesDouteuses(std::vector<MesureRapport>& mesures, const QDate& aujourdhui)
+{
+    std::vector<MesureRapport*> datees;
+    for (MesureRapport& m : mesures) {
+        m.dateDouteuse = m.date && aujourdhui.isValid() && *m.date > aujourdhui;
+        if (m.date && !m.dateDouteuse)
+            datees.push_back(&m);
+    }
+    if (datees.empty())
+        return;
+    std::stable_sort(datees.begin(), datees.end(),
+                     [](const MesureRapport* a, const MesureRapport* b) { return *a->date < *b->date; });
+    // Runs of dates: [debut, fin) in `datees`.
+    std::vector<std::pair<size_t, size_t>> series;
+    size_t debut = 0;
+    for (size_t k = 1; k <= datees.size(); ++k)
+        if (k == datees.size() || datees[k - 1]->date->daysTo(*datees[k]->date) > EcartDateDouteuseJours) {
+            series.emplace_back(debut, k);
+            debut = k;
+        }
+    size_t principale = 0;
+    for (size_t k = 1; k < series.size(); ++k)
+        if (series[k].second - series[k].first >= series[principale].second - series[principale].first)
+            principale = k;
+    const size_t taille = series[principale].second - series[principale].first;
+    for (const auto& [d, f] : series)
+        if ((f - d) * 4 < taille)
+            for (size_t k = d; k < f; ++k)
+                datees[k]->dateDouteuse = true;
+}
+
+std::vector<const MesureRapport*> OrdreChronologique(const std::vector<MesureRapport>& mesures)
+{
+    std::vector<const MesureRapport*> ordre;
+    for (const MesureRapport& m : mesures)
+        if (m.datee() && m.plausible())
+            ordre.push_back(&m);
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [](const MesureRapport* a, const MesureRapport* b) { return *a->instant() < *b->instant(); });
+    return ordre;
+}
+
+MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& periode, const QDate& aujourdhui)
 {
     MesuresPeriode lues;
     lues.periode = periode;
@@ -73,7 +125,9 @@ MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& 
         // The date is read once: it decides whether the row belongs to the period.
         const QString texteDate = tableau.cellule(TableauMesures::ColDate, ligne).trimmed();
         const std::optional<QDate> date = LireDateMesure(texteDate);
-        if (!periode.inclut(ligne, date))
+        const QString texteHeure = tableau.cellule(TableauMesures::ColHeure, ligne).trimmed();
+        const std::optional<QTime> heure = LireHeureMesure(texteHeure);
+        if (!periode.inclut(ligne, date, heure))
             continue;
         MesureRapport m;
         m.maxima = LireValeurCellule(tableau.cellule(TableauMesures::ColMaxi, ligne));
@@ -85,9 +139,9 @@ MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& 
         }
         m.ligne = ligne;
         m.texteDate = texteDate;
-        m.texteHeure = tableau.cellule(TableauMesures::ColHeure, ligne).trimmed();
+        m.texteHeure = texteHeure;
         m.date = date;
-        m.heure = LireHeureMesure(m.texteHeure);
+        m.heure = heure;
         for (int k = 0; k < TableauMesures::NbProduits; ++k) {
             const QString nom = tableau.cellule(TableauMesures::ColProduit1 + k, ligne).trimmed();
             if (!nom.isEmpty())
@@ -95,5 +149,6 @@ MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& 
         }
         lues.mesures.push_back(std::move(m));
     }
+    MarquerDatesDouteuses(lues.mesures, aujourdhui);
     return lues;
 }

@@ -39,6 +39,9 @@ struct MesureRapport {
     std::optional<int> minima;
     std::optional<int> pulsation;
     QStringList produits; // non-empty product cells, trimmed, in column order
+    // A date far from the period's run of dates, or after the report's day (a clock
+    // gone wrong): listed and counted, but the reading is placed nowhere in time.
+    bool dateDouteuse = false;
 
     bool aDeuxPressions() const { return maxima && minima; }
     bool plausible() const;
@@ -49,6 +52,8 @@ struct MesureRapport {
     // Where the graph places it, in days (Julian day and fraction): its date and
     // time, or noon of a date without a time. None without a readable date.
     std::optional<double> instant() const;
+    // A date the report can place the reading by: readable and not doubtful.
+    bool datee() const { return date && !dateDouteuse; }
 };
 
 struct MesuresPeriode {
@@ -57,10 +62,28 @@ struct MesuresPeriode {
     int nbLignesVides = 0;              // rows of the period without any value
 };
 
-// The readings of the period: its rows holding at least one value.
-MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& periode);
+// The readings of the period: its rows holding at least one value. Their dates are
+// then weighed (MarquerDatesDouteuses); `aujourdhui`, when valid, is the report's day.
+MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& periode,
+                           const QDate& aujourdhui = QDate());
+
+// Doubtful dates. A date after `aujourdhui` (when valid) cannot be a reading's. The
+// other dates are cut into runs wherever more than EcartDateDouteuseJours days hold
+// no reading; the run holding the most readings (the latest of equals) is the
+// period's, and a run holding less than a quarter of its readings is doubtful: a
+// computer's clock reset to 2000 in a 2025 journal, a year typed wrong. Two real
+// series of measurements months apart are both kept.
+inline constexpr int EcartDateDouteuseJours = 180;
+void MarquerDatesDouteuses(std::vector<MesureRapport>& mesures, const QDate& aujourdhui);
+
+// The readings the report places in time, in date and time order: plausible, with a
+// date that is readable and not doubtful (a reading without a time at noon of its day);
+// readings at the same moment in row order. A row of implausible values, left out of
+// every figure, makes no change of treatment either.
+std::vector<const MesureRapport*> OrdreChronologique(const std::vector<MesureRapport>& mesures);
 
 // The value of a Maxima, Minima or Pulsation cell of the journal; none when the cell is not a value.
 std::optional<int> LireValeurCellule(const QString& texte);
-// The names of the products as a set, order, blanks and repeats aside.
+// The names of the products as a set, to compare treatments: order, case, blanks and
+// repeats aside ("amlodipine  5MG" is "Amlodipine 5 mg").
 QStringList EnsembleProduits(QStringList produits);

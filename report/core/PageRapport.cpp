@@ -8,8 +8,10 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QColor Encre(0x1A, 0x1A, 0x1A);
@@ -42,7 +44,7 @@ constexpr double Largeur = LargeurPage - 2 * Marge;
 
 QString Pluriel(int n, const char* singulier, const char* pluriel)
 {
-    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n > 1 ? pluriel : singulier);
+    return Pluriel(n, QString::fromUtf8(singulier), QString::fromUtf8(pluriel));
 }
 
 QString TexteDate(const std::optional<QDate>& date)
@@ -89,9 +91,12 @@ public:
         return m_p.fontMetrics().boundingRect(zone(0, 0, l, HauteurPage).toRect(), Qt::TextWordWrap, s).height() /
                m_parMm;
     }
+    // One line in a cell; a text too long for it ends with "…" inside it.
     void cellule(double x, double y, double l, double h, const QString& s, int drapeaux = Qt::AlignCenter)
     {
-        m_p.drawText(zone(x, y, l, h), drapeaux | Qt::AlignVCenter, s);
+        const QRectF r = zone(x, y, l, h);
+        m_p.drawText(r, drapeaux | Qt::AlignVCenter,
+                     m_p.fontMetrics().elidedText(s, Qt::ElideRight, static_cast<int>(r.width())));
     }
     void fond(double x, double y, double l, double h, const QColor& couleur)
     {
@@ -123,6 +128,34 @@ private:
 
 const char* const NomsSeries[NbSeries] = {"Maxima", "Minima", "Pulsation"};
 
+// A text wrapped in a column of width `l`, cut to `maxLignes` lines of the current
+// font: what does not fit is replaced by "…", after the last whole word that fits.
+QString CouperLignes(const Page& page, double l, const QString& texte, int maxLignes)
+{
+    const double limite = maxLignes * page.hauteurLigne() + 0.1;
+    if (page.hauteurTexte(l, texte) <= limite)
+        return texte;
+    const QString fin = QStringLiteral("…");
+    qsizetype bas = 0;
+    qsizetype haut = texte.size();
+    while (bas < haut) { // the longest prefix that fits with its mark
+        const qsizetype milieu = (bas + haut + 1) / 2;
+        if (page.hauteurTexte(l, texte.left(milieu) + fin) <= limite)
+            bas = milieu;
+        else
+            haut = milieu - 1;
+    }
+    qsizetype coupe = bas;
+    const qsizetype blanc = texte.lastIndexOf(QLatin1Char(' '), bas);
+    if (blanc > bas / 2 && bas < texte.size() && !texte.at(bas).isSpace())
+        coupe = blanc;
+    QString debut = texte.left(coupe);
+    while (!debut.isEmpty() && (debut.back().isSpace() || debut.back() == QLatin1Char(',') ||
+                                debut.back() == QLatin1Char(';')))
+        debut.chop(1);
+    return debut + fin;
+}
+
 QString TexteLigneDate(const QString& date, int ligne)
 {
     return date.isEmpty() ? QStringLiteral("ligne %1, sans date").arg(ligne)
@@ -141,8 +174,18 @@ double DessinerEntete(Page& page, const ContenuRapport& c, double y)
         QStringList parts;
         if (!patient.nom.trimmed().isEmpty())
             parts << patient.nom.trimmed();
-        if (patient.naissance.isValid())
-            parts << QStringLiteral("né(e) le ") + patient.naissance.toString(QStringLiteral("dd/MM/yyyy"));
+        if (patient.naissance.isValid()) {
+            QString naissance = QStringLiteral("né(e) le ") + patient.naissance.toString(QStringLiteral("dd/MM/yyyy"));
+            // The age on the day the report is made.
+            const QDate jour = c.etabli.date();
+            int age = jour.year() - patient.naissance.year();
+            if (jour.month() < patient.naissance.month() ||
+                (jour.month() == patient.naissance.month() && jour.day() < patient.naissance.day()))
+                --age;
+            if (jour.isValid() && age >= 0)
+                naissance += QStringLiteral(" (") + Pluriel(age, "an", "ans") + QLatin1Char(')');
+            parts << naissance;
+        }
         page.police(11, true);
         y += page.texte(Marge, y, Largeur, QStringLiteral("Patient : ") + parts.join(QStringLiteral(", "))) + 0.5;
     }
@@ -185,6 +228,9 @@ double DessinerPeriode(Page& page, const StatistiquesRapport& s, double y)
         nombres += QStringLiteral(", ") + QString::number(s.implausibles.size()) +
                    QStringLiteral(" écartée%1 (valeurs non plausibles)")
                        .arg(s.implausibles.size() > 1 ? QStringLiteral("s") : QString());
+    if (!s.datesDouteuses.empty())
+        nombres += QStringLiteral(", ") + QString::number(s.datesDouteuses.size()) +
+                   QStringLiteral(" à date douteuse (hors du graphe, du protocole et des périodes de traitement)");
     nombres += QStringLiteral(". Valeurs manquantes : Maxima %1, Minima %2, Pulsation %3.")
                    .arg(s.manquantes[0])
                    .arg(s.manquantes[1])
@@ -201,12 +247,13 @@ double DessinerVerdict(Page& page, const ContenuRapport& c, double y)
 {
     const StatistiquesRapport& s = c.statistiques;
     const Jugement& j = s.jugement;
-    const QString depuis = s.changements.isEmpty() ? QString() : s.changements.back().date;
-    const QString verdict = TexteVerdict(j, Seuils(s.norme), s.traite, depuis);
+    const QString verdict = TexteVerdict(s);
     const QString confiance = TexteConfiance(j);
-    const QColor fond = j.verdict == VerdictDomicile::AuDessusSeuil ? FondAuDessus
-                        : j.verdict == VerdictDomicile::SousSeuil   ? FondSous
-                                                                    : FondInsuffisant;
+    // Too few readings to conclude: a neutral box, whatever the mean.
+    const VerdictDomicile teinte = j.tropPeu() ? VerdictDomicile::Insuffisant : j.verdict;
+    const QColor fond = teinte == VerdictDomicile::AuDessusSeuil ? FondAuDessus
+                        : teinte == VerdictDomicile::SousSeuil   ? FondSous
+                                                                 : FondInsuffisant;
     page.police(10, true);
     double h = page.hauteurTexte(Largeur - 6, verdict) + 3;
     page.police(9, false, Encre, true);
@@ -214,9 +261,9 @@ double DessinerVerdict(Page& page, const ContenuRapport& c, double y)
         h += page.hauteurTexte(Largeur - 6, confiance) + 0.8;
     page.fond(Marge, y, Largeur, h, fond);
     page.fond(Marge, y, 1.2, h,
-              j.verdict == VerdictDomicile::AuDessusSeuil ? Rouge
-              : j.verdict == VerdictDomicile::SousSeuil   ? Vert
-                                                          : Gris);
+              teinte == VerdictDomicile::AuDessusSeuil ? Rouge
+              : teinte == VerdictDomicile::SousSeuil   ? Vert
+                                                       : Gris);
     page.police(10, true);
     double yt = y + 1.5 + page.texte(Marge + 4, y + 1.5, Largeur - 6, verdict);
     if (!confiance.isEmpty()) {
@@ -259,7 +306,11 @@ double DessinerTableauValeurs(Page& page, const StatistiquesRapport& s, double y
         page.police(9, true);
         page.cellule(Marge + 1.5, y, LargeurTitre, HauteurLigne, QString::fromUtf8(unites[serie - 1]), Qt::AlignLeft);
         for (int g = 0; g < NbGroupes; ++g) {
-            const Resume& r = s.resume(static_cast<Groupe>(g), serie);
+            // The pressures of the readings holding both, so that their means go together.
+            const ResumeGroupe& groupe = s.groupe(static_cast<Groupe>(g));
+            const Resume& r = serie == SerieMaxi   ? groupe.maximaPaires
+                              : serie == SerieMini ? groupe.minimaPaires
+                                                   : groupe.serie(serie);
             const QString textes[4] = {QString::number(r.n), TexteMoyenneEcart(r),
                                        r.n > 0 ? QString::number(r.min) : QStringLiteral("–"),
                                        r.n > 0 ? QString::number(r.max) : QStringLiteral("–")};
@@ -286,11 +337,35 @@ double DessinerTableauValeurs(Page& page, const StatistiquesRapport& s, double y
                        .arg(seuils.seuilMinima());
     if (e.maximaPaires.n > 0)
         note +=
-            QStringLiteral("Sur les %1 mesures portant les deux pressions : moyenne %2 / %3 mmHg, pression "
+            QStringLiteral("Sur %1 portant les deux pressions : moyenne %2 / %3 mmHg, pression "
                            "pulsée moyenne %4 mmHg.")
-                .arg(e.maximaPaires.n)
+                .arg(Pluriel(e.maximaPaires.n, "mesure", "mesures"))
                 .arg(TexteDixiemes(e.maximaPaires.moyenneDixiemes()), TexteDixiemes(e.minimaPaires.moyenneDixiemes()),
                      TexteDixiemes(e.pressionPulsee.moyenneDixiemes()));
+    const ResumeGroupe& matin = s.groupe(Groupe::Matin);
+    const ResumeGroupe& soir = s.groupe(Groupe::Soir);
+    if (matin.maximaPaires.n > 0 && soir.maximaPaires.n > 0) {
+        const auto ecart = [](const Resume& a, const Resume& b) -> QString {
+            const int d = a.moyenneDixiemes() - b.moyenneDixiemes();
+            return (d > 0 ? QStringLiteral("+") : d < 0 ? QStringLiteral("−") : QString()) +
+                   TexteDixiemes(d < 0 ? -d : d);
+        };
+        note += QStringLiteral(" Écart des moyennes matin – soir : %1 / %2 mmHg.")
+                    .arg(ecart(matin.maximaPaires, soir.maximaPaires), ecart(matin.minimaPaires, soir.minimaPaires));
+    }
+    // Readings holding one pressure only: their mean apart, marked as such.
+    const auto seule = [&](int serie, const Resume& paires, const char* nom) {
+        const Resume& tout = e.serie(serie);
+        Resume r;
+        r.n = tout.n - paires.n;
+        r.somme = tout.somme - paires.somme;
+        if (r.n > 0)
+            note += QStringLiteral(" %1 de %2 seule, hors du tableau : moyenne %3 mmHg.")
+                        .arg(Pluriel(r.n, "mesure", "mesures"), QString::fromUtf8(nom),
+                             TexteDixiemes(r.moyenneDixiemes()));
+    };
+    seule(SerieMaxi, e.maximaPaires, "Maxima");
+    seule(SerieMini, e.minimaPaires, "Minima");
     y += 0.8;
     y += page.texte(Marge, y, Largeur, note);
     return y + 3;
@@ -340,7 +415,7 @@ double DessinerClasses(Page& page, const StatistiquesRapport& s, double x, doubl
             .arg(seuils.seuilMaxima())
             .arg(seuils.seuilMinima())
             .arg(s.nbSystoliqueIsolee),
-        QStringLiteral("Pression basse (Maxima < %1) : %2").arg(MaximaBasse).arg(s.nbBasse),
+        QStringLiteral("Pression basse (Maxima < %1 ou Minima < %2) : %3").arg(MaximaBasse).arg(MinimaBasse).arg(s.nbBasse),
         QStringLiteral("Pouls < %1 : %2 ; pouls > %3 : %4")
             .arg(PoulsLent)
             .arg(s.nbPoulsLent)
@@ -370,28 +445,32 @@ double DessinerProtocole(Page& page, const StatistiquesRapport& s, double x, dou
     QStringList lignes;
     lignes << QStringLiteral("Jours de mesure : %1").arg(p.nbJours)
            << QStringLiteral("Jours avec au moins 2 mesures le matin et 2 le soir : %1").arg(p.nbJoursComplets);
+    const QString serie = p.premierJour ? QStringLiteral("du ") + TexteDate(p.premierJour) + QStringLiteral(" au ") +
+                                              TexteDate(p.dernierJour)
+                                        : QString();
     if (p.respecte())
-        lignes << QStringLiteral("Protocole de 7 jours : respecté (premier jour écarté : %1 jours, %2 mesures)")
-                      .arg(p.joursRetenus)
-                      .arg(p.mesuresRetenues)
+        lignes << QStringLiteral("Protocole ") + serie +
+                      QStringLiteral(" : respecté (premier jour écarté : %1, %2)")
+                          .arg(Pluriel(p.joursRetenus, "jour", "jours"), Pluriel(p.mesuresRetenues, "mesure", "mesures"))
                << QStringLiteral("Moyenne du protocole : %1 / %2 mmHg")
                       .arg(TexteDixiemes(p.maxima.moyenneDixiemes()), TexteDixiemes(p.minima.moyenneDixiemes()));
+    else if (p.premierJour)
+        lignes << QStringLiteral("Protocole de 7 jours : non respecté (dernière série ") + serie +
+                      QStringLiteral(", premier jour écarté : %1 avec matin et soir, %2 ; il en faut au moins %3 et %4)")
+                          .arg(Pluriel(p.joursMatinEtSoirRetenus, "jour", "jours"),
+                               Pluriel(p.mesuresRetenues, "mesure", "mesures"))
+                          .arg(ProtocoleJoursMin)
+                          .arg(ProtocoleMesuresMin);
     else
-        lignes << QStringLiteral("Protocole de 7 jours : non respecté (premier jour écarté : %1 jour%2, %3 mesure%4 ; "
-                                 "il en faut au moins %5 et %6)")
-                      .arg(p.joursRetenus)
-                      .arg(p.joursRetenus > 1 ? QStringLiteral("s") : QString())
-                      .arg(p.mesuresRetenues)
-                      .arg(p.mesuresRetenues > 1 ? QStringLiteral("s") : QString())
-                      .arg(ProtocoleJoursMin)
-                      .arg(ProtocoleMesuresMin);
+        lignes << QStringLiteral("Protocole de 7 jours : non respecté (aucun jour avec des mesures le matin et le soir)");
     for (const QString& t : lignes)
         y += page.texte(x, y, l, t) + 0.4;
     y += 1;
     page.police(7.5, false, Gris, true);
     y += page.texte(x, y, l,
-                    QStringLiteral("Au domicile : 2 mesures le matin et 2 le soir pendant 7 jours ; la moyenne écarte "
-                                   "le premier jour. ") +
+                    QStringLiteral("Au domicile : 2 mesures le matin et 2 le soir pendant 7 jours ; le protocole est "
+                                   "la dernière série de jours consécutifs avec des mesures le matin et le soir (7 au "
+                                   "plus), sa moyenne écarte le premier jour. ") +
                         QString::fromUtf8(Seuils(s.norme).note));
     return y - haut;
 }
@@ -425,7 +504,12 @@ double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double haut
     page.police(9, true);
     yc += page.texte(x, yc, l, QStringLiteral("Tendance")) + 0.2;
     page.police(7.5, false, Gris);
-    yc += page.texte(x, yc, l, QStringLiteral("moindres carrés sur les mesures, de la première à la dernière")) + 0.8;
+    const QString base =
+        g.debutTendance
+            ? QStringLiteral("moindres carrés sur les mesures du traitement actuel, depuis le ") +
+                  QDate::fromJulianDay(static_cast<qint64>(std::floor(*g.debutTendance))).toString(QStringLiteral("dd/MM/yyyy"))
+            : QStringLiteral("moindres carrés sur les mesures, de la première à la dernière");
+    yc += page.texte(x, yc, l, base) + 0.8;
     const char* const unites[NbSeries] = {"mmHg", "mmHg", "/min"};
     for (int serie = SerieMaxi; serie <= SeriePulse; ++serie) {
         const CourbeGraphe& courbe = g.courbes[static_cast<size_t>(serie - 1)];
@@ -444,7 +528,7 @@ double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double haut
     QString legende = QStringLiteral("Un point par mesure à sa date et son heure ; les mesures à plus de 2 jours "
                                      "d'écart ne sont pas reliées. Tirets : seuils ") +
                       NomNorme(s.norme) +
-                      QStringLiteral(" à domicile (%1 Maxima, %2 Minima) ; pointillés : bases des classes plus basses. "
+                      QStringLiteral(" à domicile (%1 Maxima, %2 Minima) ; pointillés : bases des autres classes. "
                                      "Trait plein foncé : tendance.")
                           .arg(g.seuilMaxima)
                           .arg(g.seuilMinima);
@@ -454,11 +538,31 @@ double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double haut
         legende += QStringLiteral(" « – » : pas de tendance sur moins de %1 jours de mesures.")
                        .arg(static_cast<int>(JoursMinTendance));
     if (g.nbSansDate > 0)
-        legende += QStringLiteral(" %1 mesure%2 sans date lisible hors du graphe.")
-                       .arg(g.nbSansDate)
-                       .arg(g.nbSansDate > 1 ? QStringLiteral("s") : QString());
+        legende += QStringLiteral(" %1 sans date lisible hors du graphe.").arg(Pluriel(g.nbSansDate, "mesure", "mesures"));
+    if (g.nbDatesDouteuses > 0)
+        legende += QStringLiteral(" %1 à date douteuse hors du graphe.")
+                       .arg(Pluriel(g.nbDatesDouteuses, "mesure", "mesures"));
     yc += page.texte(x, yc, l, legende);
     return std::max(y + hauteur, yc) - haut + 3;
+}
+
+QString TexteValeurs(const MesureRapport& m)
+{
+    const auto v = [](const std::optional<int>& x) { return x ? QString::number(*x) : QStringLiteral("–"); };
+    return TexteLigneDate(m.texteDate, m.ligne) + QStringLiteral(" : ") + v(m.maxima) + QLatin1Char('/') +
+           v(m.minima) + QLatin1Char('/') + v(m.pulsation);
+}
+
+// "ligne 3, 05/03/2024 : 80/120/70 ; …", the first few of a list of readings.
+QString ListeMesures(const std::vector<MesureRapport>& mesures)
+{
+    constexpr size_t Montrees = 6;
+    QStringList liste;
+    for (size_t k = 0; k < std::min(Montrees, mesures.size()); ++k)
+        liste << TexteValeurs(mesures[k]);
+    if (mesures.size() > Montrees)
+        liste << QStringLiteral("… et %1").arg(Pluriel(static_cast<int>(mesures.size() - Montrees), "autre", "autres"));
+    return liste.join(QStringLiteral(" ; ")) + QLatin1Char('.');
 }
 
 double DessinerPlausibilite(Page& page, const StatistiquesRapport& s, double y)
@@ -474,26 +578,24 @@ double DessinerPlausibilite(Page& page, const StatistiquesRapport& s, double y)
                                 .arg(PulsationPlausibleMax);
     if (s.implausibles.empty()) {
         page.police(8.5, false, Gris);
-        return page.texte(Marge, y, Largeur,
-                          QStringLiteral("Valeurs plausibles : toutes (") + limites + QStringLiteral(").")) +
-               2;
+        y += page.texte(Marge, y, Largeur, QStringLiteral("Valeurs plausibles : toutes (") + limites +
+                                                QStringLiteral(")."));
+    } else {
+        page.police(8.5, true, Rouge);
+        const int n = static_cast<int>(s.implausibles.size());
+        const QString titre = Pluriel(n, "mesure écartée", "mesures écartées") +
+                              QStringLiteral(" de tous les chiffres (hors de : ") + limites + QStringLiteral(") : ");
+        y += page.texte(Marge, y, Largeur, CouperLignes(page, Largeur, titre + ListeMesures(s.implausibles), 2));
     }
-    constexpr size_t Montrees = 6;
-    QStringList liste;
-    for (size_t k = 0; k < std::min(Montrees, s.implausibles.size()); ++k) {
-        const MesureRapport& m = s.implausibles[k];
-        const auto v = [](const std::optional<int>& x) { return x ? QString::number(*x) : QStringLiteral("–"); };
-        liste << TexteLigneDate(m.texteDate, m.ligne) + QStringLiteral(" : ") + v(m.maxima) + QLatin1Char('/') +
-                     v(m.minima) + QLatin1Char('/') + v(m.pulsation);
+    if (!s.datesDouteuses.empty()) {
+        page.police(8.5, true, Rouge);
+        const int n = static_cast<int>(s.datesDouteuses.size());
+        const QString titre =
+            Pluriel(n, "mesure", "mesures") +
+            QStringLiteral(" à date douteuse (loin des autres dates de la période, ou après le jour du rapport), "
+                           "hors du graphe, du protocole, des tendances et des périodes de traitement : ");
+        y += 0.8 + page.texte(Marge, y + 0.8, Largeur, CouperLignes(page, Largeur, titre + ListeMesures(s.datesDouteuses), 2));
     }
-    if (s.implausibles.size() > Montrees)
-        liste << QStringLiteral("… et %1 autres").arg(s.implausibles.size() - Montrees);
-    page.police(8.5, true, Rouge);
-    const QString titre = QStringLiteral("%1 mesure%2 écartée%2 de tous les chiffres (hors de : ")
-                              .arg(s.implausibles.size())
-                              .arg(s.implausibles.size() > 1 ? QStringLiteral("s") : QString()) +
-                          limites + QStringLiteral(") : ");
-    y += page.texte(Marge, y, Largeur, titre + liste.join(QStringLiteral(" ; ")) + QLatin1Char('.'));
     return y - haut + 2;
 }
 
@@ -507,7 +609,7 @@ QString TexteMesureProduits(Page& page, double l, const QString& date, int numer
     QString texte = quand + QStringLiteral(" : ") + TexteProduits(produits);
     for (qsizetype k = produits.size() - 1; k >= 1 && page.hauteurTexte(l, texte) > limite; --k)
         texte = quand + QStringLiteral(" : ") + produits.mid(0, k).join(QStringLiteral(", ")) +
-                QStringLiteral(" … et %1 autres").arg(produits.size() - k);
+                QStringLiteral(" … et ") + Pluriel(static_cast<int>(produits.size() - k), "autre", "autres");
     return texte;
 }
 
@@ -528,66 +630,71 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
         page.police(8.5, false, discret ? Gris : Encre, discret);
         y += page.texte(Marge + LargeurTitre, y, LargeurListe, texte) + 0.2;
     };
-    if (!s.changements.isEmpty()) {
-        // Before and since the last change, side by side.
-        const SeuilsNorme& seuils = Seuils(s.norme);
-        const QString date = s.changements.back().date;
-        constexpr double Moitie = (Largeur - 4) / 2;
-        const auto bloc = [&](double x, const QString& titre, const ResumeGroupe& g) {
-            page.police(8.5, true);
-            double h = page.texte(x + 1.5, y + 0.8, Moitie - 3, titre);
-            page.police(8.5);
-            if (g.maximaPaires.n == 0) {
-                h += page.texte(x + 1.5, y + 0.8 + h, Moitie - 3,
-                                QStringLiteral("aucune mesure portant les deux pressions"));
-                return h;
-            }
-            const QString t =
-                QStringLiteral("%1 mesure%2 ; moyenne %3 / %4 mmHg ; pouls %5\u00A0/min ; à %6 ou plus : %7")
-                    .arg(g.maximaPaires.n)
-                    .arg(g.maximaPaires.n > 1 ? QStringLiteral("s") : QString())
-                    .arg(TexteMoyenneEcart(g.maximaPaires), TexteMoyenneEcart(g.minimaPaires),
-                         TexteMoyenneEcart(g.serie(SeriePulse)), TexteSeuil(seuils),
-                         TextePourcentage(g.nbAuSeuil, g.maximaPaires.n));
-            h += page.texte(x + 1.5, y + 0.8 + h, Moitie - 3, t);
-            return h;
-        };
+    // Two lines for the first and last readings and the current treatment when the page
+    // holds them, else one.
+    page.police(8.5);
+    const double hLigne = page.hauteurLigne() + 0.2;
+    const int lignesMax = y + 6 * hLigne + (s.periodesTraitement.size() > 1 ? hLigne : 0.0) <= bas ? 2 : 1;
+    const auto mesure = [&](const QString& date, int numero, const QStringList& produits) {
         page.police(8.5);
-        const double h1 = bloc(Marge, QStringLiteral("Avant le changement du ") + date, s.avantChangement);
-        const double h2 =
-            bloc(Marge + Moitie + 4, QStringLiteral("Depuis le changement du ") + date, s.depuisChangement);
-        const double h = std::max(h1, h2) + 1.6;
-        page.cadre(Marge, y, Moitie, h, Filet);
-        page.cadre(Marge + Moitie + 4, y, Moitie, h, Filet);
-        y += h + 1.2;
-    }
-    ligne(QStringLiteral("Première mesure"),
-          TexteMesureProduits(page, LargeurListe, s.datePremiere, s.lignePremiere, s.produitsPremiere, 2));
-    ligne(QStringLiteral("Dernière mesure"),
-          TexteMesureProduits(page, LargeurListe, s.dateDerniere, s.ligneDerniere, s.produitsDerniere, 2));
-    if (s.changements.isEmpty()) {
+        return CouperLignes(page, LargeurListe, TexteMesureProduits(page, LargeurListe, date, numero, produits, lignesMax),
+                            lignesMax);
+    };
+    ligne(QStringLiteral("Première mesure"), mesure(s.datePremiere, s.lignePremiere, s.produitsPremiere));
+    ligne(QStringLiteral("Dernière mesure"), mesure(s.dateDerniere, s.ligneDerniere, s.produitsDerniere));
+    const std::vector<PeriodeTraitement>& periodes = s.periodesTraitement;
+    if (periodes.size() < 2) {
         ligne(QString(), QStringLiteral("La liste des produits ne change pas dans la période."), true);
         return y - haut;
     }
-    // As many changes as the page holds, keeping a line to say how many are left out.
+    // Each treatment period on its line, the current one in full: as many of the most
+    // recent as the page holds, keeping a line to say how many older ones are left out.
+    const SeuilsNorme& seuils = Seuils(s.norme);
+    // The figures first, then the products: on a line too short it is the names that end in "…".
+    const auto texte = [&](const PeriodeTraitement& p) -> QString {
+        const ResumeGroupe& r = p.resume;
+        QString t = QStringLiteral("du ") + TexteDate(p.debut) + QStringLiteral(" au ") + TexteDate(p.fin) +
+                    QStringLiteral(" : ");
+        if (r.maximaPaires.n == 0)
+            t += Pluriel(p.nbMesures, "mesure", "mesures") + QStringLiteral(", aucune portant les deux pressions");
+        else
+            t += Pluriel(r.maximaPaires.n, "mesure", "mesures") + QStringLiteral(" ; ") +
+                 TexteMoyenneEcart(r.maximaPaires) + QStringLiteral(" / ") + TexteMoyenneEcart(r.minimaPaires) +
+                 QStringLiteral(" mmHg ; %1 à %2 ou plus")
+                     .arg(TextePourcentage(r.nbAuSeuil, r.maximaPaires.n), TexteSeuil(seuils));
+        return t + QStringLiteral(" ; ") +
+               (p.produits.isEmpty() ? QStringLiteral("sans traitement") : TexteProduits(p.produits));
+    };
+    page.police(8.5, true);
+    const QString actuelle = CouperLignes(page, LargeurListe, texte(periodes.back()), lignesMax);
+    const double hActuelle = page.hauteurTexte(LargeurListe, actuelle) + 0.2;
     page.police(8.5);
-    const double hauteurLigne = page.hauteurLigne() + 0.2;
-    for (qsizetype k = 0; k < s.changements.size(); ++k) {
-        const QString titre = k == 0 ? QStringLiteral("Changements (%1)").arg(s.changements.size()) : QString();
-        const ChangementProduits& ch = s.changements[k];
-        page.police(8.5);
-        const QString texte = TexteMesureProduits(page, LargeurListe, ch.date, ch.ligne, ch.produits, 2);
-        const bool dernier = k == s.changements.size() - 1;
-        if (y + page.hauteurTexte(LargeurListe, texte) + (dernier ? 0.0 : hauteurLigne) > bas) {
-            const qsizetype restants = s.changements.size() - k;
-            ligne(titre,
-                  k == 0 ? QStringLiteral("trop nombreux pour cette page, à lire dans le journal.")
-                         : QStringLiteral("… et %1 autres changements, à lire dans le journal.").arg(restants),
-                  true);
-            break;
-        }
-        ligne(titre, texte);
-    }
+    const int anciennes = static_cast<int>(periodes.size()) - 1;
+    int montrees = anciennes;
+    while (montrees > 0 && y + hActuelle + (montrees + (montrees < anciennes ? 1 : 0)) * hLigne > bas)
+        --montrees;
+    const QString titre = QStringLiteral("Périodes (%1)").arg(periodes.size());
+    bool premiere = true;
+    const auto unique = [&](const QString& t, bool discret) {
+        page.police(8.5, true);
+        page.texte(Marge, y, LargeurTitre, premiere ? titre : QString());
+        premiere = false;
+        page.police(8.5, false, discret ? Gris : Encre, discret);
+        page.cellule(Marge + LargeurTitre, y, LargeurListe, hLigne - 0.2,
+                     page.peintre().fontMetrics().elidedText(t, Qt::ElideRight,
+                                                             static_cast<int>(page.mm(LargeurListe))),
+                     Qt::AlignLeft);
+        y += hLigne;
+    };
+    if (montrees < anciennes)
+        unique(QStringLiteral("… et %1, à lire dans le journal")
+                   .arg(Pluriel(anciennes - montrees, "période plus ancienne", "périodes plus anciennes")),
+               true);
+    for (int k = anciennes - montrees; k < anciennes; ++k)
+        unique(texte(periodes[static_cast<size_t>(k)]), false);
+    page.police(8.5, true);
+    page.texte(Marge, y, LargeurTitre, premiere ? titre + QStringLiteral(", actuelle") : QStringLiteral("Actuelle"));
+    y += page.texte(Marge + LargeurTitre, y, LargeurListe, actuelle) + 0.2;
     return y - haut;
 }
 
@@ -648,8 +755,9 @@ void DessinerPageListe(QPainter& peintre, const ContenuRapport& contenu, int num
     y += page.texte(Marge, y, Largeur, QStringLiteral("Liste des mesures de la période")) + 0.5;
     page.police(8, false, Gris);
     QString sous = QStringLiteral("Toutes les lignes de la période qui portent une valeur, dans l'ordre du journal. "
-                                  "« ▶ » : la liste des produits change à cette mesure ; « écartée » : valeur non "
-                                  "plausible, hors des chiffres.");
+                                  "« ▶ » : première mesure d'une période de traitement (dans l'ordre des dates) ; "
+                                  "« écartée » : valeur non plausible, hors des chiffres ; « date douteuse » : hors "
+                                  "du graphe, du protocole et des périodes de traitement.");
     if (!contenu.options.patient.nom.trimmed().isEmpty())
         sous = contenu.options.patient.nom.trimmed() + QStringLiteral(". ") + sous;
     y += page.texte(Marge, y, Largeur, sous) + 1.5;
@@ -677,16 +785,19 @@ void DessinerPageListe(QPainter& peintre, const ContenuRapport& contenu, int num
     const std::vector<MesureRapport>& mesures = contenu.mesures.mesures;
     const size_t debut = static_cast<size_t>(numero) * MesuresParPageListe;
     const size_t fin = std::min(mesures.size(), debut + MesuresParPageListe);
-    // The products of the reading before this page's first, to mark a change on it.
-    QStringList avant = debut > 0 ? mesures[debut - 1].produits : QStringList();
+    // The first readings of the treatment periods (in date and time order), marked.
+    QSet<int> changements;
+    for (const ChangementProduits& ch : contenu.statistiques.changements)
+        changements.insert(ch.ligne);
     for (size_t k = debut; k < fin; ++k) {
         const MesureRapport& m = mesures[k];
         const auto v = [](const std::optional<int>& x) { return x ? QString::number(*x) : QString(); };
         QString produits;
-        const bool change = k > 0 && EnsembleProduits(m.produits) != EnsembleProduits(avant);
+        const bool change = changements.contains(m.ligne);
         if (k == 0 || change)
             produits = (change ? QStringLiteral("▶ ") : QString()) + TexteProduits(m.produits);
-        avant = m.produits;
+        if (m.dateDouteuse)
+            produits = QStringLiteral("date douteuse") + (produits.isEmpty() ? QString() : QStringLiteral(" ; ") + produits);
         if (!m.plausible())
             produits = QStringLiteral("écartée") + (produits.isEmpty() ? QString() : QStringLiteral(" ; ") + produits);
         if (k % 2 == 1)

@@ -2,11 +2,11 @@
 
 #include "platform/core/Arrondi.h"
 
-#include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 void Resume::ajouter(int valeur)
 {
@@ -66,38 +66,99 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
     struct Compte {
         int matin = 0;
         int soir = 0;
+        int matinPaires = 0;
+        int soirPaires = 0;
+        std::vector<std::pair<int, int>> protocole; // morning and evening readings holding both pressures
+        bool matinEtSoir() const { return matinPaires > 0 && soirPaires > 0; }
     };
-    QHash<qint64, Compte> jours;
+    std::map<qint64, Compte> jours;
     for (const MesureRapport* m : mesures) {
-        const std::optional<QDate> jour = m->jourMesure();
-        if (!jour)
+        if (!m->datee())
             continue;
-        Compte& c = jours[jour->toJulianDay()];
-        if (m->moment() == Moment::Matin)
-            ++c.matin;
-        else if (m->moment() == Moment::Soir)
-            ++c.soir;
-        if (!p.premierJour || *jour < *p.premierJour)
-            p.premierJour = jour;
+        Compte& c = jours[m->jourMesure()->toJulianDay()];
+        const Moment moment = m->moment();
+        if (moment != Moment::Matin && moment != Moment::Soir)
+            continue;
+        (moment == Moment::Matin ? c.matin : c.soir) += 1;
+        if (m->aDeuxPressions()) {
+            (moment == Moment::Matin ? c.matinPaires : c.soirPaires) += 1;
+            c.protocole.emplace_back(*m->maxima, *m->minima);
+        }
     }
     p.nbJours = static_cast<int>(jours.size());
-    for (const Compte& c : jours)
+    for (const auto& [jour, c] : jours)
         if (c.matin >= 2 && c.soir >= 2)
             ++p.nbJoursComplets;
 
-    QSet<qint64> retenus;
-    for (const MesureRapport* m : mesures) {
-        const std::optional<QDate> jour = m->jourMesure();
-        if (!jour || *jour == *p.premierJour || !m->aDeuxPressions())
+    // Series: runs of consecutive days holding a morning or an evening reading,
+    // cut down to run from a day holding both to a day holding both.
+    std::vector<std::pair<qint64, qint64>> series; // first and last day
+    std::optional<qint64> debut;                  // of the run under way: its first day holding both
+    std::optional<qint64> fin;                    // its last day holding both
+    std::optional<qint64> veille;                 // the last day of the run under way
+    const auto clore = [&] {
+        if (debut)
+            series.emplace_back(*debut, *fin);
+        debut.reset();
+        fin.reset();
+    };
+    for (const auto& [jour, c] : jours) {
+        if (c.protocole.empty())
             continue;
-        retenus.insert(jour->toJulianDay());
-        ++p.mesuresRetenues;
-        p.maxima.ajouter(*m->maxima);
-        p.minima.ajouter(*m->minima);
+        if (!veille || *veille != jour - 1)
+            clore();
+        veille = jour;
+        if (c.matinEtSoir()) {
+            if (!debut)
+                debut = jour;
+            fin = jour;
+        }
     }
-    p.joursRetenus = static_cast<int>(retenus.size());
-    return p;
+    clore();
+
+    // The 7 days at most of a series ending on `dernier`, the first left out of the figures.
+    const auto evaluer = [&](qint64 premier, qint64 dernier) {
+        Protocole serie;
+        serie.nbJours = p.nbJours;
+        serie.nbJoursComplets = p.nbJoursComplets;
+        premier = std::max(premier, dernier - (ProtocoleJoursMax - 1));
+        serie.premierJour = QDate::fromJulianDay(premier);
+        serie.dernierJour = QDate::fromJulianDay(dernier);
+        for (qint64 jour = premier + 1; jour <= dernier; ++jour) {
+            const auto it = jours.find(jour);
+            if (it == jours.end() || it->second.protocole.empty())
+                continue;
+            ++serie.joursRetenus;
+            serie.joursMatinEtSoirRetenus += it->second.matinEtSoir() ? 1 : 0;
+            for (const auto& [maxima, minima] : it->second.protocole) {
+                ++serie.mesuresRetenues;
+                serie.maxima.ajouter(maxima);
+                serie.minima.ajouter(minima);
+            }
+        }
+        return serie;
+    };
+    // The last 7 days of the most recent series that meets the protocol. Not a week
+    // picked further back within a series: that would be whichever week happened to
+    // miss no reading, not the patient's latest.
+    for (auto it = series.rbegin(); it != series.rend(); ++it) {
+        const Protocole serie = evaluer(it->first, it->second);
+        if (serie.respecte())
+            return serie;
+    }
+    return series.empty() ? p : evaluer(series.back().first, series.back().second);
 }
+
+namespace {
+int JoursDeMesure(const std::vector<const MesureRapport*>& mesures)
+{
+    std::set<qint64> jours;
+    for (const MesureRapport* m : mesures)
+        if (m->datee() && m->aDeuxPressions())
+            jours.insert(m->jourMesure()->toJulianDay());
+    return static_cast<int>(jours.size());
+}
+} // namespace
 
 Jugement Juger(const std::vector<const MesureRapport*>& mesures, const SeuilsNorme& seuils)
 {
@@ -110,6 +171,7 @@ Jugement Juger(const std::vector<const MesureRapport*>& mesures, const SeuilsNor
             minima.ajouter(*m->minima);
         }
     j.nbPaires = maxima.n;
+    j.nbJoursPaires = JoursDeMesure(mesures);
     j.protocole = EvaluerProtocole(mesures);
     j.peuDeMesures = j.nbPaires < ProtocoleMesuresMin;
     j.protocoleNonRespecte = !j.protocole.respecte();
@@ -118,10 +180,44 @@ Jugement Juger(const std::vector<const MesureRapport*>& mesures, const SeuilsNor
     j.surProtocole = j.protocole.respecte();
     j.moyenneMaxima = (j.surProtocole ? j.protocole.maxima : maxima).moyenneDixiemes();
     j.moyenneMinima = (j.surProtocole ? j.protocole.minima : minima).moyenneDixiemes();
+    j.classe = ClasserMoyenne(seuils, j.moyenneMaxima, j.moyenneMinima);
     j.verdict = j.moyenneMaxima >= seuils.seuilMaxima() * 10 || j.moyenneMinima >= seuils.seuilMinima() * 10
                     ? VerdictDomicile::AuDessusSeuil
                     : VerdictDomicile::SousSeuil;
     return j;
+}
+
+std::vector<TronconTraitement> DecouperTraitements(const std::vector<const MesureRapport*>& chronologie)
+{
+    const size_t n = chronologie.size();
+    std::vector<QStringList> ensembles(n);
+    for (size_t k = 0; k < n; ++k)
+        ensembles[k] = EnsembleProduits(chronologie[k]->produits);
+    // Readings without products take the treatment before them when it is also the one
+    // after them (the products were not copied on those rows), or when that treatment
+    // was noted on a single reading (products noted only when they change).
+    for (size_t k = 0; k < n;) {
+        if (!ensembles[k].isEmpty()) {
+            ++k;
+            continue;
+        }
+        size_t fin = k;
+        while (fin < n && ensembles[fin].isEmpty())
+            ++fin;
+        const bool memeApres = k > 0 && fin < n && ensembles[k - 1] == ensembles[fin];
+        const bool noteUneFois = k > 0 && (k == 1 || ensembles[k - 2] != ensembles[k - 1]);
+        if (memeApres || noteUneFois)
+            for (size_t i = k; i < fin; ++i)
+                ensembles[i] = ensembles[k - 1];
+        k = fin;
+    }
+    std::vector<TronconTraitement> troncons;
+    for (size_t k = 0; k < n; ++k)
+        if (k == 0 || ensembles[k] != ensembles[k - 1])
+            troncons.push_back({k, k + 1});
+        else
+            troncons.back().fin = k + 1;
+    return troncons;
 }
 
 namespace {
@@ -143,30 +239,68 @@ void CompterMoment(StatistiquesRapport& s, Moment moment)
     }
 }
 
-void SuivreProduits(StatistiquesRapport& s, const MesureRapport& m)
-{
-    if (!m.produits.isEmpty())
-        s.traite = true;
-    if (s.lignePremiere == 0) {
-        s.lignePremiere = m.ligne;
-        s.datePremiere = m.texteDate;
-        s.produitsPremiere = m.produits;
-    } else if (EnsembleProduits(m.produits) != EnsembleProduits(s.produitsDerniere)) {
-        s.changements.append({m.ligne, m.texteDate, m.produits});
-    }
-    s.ligneDerniere = m.ligne;
-    s.dateDerniere = m.texteDate;
-    s.produitsDerniere = m.produits;
-}
-
 void SuivreDate(StatistiquesRapport& s, const MesureRapport& m)
 {
-    if (!m.date)
+    if (!m.datee())
         return;
-    if (!s.premiereDate || *m.date < *s.premiereDate)
-        s.premiereDate = m.date;
-    if (!s.derniereDate || *m.date > *s.derniereDate)
-        s.derniereDate = m.date;
+    // Days of measurement: a reading at 00:30 closes the evening before.
+    const QDate jour = *m.jourMesure();
+    if (!s.premiereDate || jour < *s.premiereDate)
+        s.premiereDate = jour;
+    if (!s.derniereDate || jour > *s.derniereDate)
+        s.derniereDate = jour;
+}
+
+// The first and last readings, the treatment periods and the changes between them.
+void SuivreTraitements(StatistiquesRapport& s, const MesuresPeriode& lues,
+                       const std::vector<const MesureRapport*>& chronologie, const SeuilsNorme& seuils)
+{
+    const MesureRapport* premiere = chronologie.empty() ? nullptr : chronologie.front();
+    const MesureRapport* derniere = chronologie.empty() ? nullptr : chronologie.back();
+    if (!premiere && !lues.mesures.empty()) {
+        premiere = &lues.mesures.front();
+        derniere = &lues.mesures.back();
+    }
+    if (premiere) {
+        s.lignePremiere = premiere->ligne;
+        s.datePremiere = premiere->texteDate;
+        s.produitsPremiere = premiere->produits;
+        s.ligneDerniere = derniere->ligne;
+        s.dateDerniere = derniere->texteDate;
+        s.produitsDerniere = derniere->produits;
+    }
+    bool avecProduits = false;
+    for (const TronconTraitement& t : DecouperTraitements(chronologie)) {
+        PeriodeTraitement p;
+        const MesureRapport& m = *chronologie[t.debut];
+        p.debut = *m.date;
+        p.fin = *chronologie[t.fin - 1]->date;
+        p.lignePremiere = m.ligne;
+        p.dateDebut = m.texteDate;
+        p.nbMesures = static_cast<int>(t.fin - t.debut);
+        for (size_t k = t.debut; k < t.fin; ++k) {
+            const MesureRapport& r = *chronologie[k];
+            if (p.produits.isEmpty() && !r.produits.isEmpty())
+                p.produits = r.produits;
+            p.resume.ajouter(r, seuils);
+        }
+        if (!s.periodesTraitement.empty())
+            s.changements.append({p.lignePremiere, p.dateDebut, p.produits});
+        avecProduits = avecProduits || !p.produits.isEmpty();
+        s.periodesTraitement.push_back(std::move(p));
+    }
+    if (s.periodesTraitement.empty()) {
+        // Nothing to place in time: whether the readings name products.
+        for (const MesureRapport& m : lues.mesures)
+            s.traite = s.traite || !m.produits.isEmpty();
+        return;
+    }
+    s.traite = !s.periodesTraitement.back().produits.isEmpty();
+    s.traitementArrete = !s.traite && avecProduits;
+    if (s.periodesTraitement.size() >= 2) {
+        s.avantChangement = s.periodesTraitement[s.periodesTraitement.size() - 2].resume;
+        s.depuisChangement = s.periodesTraitement.back().resume;
+    }
 }
 } // namespace
 
@@ -182,12 +316,12 @@ StatistiquesRapport CalculerStatistiques(const MesuresPeriode& lues, NormeTensio
 
     std::vector<const MesureRapport*> retenues;
     for (const MesureRapport& m : lues.mesures) {
-        SuivreProduits(s, m);
+        if (m.dateDouteuse)
+            s.datesDouteuses.push_back(m);
         if (!m.plausible()) {
             s.implausibles.push_back(m);
             continue;
         }
-        retenues.push_back(&m);
         const Moment moment = m.moment();
         CompterMoment(s, moment);
         SuivreDate(s, m);
@@ -204,28 +338,26 @@ StatistiquesRapport CalculerStatistiques(const MesuresPeriode& lues, NormeTensio
             if (HypertensionSystoliqueIsolee(seuils, *m.maxima, *m.minima))
                 ++s.nbSystoliqueIsolee;
         }
-        if (m.maxima && *m.maxima < MaximaBasse)
+        if ((m.maxima && *m.maxima < MaximaBasse) || (m.minima && *m.minima < MinimaBasse))
             ++s.nbBasse;
         if (m.pulsation && *m.pulsation < PoulsLent)
             ++s.nbPoulsLent;
         if (m.pulsation && *m.pulsation > PoulsRapide)
             ++s.nbPoulsRapide;
+        if (!m.dateDouteuse)
+            retenues.push_back(&m);
     }
 
-    if (s.changements.isEmpty()) {
+    const std::vector<const MesureRapport*> chronologie = OrdreChronologique(lues.mesures);
+    SuivreTraitements(s, lues, chronologie, seuils);
+    if (s.periodesTraitement.size() < 2) {
         s.jugement = Juger(retenues, seuils);
         return s;
     }
-    const int ligneChangement = s.changements.back().ligne;
-    std::vector<const MesureRapport*> depuis;
-    for (const MesureRapport* m : retenues) {
-        if (m->ligne < ligneChangement) {
-            s.avantChangement.ajouter(*m, seuils);
-        } else {
-            s.depuisChangement.ajouter(*m, seuils);
-            depuis.push_back(m);
-        }
-    }
+    // The current treatment: its readings, from its first in date and time order.
+    const size_t nombre = static_cast<size_t>(s.periodesTraitement.back().nbMesures);
+    const std::vector<const MesureRapport*> depuis(chronologie.end() - static_cast<std::ptrdiff_t>(nombre),
+                                                   chronologie.end());
     s.jugement = Juger(depuis, seuils);
     return s;
 }

@@ -46,59 +46,101 @@ struct ResumeGroupe {
     void ajouter(const MesureRapport& m, const SeuilsNorme& seuils);
 };
 
-// The home measurement protocol: readings twice in the morning and twice in the
-// evening for 7 days; the first day is left out of the mean, which needs at least 3
-// days and 12 readings holding both pressures once that day is left out.
+// The home measurement protocol: readings in the morning (04:00-11:59) and in the
+// evening (18:00-03:59), twice each, for 7 days; only such readings holding both
+// pressures count. A series is a run of consecutive days holding a morning or an
+// evening reading, from a day holding both to a day holding both (a missed evening
+// does not break the week; mornings alone before or after it are not part of it).
+// The protocol is the last 7 days at most of the most recent series that meets it:
+// the first day is left out of the mean, which needs, once that day is left out, at
+// least 3 days holding both a morning and an evening and 12 readings. When no series
+// meets that, the last days of the most recent one are given with what they lack.
+inline constexpr int ProtocoleJoursMax = 7;
 inline constexpr int ProtocoleJoursMin = 3;
 inline constexpr int ProtocoleMesuresMin = 12;
 struct Protocole {
     int nbJours = 0;         // days with at least one reading (a reading before 04:00 is of the day before)
     int nbJoursComplets = 0; // days with at least 2 morning and 2 evening readings
+    // The series: its first day (left out) and its last; none without any protocol day.
     std::optional<QDate> premierJour;
-    int joursRetenus = 0; // after the first day
+    std::optional<QDate> dernierJour;
+    int joursRetenus = 0;            // after the first day
+    int joursMatinEtSoirRetenus = 0; // of those, days holding both a morning and an evening
     int mesuresRetenues = 0;
     Resume maxima; // over the readings kept
     Resume minima;
-    bool respecte() const { return joursRetenus >= ProtocoleJoursMin && mesuresRetenues >= ProtocoleMesuresMin; }
+    bool respecte() const
+    {
+        return joursMatinEtSoirRetenus >= ProtocoleJoursMin && mesuresRetenues >= ProtocoleMesuresMin;
+    }
 };
 
 // The judgement on a set of readings: their mean (the protocol's when it is met,
 // else that of every reading holding both pressures) against the guideline's
 // home threshold, to a tenth of mmHg as printed.
 enum class VerdictDomicile { Insuffisant, SousSeuil, AuDessusSeuil };
+// Under 12 readings holding both pressures or 3 days of measurement there is no verdict.
+inline constexpr int ConclusionMesuresMin = 12;
+inline constexpr int ConclusionJoursMin = 3;
 struct Jugement {
     VerdictDomicile verdict = VerdictDomicile::Insuffisant;
     int nbPaires = 0;
+    int nbJoursPaires = 0; // days of measurement of those readings
     int moyenneMaxima = 0; // tenths
     int moyenneMinima = 0;
+    int classe = 0; // of the mean, in the guideline's classes
     bool surProtocole = false;
     Protocole protocole;
     // Fewer than 12 readings or the protocol not met: the verdict is only indicative.
     bool peuDeMesures = false;
     bool protocoleNonRespecte = false;
     bool indicatif() const { return peuDeMesures || protocoleNonRespecte; }
+    // Too few readings or days to conclude: the figures are given, without a verdict.
+    bool tropPeu() const
+    {
+        return verdict != VerdictDomicile::Insuffisant &&
+               (nbPaires < ConclusionMesuresMin || nbJoursPaires < ConclusionJoursMin);
+    }
 };
 
-// A reading at which the list of products differs from the one of the reading before.
+// A reading at which the treatment changes, in date and time order.
 struct ChangementProduits {
     int ligne = 0;
     QString date; // the Date cell as written
     QStringList produits;
 };
 
+// A run of plausible readings, in date and time order, under one treatment (one set of
+// products). Readings without products between two readings of the same treatment
+// belong to it (a row where the products were not copied), and so do those after a
+// treatment noted on a single reading (products noted only when they change); other
+// readings without products after a treatment are a period without treatment: it stopped.
+struct PeriodeTraitement {
+    QStringList produits; // as written on its first reading naming them; empty without treatment
+    QDate debut;          // dates of its first and last readings
+    QDate fin;
+    int lignePremiere = 0;
+    QString dateDebut; // the Date cell of its first reading
+    int nbMesures = 0;
+    ResumeGroupe resume;
+};
+
 // What the report tells about the readings of a period, by the chosen guideline.
-// Readings holding an implausible value are counted and listed but enter no figure.
+// Readings holding an implausible value are counted and listed but enter no figure;
+// readings with a doubtful date enter the figures of all readings but nothing that
+// follows time (protocol, treatment periods, graph, first and last reading).
 struct StatistiquesRapport {
     PeriodeRapport periode;
     NormeTension norme = NormeTension::Esc2024;
     int nbMesures = 0; // rows of the period with at least one value
     int nbLignesVides = 0;
     std::vector<MesureRapport> implausibles;
+    std::vector<MesureRapport> datesDouteuses;
     int nbRetenues() const { return nbMesures - static_cast<int>(implausibles.size()); }
     std::array<int, NbSeries> manquantes{}; // among the plausible readings
     int nbManquantes() const { return manquantes[0] + manquantes[1] + manquantes[2]; }
 
-    std::optional<QDate> premiereDate;
+    std::optional<QDate> premiereDate; // days of measurement, doubtful dates aside
     std::optional<QDate> derniereDate;
     int nbMatin = 0;
     int nbApresMidi = 0;
@@ -111,32 +153,45 @@ struct StatistiquesRapport {
 
     std::vector<int> classes; // per class of the guideline, readings holding both pressures
     int nbSystoliqueIsolee = 0;
-    int nbBasse = 0;       // Maxima < 100
+    int nbBasse = 0;       // Maxima < 90 or Minima < 60
     int nbPoulsLent = 0;   // Pulsation < 50
     int nbPoulsRapide = 0; // Pulsation > 100
 
-    // Products of the first and last readings (row order) and every change between.
+    // The first and last readings in date and time order (in row order when none has a date).
     int lignePremiere = 0;
     int ligneDerniere = 0;
     QString datePremiere;
     QString dateDerniere;
     QStringList produitsPremiere;
     QStringList produitsDerniere;
+    // The treatment periods in date and time order, and the changes between them.
+    std::vector<PeriodeTraitement> periodesTraitement;
     QList<ChangementProduits> changements;
-    bool traite = false; // some reading of the period names a product
+    bool traite = false;           // the current treatment names products
+    bool traitementArrete = false; // the products ended: the current period has none, one before had
 
-    // With a change in the period: the plausible readings before and since the last one.
+    // With a change in the period: the plausible readings of the treatment just before
+    // and of the current one.
     ResumeGroupe avantChangement;
     ResumeGroupe depuisChangement;
 
-    // On every plausible reading, or on those since the last change when there is one.
+    // On the current treatment period's readings when the treatment changed, else on
+    // every plausible reading (those with a doubtful date aside).
     Jugement jugement;
 };
 
-inline constexpr int MaximaBasse = 100;
+inline constexpr int MaximaBasse = 90;
+inline constexpr int MinimaBasse = 60;
 inline constexpr int PoulsLent = 50;
 inline constexpr int PoulsRapide = 100;
 
 StatistiquesRapport CalculerStatistiques(const MesuresPeriode& lues, NormeTension norme);
 Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures);
 Jugement Juger(const std::vector<const MesureRapport*>& mesures, const SeuilsNorme& seuils);
+
+// The treatment periods of readings in date and time order, as [first, end) indices into them.
+struct TronconTraitement {
+    size_t debut = 0;
+    size_t fin = 0;
+};
+std::vector<TronconTraitement> DecouperTraitements(const std::vector<const MesureRapport*>& chronologie);

@@ -29,36 +29,69 @@ QString TexteSeuil(const SeuilsNorme& seuils)
     return QStringLiteral("%1/%2 mmHg").arg(seuils.seuilMaxima()).arg(seuils.seuilMinima());
 }
 
-QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, const QString& depuis)
+QString Pluriel(int n, const QString& singulier, const QString& pluriel)
+{
+    return QString::number(n) + QLatin1Char(' ') + (n > 1 ? pluriel : singulier);
+}
+
+QString NomClasseMoyenne(const Jugement& j, const SeuilsNorme& seuils)
+{
+    QString nom = QString::fromUtf8(seuils.classes[static_cast<size_t>(j.classe)].nom);
+    nom[0] = nom[0].toLower();
+    return nom;
+}
+
+QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, const QString& depuis, bool arret)
 {
     const QString seuil = TexteSeuil(seuils);
     if (j.verdict == VerdictDomicile::Insuffisant)
         return QStringLiteral("Aucune mesure retenue ne porte à la fois Maxima et Minima : pas de moyenne à comparer "
                               "au seuil de ") +
                seuil + QLatin1Char('.');
-    const QString moyenne =
-        (j.surProtocole
-             ? QStringLiteral("moyenne du protocole (premier jour écarté, %1 mesures)").arg(j.protocole.mesuresRetenues)
-             : QStringLiteral("moyenne de %1 mesure%2 portant les deux pressions")
-                   .arg(j.nbPaires)
-                   .arg(j.nbPaires > 1 ? QStringLiteral("s") : QString())) +
-        QStringLiteral(" : ") + TexteDixiemes(j.moyenneMaxima) + QStringLiteral(" / ") +
-        TexteDixiemes(j.moyenneMinima) + QStringLiteral(" mmHg, ");
-    const bool haut = j.verdict == VerdictDomicile::AuDessusSeuil;
-    const QString position = haut ? QString(QStringLiteral("au seuil de ") + seuil + QStringLiteral(" ou au-dessus"))
-                                  : QString(QStringLiteral("sous le seuil de ") + seuil);
     QString debut;
-    if (!depuis.isEmpty())
+    if (arret && !depuis.isEmpty())
+        debut = QStringLiteral("Depuis l'arrêt du traitement le ") + depuis +
+                QStringLiteral(" (aucun produit noté depuis), ");
+    else if (!depuis.isEmpty())
         debut = QStringLiteral("Depuis le changement de traitement du ") + depuis + QStringLiteral(", ");
     else if (traite)
         debut = QStringLiteral("Sous traitement, ");
-    if (traite || !depuis.isEmpty())
+    const QString valeurs = TexteDixiemes(j.moyenneMaxima) + QStringLiteral(" / ") + TexteDixiemes(j.moyenneMinima) +
+                            QStringLiteral(" mmHg");
+    if (j.tropPeu()) {
+        QString phrase = (debut.isEmpty() ? QStringLiteral("Pas de verdict, ") : debut) +
+                         QStringLiteral("trop peu de mesures pour conclure : ") +
+                         Pluriel(j.nbPaires, QStringLiteral("mesure"), QStringLiteral("mesures")) +
+                         QStringLiteral(" portant les deux pressions sur ") +
+                         Pluriel(j.nbJoursPaires, QStringLiteral("jour"), QStringLiteral("jours")) +
+                         QStringLiteral(", il en faut au moins %1 sur %2 jours ; leur moyenne, ")
+                             .arg(ConclusionMesuresMin)
+                             .arg(ConclusionJoursMin) +
+                         valeurs + QStringLiteral(", est donnée à titre d'information.");
+        return phrase;
+    }
+    const QString moyenne =
+        (j.surProtocole
+             ? QString(QStringLiteral("moyenne du protocole du ") +
+                       j.protocole.premierJour->toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" au ") +
+                       j.protocole.dernierJour->toString(QStringLiteral("dd/MM/yyyy")) +
+                       QStringLiteral(" (premier jour écarté, %1 mesures)").arg(j.protocole.mesuresRetenues))
+             : QString(QStringLiteral("moyenne de ") +
+                       Pluriel(j.nbPaires, QStringLiteral("mesure"), QStringLiteral("mesures")) +
+                       QStringLiteral(" portant les deux pressions"))) +
+        QStringLiteral(" : ") + valeurs + QStringLiteral(", ");
+    const bool haut = j.verdict == VerdictDomicile::AuDessusSeuil;
+    const QString position = (haut ? QString(QStringLiteral("au seuil de ") + seuil + QStringLiteral(" ou au-dessus"))
+                                   : QString(QStringLiteral("sous le seuil de ") + seuil)) +
+                             QStringLiteral(" (classe ") + NomNorme(seuils.norme) + QStringLiteral(" : ") +
+                             NomClasseMoyenne(j, seuils) + QLatin1Char(')');
+    if (traite && !arret)
         return debut + moyenne + position +
                (haut ? QStringLiteral(" : pression artérielle non contrôlée à domicile d'après ces mesures ; l'avis "
                                       "revient au médecin.")
                      : QStringLiteral(" : pression artérielle contrôlée à domicile d'après ces mesures ; l'avis "
                                       "revient au médecin."));
-    QString phrase = moyenne + position +
+    QString phrase = debut + moyenne + position +
                      (haut ? QStringLiteral(" : ces mesures évoquent une hypertension à domicile, à confirmer par le "
                                             "médecin.")
                            : QStringLiteral(" : ces mesures n'évoquent pas d'hypertension à domicile ; l'avis revient "
@@ -67,25 +100,32 @@ QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, 
     return phrase;
 }
 
+QString TexteVerdict(const StatistiquesRapport& s)
+{
+    const QString depuis = s.changements.isEmpty() ? QString() : s.changements.back().date;
+    return TexteVerdict(s.jugement, Seuils(s.norme), s.traite, depuis, s.traitementArrete);
+}
+
 QString TexteConfiance(const Jugement& j)
 {
-    if (!j.indicatif() || j.verdict == VerdictDomicile::Insuffisant)
+    if (!j.indicatif() || j.verdict == VerdictDomicile::Insuffisant || j.tropPeu())
         return {};
     QStringList raisons;
     if (j.peuDeMesures)
-        raisons << QStringLiteral("%1 mesure%2 portant les deux pressions, moins que les %3 demandées")
-                       .arg(j.nbPaires)
-                       .arg(j.nbPaires > 1 ? QStringLiteral("s") : QString())
-                       .arg(ProtocoleMesuresMin);
-    if (j.protocoleNonRespecte)
-        raisons << QStringLiteral("protocole de 7 jours non respecté (après le premier jour : %1 jour%2 et %3 "
-                                  "mesure%4 ; il en faut %5 et %6)")
-                       .arg(j.protocole.joursRetenus)
-                       .arg(j.protocole.joursRetenus > 1 ? QStringLiteral("s") : QString())
-                       .arg(j.protocole.mesuresRetenues)
-                       .arg(j.protocole.mesuresRetenues > 1 ? QStringLiteral("s") : QString())
-                       .arg(ProtocoleJoursMin)
-                       .arg(ProtocoleMesuresMin);
+        raisons << Pluriel(j.nbPaires, QStringLiteral("mesure"), QStringLiteral("mesures")) +
+                       QStringLiteral(" portant les deux pressions, moins que les %1 demandées").arg(ProtocoleMesuresMin);
+    if (j.protocoleNonRespecte) {
+        QString raison = QStringLiteral("protocole de 7 jours non respecté (");
+        if (!j.protocole.premierJour)
+            raison += QStringLiteral("aucun jour avec des mesures le matin et le soir");
+        else
+            raison += QStringLiteral("après le premier jour : ") +
+                      Pluriel(j.protocole.joursMatinEtSoirRetenus, QStringLiteral("jour"), QStringLiteral("jours")) +
+                      QStringLiteral(" avec matin et soir et ") +
+                      Pluriel(j.protocole.mesuresRetenues, QStringLiteral("mesure"), QStringLiteral("mesures")) +
+                      QStringLiteral(" ; il en faut %1 et %2").arg(ProtocoleJoursMin).arg(ProtocoleMesuresMin);
+        raisons << raison + QLatin1Char(')');
+    }
     return QStringLiteral("Verdict indicatif seulement : ") + raisons.join(QStringLiteral(" ; ")) + QLatin1Char('.');
 }
 

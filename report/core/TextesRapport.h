@@ -14,10 +14,17 @@ QString TexteMoyenneEcart(const Resume& r);
 QString TextePourcentage(int partie, int total);
 // "135/85 mmHg": the guideline's home threshold.
 QString TexteSeuil(const SeuilsNorme& seuils);
+// "1 mesure", "2 mesures".
+QString Pluriel(int n, const QString& singulier, const QString& pluriel);
 // The judgement worded for a doctor to read, never as a diagnosis; for a treated
-// patient in terms of control. `depuis` is the date of the last change of treatment
-// when the judgement is on the readings since then.
-QString TexteVerdict(const Jugement& jugement, const SeuilsNorme& seuils, bool traite, const QString& depuis = {});
+// patient in terms of control, with the class of the mean under the guideline.
+// `depuis` is the date of the last change of treatment when the judgement is on the
+// readings since then; `arret` when that change stopped the treatment: the readings
+// since are then an untreated patient's. Too few readings or days give no verdict.
+QString TexteVerdict(const Jugement& jugement, const SeuilsNorme& seuils, bool traite, const QString& depuis = {},
+                     bool arret = false);
+// The verdict on a period's readings, as the page prints it.
+QString TexteVerdict(const StatistiquesRapport& statistiques);
 // Why the verdict is only indicative, or nothing when it is not.
 QString TexteConfiance(const Jugement& jugement);
 // "Amlodipine, Ramipril", or "aucun produit" for an empty list.

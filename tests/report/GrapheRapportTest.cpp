@@ -239,7 +239,7 @@ TEST(GrapheRapport, ChangesOfTreatmentAreMarkedAtTheirDates)
             .maxima = "128",
             .minima = "80",
             .pulsation = "70",
-            .produits = {b}}); // a change without a date
+            .produits = {b}}); // without a date: no place in time, no change
     Ecrire(t, 5,
            {.date = "05/03/2024",
             .heure = "07:00:00",
@@ -248,9 +248,8 @@ TEST(GrapheRapport, ChangesOfTreatmentAreMarkedAtTheirDates)
             .pulsation = "70",
             .produits = {a, b}});
     const GrapheRapport g = PreparerGraphe(Lire(t, 5), Esc);
-    ASSERT_EQ(g.changementsTraitement.size(), 2u);
+    ASSERT_EQ(g.changementsTraitement.size(), 1u);
     EXPECT_DOUBLE_EQ(g.changementsTraitement[0], Jour(QDate(2024, 3, 3), QTime(19, 0)));
-    EXPECT_DOUBLE_EQ(g.changementsTraitement[1], Jour(QDate(2024, 3, 5), QTime(7, 0)));
 }
 
 // A slope per week is only drawn and printed over readings that span three days:

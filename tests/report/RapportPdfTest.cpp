@@ -151,8 +151,8 @@ TEST(RapportPdf, ASingleReadingStillMakesAReadablePage)
     const QString texte = TextePdf(pdf);
     EXPECT_TRUE(texte.contains(QStringLiteral("1 mesure :")));
     EXPECT_TRUE(texte.contains(QStringLiteral("aucun produit")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("Verdict indicatif seulement")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("n'évoquent pas")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("trop peu de mesures pour conclure")));
+    EXPECT_FALSE(texte.contains(QStringLiteral("évoquent")));
     EXPECT_TRUE(texte.contains(QStringLiteral("pas de tendance sur moins de")));
     EXPECT_FALSE(texte.contains(QStringLiteral("par semaine")));
     EXPECT_GT(PartNonBlanche(RendrePremierePage(pdf, 40)), 0.05);
@@ -236,7 +236,7 @@ TEST(RapportPdf, ManyProductChangesStayOnTheOnePage)
         const char* nom;
         const char* attendu;
     } cas[] = {
-        {"P%1-%2", "autres changements, à lire dans le journal"},
+        {"P%1-%2", "périodes plus anciennes, à lire dans le journal"},
         {"Produit au nom assez long %1-%2", "à lire dans le journal"},
     };
     for (const auto& c : cas) {

@@ -42,6 +42,29 @@ QString TextePdf(const QString& pdf)
         Lancer(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
 }
 
+QString TexteSuiviPdf(const QString& pdf)
+{
+    return QString::fromUtf8(Lancer(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}))
+        .simplified();
+}
+
+QList<MotPdf> MotsPage(const QString& pdf, int page)
+{
+    static const QRegularExpression mot(QStringLiteral(
+        "<word xMin=\"([^\"]*)\" yMin=\"([^\"]*)\" xMax=\"([^\"]*)\" yMax=\"([^\"]*)\">([^<]*)</word>"));
+    const QString numero = QString::number(page);
+    const QString html = QString::fromUtf8(
+        Lancer(QStringLiteral("pdftotext"),
+               {QStringLiteral("-bbox"), QStringLiteral("-f"), numero, QStringLiteral("-l"), numero, pdf, QStringLiteral("-")}));
+    QList<MotPdf> mots;
+    for (auto it = mot.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        mots.append({m.captured(5), m.captured(2).toDouble(), m.captured(4).toDouble(), m.captured(1).toDouble(),
+                     m.captured(3).toDouble()});
+    }
+    return mots;
+}
+
 int NombrePages(const QString& pdf)
 {
     static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));

@@ -204,27 +204,35 @@ TEST(Statistiques, TenRowsWorkedOutByHand)
     EXPECT_EQ(s.nbPoulsLent, 0);
     EXPECT_EQ(s.nbPoulsRapide, 0);
 
-    EXPECT_TRUE(s.traite);
+    // In date and time order: rows 1, 2, 3 on A; 5 (12:00) before 4 (18:00) on A and B;
+    // 7 and 9 on B; row 10 without products, after them: the treatment stopped. Row 6,
+    // without a date, has no place in time.
+    EXPECT_FALSE(s.traite);
+    EXPECT_TRUE(s.traitementArrete);
     EXPECT_EQ(s.lignePremiere, 1);
     EXPECT_EQ(s.produitsPremiere, QStringList{A});
     EXPECT_EQ(s.ligneDerniere, 10);
     EXPECT_EQ(s.dateDerniere, QStringLiteral("04/03/2024"));
     EXPECT_TRUE(s.produitsDerniere.isEmpty());
     ASSERT_EQ(s.changements.size(), 3);
-    EXPECT_EQ(s.changements[0].ligne, 4);
+    EXPECT_EQ(s.changements[0].ligne, 5);
     EXPECT_EQ(s.changements[0].date, QStringLiteral("02/03/2024"));
-    EXPECT_EQ(s.changements[0].produits, (QStringList{A, B}));
+    EXPECT_EQ(s.changements[0].produits, (QStringList{B, A}));
     EXPECT_EQ(s.changements[1].ligne, 7);
     EXPECT_EQ(s.changements[1].produits, QStringList{B});
     EXPECT_EQ(s.changements[2].ligne, 10);
     EXPECT_TRUE(s.changements[2].produits.isEmpty());
+    ASSERT_EQ(s.periodesTraitement.size(), 4u);
+    EXPECT_EQ(s.periodesTraitement[1].nbMesures, 2);
+    EXPECT_EQ(s.periodesTraitement[1].debut, QDate(2024, 3, 2));
 
-    // Since the last change (row 10) a single reading: judged on it, only as an indication.
-    EXPECT_EQ(s.avantChangement.maximaPaires.n, 7);
+    // Since the last change (row 10) a single reading: too few to conclude. Before it,
+    // the treatment just before (rows 7 and 9, one holding both pressures).
+    EXPECT_EQ(s.avantChangement.maximaPaires.n, 1);
     EXPECT_EQ(s.depuisChangement.maximaPaires.n, 1);
     EXPECT_EQ(s.jugement.nbPaires, 1);
     EXPECT_EQ(s.jugement.verdict, VerdictDomicile::SousSeuil);
-    EXPECT_TRUE(s.jugement.peuDeMesures);
+    EXPECT_TRUE(s.jugement.tropPeu());
     EXPECT_TRUE(s.jugement.protocoleNonRespecte);
 }
 
@@ -294,9 +302,10 @@ TEST(Statistiques, HomeProtocolLeavesOutTheFirstDay)
     EXPECT_FALSE(s.jugement.indicatif());
     EXPECT_FALSE(s.traite);
     const QString texte = TexteVerdict(s.jugement, Seuils(s.norme), s.traite);
-    EXPECT_TRUE(texte.startsWith(QStringLiteral("Moyenne du protocole (premier jour écarté, 12 mesures) : 130,0 / "
-                                                "80,0 mmHg, sous le seuil de 135/85 mmHg : ces mesures n'évoquent "
-                                                "pas d'hypertension à domicile")))
+    EXPECT_TRUE(texte.startsWith(QStringLiteral("Moyenne du protocole du 01/05/2024 au 04/05/2024 (premier jour écarté, "
+                                                "12 mesures) : 130,0 / 80,0 mmHg, sous le seuil de 135/85 mmHg "
+                                                "(classe ESC 2024 : élevée) : ces mesures n'évoquent pas "
+                                                "d'hypertension à domicile")))
         << texte.toStdString();
 
     // One reading fewer: 11 after the first day, the protocol is not met and the
@@ -312,7 +321,7 @@ TEST(Statistiques, HomeProtocolLeavesOutTheFirstDay)
     EXPECT_FALSE(moins.jugement.peuDeMesures);
     EXPECT_EQ(TexteConfiance(moins.jugement),
               QStringLiteral("Verdict indicatif seulement : protocole de 7 jours non respecté (après le premier jour : "
-                             "3 jours et 11 mesures ; il en faut 3 et 12)."));
+                             "3 jours avec matin et soir et 11 mesures ; il en faut 3 et 12)."));
 
     // Two days only: after the first, one day is left.
     TableauMesures court;
@@ -430,13 +439,14 @@ TEST(Statistiques, CountsOfIsolatedSystolicLowPressureAndPulseAtTheirBoundaries)
             .minima = "85",
             .pulsation = "50"}); // not isolated
     Ecrire(t, 3,
-           {.date = "05/03/2024", .heure = "07:02:00", .maxima = "99", .minima = "60", .pulsation = "100"}); // low
+           {.date = "05/03/2024", .heure = "07:02:00", .maxima = "89", .minima = "60", .pulsation = "100"}); // low
     Ecrire(t, 4,
            {.date = "05/03/2024",
             .heure = "07:03:00",
-            .maxima = "100",
+            .maxima = "90",
             .minima = "60",
             .pulsation = "101"}); // not low, pulse > 100
+    Ecrire(t, 6, {.date = "05/03/2024", .heure = "07:05:00", .maxima = "95", .minima = "59", .pulsation = "70"}); // low
     Ecrire(t, 5,
            {.date = "05/03/2024",
             .heure = "07:04:00",
@@ -445,7 +455,7 @@ TEST(Statistiques, CountsOfIsolatedSystolicLowPressureAndPulseAtTheirBoundaries)
             .pulsation = ""}); // one pressure: no class, no ISH
     const StatistiquesRapport esc = Calculer(t, Lignes(1, 186));
     EXPECT_EQ(esc.nbSystoliqueIsolee, 1);
-    EXPECT_EQ(esc.nbBasse, 1);
+    EXPECT_EQ(esc.nbBasse, 2); // Maxima < 90 or Minima < 60
     EXPECT_EQ(esc.nbPoulsLent, 1);
     EXPECT_EQ(esc.nbPoulsRapide, 1);
     // ACC/AHA's hypertension starts at 130/80: 135/84 is not isolated there.
@@ -466,13 +476,15 @@ TEST(Statistiques, OneReadingAndAnEmptyPeriod)
     EXPECT_EQ(un.nbMesures, 1);
     EXPECT_EQ(un.jugement.verdict, VerdictDomicile::SousSeuil);
     EXPECT_TRUE(un.jugement.peuDeMesures);
-    EXPECT_TRUE(un.jugement.indicatif());
+    EXPECT_TRUE(un.jugement.tropPeu());
     // A patient on treatment is never told the readings do not suggest hypertension.
     EXPECT_TRUE(un.traite);
     const QString texte = TexteVerdict(un.jugement, Seuils(un.norme), un.traite);
     EXPECT_TRUE(texte.startsWith(QStringLiteral("Sous traitement"))) << texte.toStdString();
     EXPECT_FALSE(texte.contains(QStringLiteral("n'évoquent pas")));
-    EXPECT_TRUE(TexteConfiance(un.jugement).contains(QStringLiteral("1 mesure portant les deux pressions")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("trop peu de mesures pour conclure : 1 mesure portant les deux "
+                                              "pressions sur 1 jour")))
+        << texte.toStdString();
 
     const StatistiquesRapport vide = Calculer(TableauMesures(), Lignes(1, 186));
     EXPECT_EQ(vide.nbMesures, 0);
@@ -508,7 +520,10 @@ TEST(Statistiques, FourThousandReadings)
     EXPECT_EQ(c.graphe.courbes[0].nbPoints(), 3999);
     EXPECT_DOUBLE_EQ(c.graphe.debut, static_cast<double>(QDate(2024, 1, 2).toJulianDay()));
     EXPECT_DOUBLE_EQ(c.graphe.fin, static_cast<double>(QDate(2024, 1, 2).addDays(2000).toJulianDay()));
-    EXPECT_TRUE(s.jugement.protocole.respecte());
+    // One reading a morning and one an evening: the last week, which misses the reading
+    // taken in the afternoon, holds 11 readings after its first day, not the 12 asked for.
+    EXPECT_EQ(s.jugement.protocole.mesuresRetenues, 11);
+    EXPECT_FALSE(s.jugement.protocole.respecte());
 }
 
 // A period by dates: figures, graph and trend of its readings only.

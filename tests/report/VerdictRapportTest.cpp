@@ -1,0 +1,536 @@
+// The verdict of the report read as a doctor reads it: small journals whose
+// protocol, treatment periods, order of rows or dates could turn it around.
+
+#include "RenduPdf.h"
+#include "platform/core/AccesFichiers.h"
+#include "report/core/DateHeureMesure.h"
+#include "report/core/RapportPdf.h"
+#include "support/LigneTest.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+const QDateTime Etabli(QDate(2025, 3, 1), QTime(10, 0, 0));
+const QString Ramipril = QStringLiteral("Ramipril 5 mg");
+const QString Indapamide = QStringLiteral("Indapamide 1,5 mg");
+const QString Amlodipine = QStringLiteral("Amlodipine 5 mg");
+
+QString Jour(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+PeriodeRapport Lignes(int lgDeb, int lgFin)
+{
+    PeriodeRapport p;
+    p.lgDeb = lgDeb;
+    p.lgFin = lgFin;
+    return p;
+}
+
+// A journal written row after row, as the patient or an import writes it.
+struct Journal {
+    TableauMesures t;
+    int ligne = 1;
+
+    void mesure(const QDate& jour, const char* heure, int maxi, int mini, const QStringList& produits = {})
+    {
+        Ecrire(t, ligne++,
+               {.date = Jour(jour),
+                .heure = QString::fromLatin1(heure),
+                .maxima = QString::number(maxi),
+                .minima = QString::number(mini),
+                .pulsation = "70",
+                .produits = produits});
+    }
+    // Two readings in the morning and two in the evening, for `jours` days from `debut`.
+    void protocole(const QDate& debut, int jours, int maxi, int mini, const QStringList& produits = {})
+    {
+        for (int j = 0; j < jours; ++j)
+            for (const char* h : {"06:30:00", "06:35:00", "21:00:00", "21:05:00"})
+                mesure(debut.addDays(j), h, maxi, mini, produits);
+    }
+    ContenuRapport rapport(const QDateTime& etabli = Etabli, const OptionsRapport& options = {}) const
+    {
+        return PreparerRapport(t, Lignes(1, ligne - 1), etabli, QStringLiteral("Essai.dat"), options);
+    }
+};
+
+// The text of the report's PDF, in the order it is drawn, blanks made single. With
+// $SYDICARDO_CAPTURES set, the PDFs are left there for a person to read, named after the test.
+QString TexteRapport(const ContenuRapport& contenu)
+{
+    static int numero = 0;
+    QTemporaryDir temporaire;
+    const QByteArray captures = qgetenv("SYDICARDO_CAPTURES");
+    const QString dossier = captures.isEmpty() ? temporaire.path() : QString::fromLocal8Bit(captures);
+    const QString nom = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                        QStringLiteral("-%1.pdf").arg(++numero);
+    const QString pdf = QDir(dossier).filePath(nom);
+    if (!EcrireRapportPdf(pdf, contenu, AccesFichiers::disque()))
+        return QStringLiteral("(non écrit)");
+    return TexteSuiviPdf(pdf);
+}
+
+#define EXIGER_POPPLER()                                                                                               \
+    if (!OutilsPopplerPresents())                                                                                      \
+    GTEST_SKIP() << "pdftotext missing (Debian package poppler-utils): the PDF is not read"
+
+#define CONTIENT(texte, attendu) EXPECT_TRUE((texte).contains(attendu)) << (texte).toStdString()
+#define NE_CONTIENT_PAS(texte, attendu) EXPECT_FALSE((texte).contains(attendu)) << (texte).toStdString()
+} // namespace
+
+// Only morning (04:00-11:59) and evening (18:00-03:59) readings make a protocol, and
+// a protocol day holds both.
+TEST(VerdictRapport, AProtocolIsMadeOfMorningsAndEveningsOfTheSameDays)
+{
+    const QDate debut(2025, 2, 1);
+    Journal apresMidi; // one reading at 14:00 on each of 20 days
+    for (int j = 0; j < 20; ++j)
+        apresMidi.mesure(debut.addDays(j), "14:00:00", 146, 91);
+    Journal alternes; // mornings one day, evenings the next
+    for (int j = 0; j < 20; ++j)
+        for (const char* h : {"07:00:00", "07:05:00"})
+            alternes.mesure(debut.addDays(j), j % 2 == 0 ? h : (h[4] == '0' ? "20:00:00" : "20:05:00"), 146, 91);
+    for (const Journal* j : {&apresMidi, &alternes}) {
+        const ContenuRapport c = j->rapport();
+        EXPECT_FALSE(c.statistiques.jugement.protocole.respecte());
+        EXPECT_FALSE(c.statistiques.jugement.surProtocole);
+        EXIGER_POPPLER();
+        const QString texte = TexteRapport(c);
+        CONTIENT(texte, QStringLiteral("Protocole de 7 jours : non respecté"));
+        NE_CONTIENT_PAS(texte, QStringLiteral("Protocole du"));
+    }
+
+    // A full week with an afternoon reading each day far higher: not in the protocol's mean.
+    Journal semaine;
+    semaine.protocole(debut, 7, 126, 78);
+    for (int j = 0; j < 7; ++j)
+        semaine.mesure(debut.addDays(j), "15:00:00", 190, 110);
+    const Jugement& jug = semaine.rapport().statistiques.jugement;
+    EXPECT_TRUE(jug.surProtocole);
+    EXPECT_EQ(jug.protocole.mesuresRetenues, 24);
+    EXPECT_EQ(jug.moyenneMaxima, 1260);
+    EXPECT_EQ(jug.moyenneMinima, 780);
+}
+
+// The protocol is the most recent series of up to 7 consecutive days, its first left out.
+TEST(VerdictRapport, TheProtocolIsTheLastSeriesOfUpToSevenDays)
+{
+    // 35 days of one morning reading at 146/91, then a complete week at 126/78.
+    Journal j;
+    const QDate debut(2025, 1, 1);
+    for (int k = 0; k < 35; ++k)
+        j.mesure(debut.addDays(k), "07:00:00", 146, 91);
+    j.protocole(QDate(2025, 2, 5), 7, 126, 78);
+    const ContenuRapport c = j.rapport();
+    const Jugement& jug = c.statistiques.jugement;
+    EXPECT_TRUE(jug.surProtocole);
+    EXPECT_EQ(jug.protocole.joursRetenus, 6);
+    EXPECT_EQ(jug.protocole.mesuresRetenues, 24);
+    EXPECT_EQ(jug.moyenneMaxima, 1260);
+    EXPECT_EQ(jug.verdict, VerdictDomicile::SousSeuil);
+
+    // Ten protocol days: only the last seven, the first of them left out.
+    Journal dix;
+    dix.protocole(QDate(2025, 2, 1), 3, 160, 100);
+    dix.protocole(QDate(2025, 2, 4), 7, 126, 78);
+    const Jugement& jdix = dix.rapport().statistiques.jugement;
+    EXPECT_TRUE(jdix.surProtocole);
+    EXPECT_EQ(jdix.protocole.premierJour, QDate(2025, 2, 4));
+    EXPECT_EQ(jdix.moyenneMaxima, 1260);
+
+    // A week whose fourth evening was missed is still the week: the series runs on
+    // days holding a morning or an evening, from a day holding both to a day holding both.
+    Journal trou;
+    trou.mesure(QDate(2025, 1, 20), "07:00:00", 150, 95);
+    for (int d = 0; d < 7; ++d)
+        for (const char* h : {"06:30:00", "06:35:00", "21:00:00", "21:05:00"})
+            if (d != 3 || h[0] == '0')
+                trou.mesure(QDate(2025, 2, 1).addDays(d), h, 126, 78);
+    const Jugement& jtrou = trou.rapport().statistiques.jugement;
+    EXPECT_TRUE(jtrou.surProtocole);
+    EXPECT_EQ(jtrou.protocole.premierJour, QDate(2025, 2, 1));
+    EXPECT_EQ(jtrou.protocole.mesuresRetenues, 22);
+    EXPECT_EQ(jtrou.moyenneMaxima, 1260);
+
+    // A week, then three weeks of one morning reading: the protocol is still that week.
+    Journal suite;
+    suite.protocole(QDate(2025, 2, 1), 7, 126, 78);
+    for (int d = 7; d < 28; ++d)
+        suite.mesure(QDate(2025, 2, 1).addDays(d), "07:00:00", 150, 95);
+    const Jugement& jsuite = suite.rapport().statistiques.jugement;
+    EXPECT_TRUE(jsuite.surProtocole);
+    EXPECT_EQ(jsuite.protocole.dernierJour, QDate(2025, 2, 7));
+    EXPECT_EQ(jsuite.moyenneMaxima, 1260);
+
+    // One reading in the morning and one in the evening for a fortnight, one of the last
+    // week missed: 11 readings, the protocol is not met, and no older week is picked
+    // in its place.
+    Journal quotidien;
+    for (int d = 0; d < 14; ++d)
+        for (const char* h : {"07:00:00", "21:00:00"})
+            if (d != 12 || h[0] == '0')
+                quotidien.mesure(QDate(2025, 2, 1).addDays(d), h, d < 7 ? 150 : 126, d < 7 ? 95 : 78);
+    const Jugement& jq = quotidien.rapport().statistiques.jugement;
+    EXPECT_FALSE(jq.surProtocole);
+    EXPECT_EQ(jq.protocole.premierJour, QDate(2025, 2, 8));
+    EXPECT_EQ(jq.protocole.mesuresRetenues, 11);
+
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("Protocole du 05/02/2025 au 11/02/2025"));
+    CONTIENT(texte, QStringLiteral("126,0 / 78,0 mmHg"));
+    CONTIENT(texte, QStringLiteral("n'évoquent pas d'hypertension"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("évoquent une hypertension"));
+}
+
+// Each treatment period on its own; the verdict's comparison is with the one just before.
+TEST(VerdictRapport, EachTreatmentPeriodHasItsOwnFigures)
+{
+    Journal j;
+    j.protocole(QDate(2025, 1, 1), 7, 150, 95, {Ramipril});
+    j.protocole(QDate(2025, 1, 8), 7, 124, 76, {Ramipril, Indapamide});
+    j.protocole(QDate(2025, 1, 15), 7, 140, 88, {Ramipril, Amlodipine});
+    const ContenuRapport c = j.rapport();
+    const StatistiquesRapport& s = c.statistiques;
+    ASSERT_EQ(s.changements.size(), 2);
+    EXPECT_EQ(s.avantChangement.maximaPaires.n, 28);
+    EXPECT_EQ(s.avantChangement.maximaPaires.moyenneDixiemes(), 1240);
+    EXPECT_EQ(s.depuisChangement.maximaPaires.moyenneDixiemes(), 1400);
+    EXPECT_EQ(s.jugement.verdict, VerdictDomicile::AuDessusSeuil);
+
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    for (const char* periode : {"du 01/01/2025 au 07/01/2025", "du 08/01/2025 au 14/01/2025",
+                                "du 15/01/2025 au 21/01/2025"})
+        CONTIENT(texte, QString::fromUtf8(periode));
+    CONTIENT(texte, QStringLiteral("28 mesures ; 150,0 ± 0,0 / 95,0 ± 0,0 mmHg ; 100 % à 135/85 mmHg ou plus"));
+    CONTIENT(texte, QStringLiteral("28 mesures ; 124,0 ± 0,0 / 76,0 ± 0,0 mmHg ; 0 % à 135/85 mmHg ou plus"));
+    CONTIENT(texte, QStringLiteral("28 mesures ; 140,0 ± 0,0 / 88,0 ± 0,0 mmHg ; 100 % à 135/85 mmHg ou plus"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("56 mesures"));
+}
+
+// A row without products between two rows of one treatment, or the same products
+// written in another order, case or spacing, is not a change of treatment.
+TEST(VerdictRapport, AGapInTheProductsOrTheirSpellingIsNoChange)
+{
+    const struct {
+        const char* cas;
+        QStringList produits;
+        QStringList autres; // on the rows of day 5
+        bool implausibles = false; // those rows left out of every figure
+    } cas[] = {
+        {"one row left without products", {Ramipril}, {}},
+        {"the same set written otherwise", {Ramipril, Amlodipine}, {QStringLiteral(" amlodipine  5 MG"), Ramipril}},
+        {"blanks inside a name", {Ramipril}, {QStringLiteral("Ramipril 5mg")}},
+        {"implausible rows naming other products", {Ramipril}, {Amlodipine}, true},
+    };
+    for (const auto& k : cas) {
+        Journal j;
+        for (int d = 0; d < 7; ++d)
+            for (const char* h : {"06:30:00", "06:35:00", "21:00:00", "21:05:00"}) {
+                const bool autre = d == 4 && h[0] == '2';
+                const bool fausse = autre && k.implausibles;
+                j.mesure(QDate(2025, 1, 1).addDays(d), h, fausse ? 80 : h[4] == '0' ? 140 : 135, fausse ? 120 : 80,
+                         autre ? k.autres : k.produits);
+            }
+        const ContenuRapport c = j.rapport();
+        EXPECT_TRUE(c.statistiques.changements.isEmpty()) << k.cas;
+        EXPECT_EQ(c.statistiques.jugement.verdict, VerdictDomicile::AuDessusSeuil) << k.cas;
+        EXPECT_EQ(c.statistiques.jugement.moyenneMaxima, 1375) << k.cas;
+        EXPECT_TRUE(c.graphe.changementsTraitement.empty()) << k.cas;
+        if (!OutilsPopplerPresents())
+            continue;
+        const QString texte = TexteRapport(c);
+        CONTIENT(texte, QStringLiteral("non contrôlée"));
+        NE_CONTIENT_PAS(texte, QStringLiteral("Depuis le changement"));
+    }
+}
+
+// Older readings imported after newer ones: every figure follows date and time.
+TEST(VerdictRapport, DateAndTimeNotRowOrder)
+{
+    Journal j;
+    j.protocole(QDate(2025, 2, 8), 7, 128, 78, {Ramipril, Amlodipine});
+    j.protocole(QDate(2025, 2, 1), 7, 150, 95, {Ramipril}); // imported afterwards
+    const ContenuRapport c = j.rapport();
+    const StatistiquesRapport& s = c.statistiques;
+    ASSERT_EQ(s.changements.size(), 1);
+    EXPECT_EQ(s.changements[0].date, QStringLiteral("08/02/2025"));
+    EXPECT_EQ(s.changements[0].ligne, 1);
+    EXPECT_EQ(s.avantChangement.maximaPaires.moyenneDixiemes(), 1500);
+    EXPECT_EQ(s.jugement.verdict, VerdictDomicile::SousSeuil);
+    EXPECT_EQ(s.dateDerniere, QStringLiteral("14/02/2025"));
+    EXPECT_EQ(s.ligneDerniere, 28);
+    EXPECT_EQ(s.datePremiere, QStringLiteral("01/02/2025"));
+    ASSERT_EQ(c.graphe.changementsTraitement.size(), 1u);
+
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("Depuis le changement de traitement du 08/02/2025"));
+    CONTIENT(texte, QStringLiteral("contrôlée"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("non contrôlée"));
+    CONTIENT(texte, QStringLiteral("Dernière mesure 14/02/2025 (ligne 28)"));
+}
+
+// The products end: the readings since are an untreated patient's.
+TEST(VerdictRapport, AStoppedTreatmentIsJudgedAsNoTreatment)
+{
+    Journal j;
+    j.protocole(QDate(2025, 1, 1), 7, 128, 78, {Ramipril});
+    j.protocole(QDate(2025, 1, 8), 7, 146, 92);
+    const ContenuRapport c = j.rapport();
+    EXPECT_EQ(c.statistiques.jugement.verdict, VerdictDomicile::AuDessusSeuil);
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("Depuis l'arrêt du traitement le 08/01/2025 (aucun produit noté depuis)"));
+    CONTIENT(texte, QStringLiteral("évoquent une hypertension"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("contrôlée"));
+}
+
+// A period ending on D holds the evening of D, up to 03:59 on D + 1; one starting on D
+// leaves out what belongs to the evening before.
+TEST(VerdictRapport, APeriodByDatesFollowsTheDaysOfMeasurement)
+{
+    Journal j;
+    j.mesure(QDate(2025, 2, 2), "01:00:00", 130, 80); // the evening of 01/02
+    for (int d = 2; d <= 8; ++d)
+        j.mesure(QDate(2025, 2, d), "21:00:00", 130, 80);
+    j.mesure(QDate(2025, 2, 9), "00:30:00", 130, 80); // the evening of 08/02
+    j.mesure(QDate(2025, 2, 9), "07:00:00", 130, 80);
+    const PeriodeRapport p = PeriodeDates(j.t, QDate(2025, 2, 2), QDate(2025, 2, 8));
+    const MesuresPeriode lues = LireMesures(j.t, p);
+    std::vector<int> lignes;
+    for (const MesureRapport& m : lues.mesures)
+        lignes.push_back(m.ligne);
+    EXPECT_EQ(lignes, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
+    // Its readings run from its first day to its last, as days of measurement.
+    const StatistiquesRapport s = PreparerRapport(j.t, p, Etabli, QString()).statistiques;
+    EXPECT_EQ(s.premiereDate, QDate(2025, 2, 2));
+    EXPECT_EQ(s.derniereDate, QDate(2025, 2, 8));
+}
+
+// A reading dated far from the others (a clock reset) or after the report's day is
+// listed, counted and kept out of the graph, the protocol and the trend.
+TEST(VerdictRapport, DoubtfulDatesAreListedAndKeptOutOfTheDates)
+{
+    Journal j;
+    j.protocole(QDate(2025, 2, 1), 14, 130, 80);
+    j.mesure(QDate(2000, 1, 1), "07:00:00", 150, 95);  // clock reset
+    j.mesure(QDate(2025, 9, 14), "07:00:00", 150, 95); // after the report's day
+    const ContenuRapport c = j.rapport();
+    const StatistiquesRapport& s = c.statistiques;
+    EXPECT_EQ(s.premiereDate, QDate(2025, 2, 1));
+    EXPECT_EQ(s.derniereDate, QDate(2025, 2, 14));
+    EXPECT_GE(c.graphe.debut, static_cast<double>(QDate(2025, 2, 1).toJulianDay()));
+    EXPECT_LE(c.graphe.fin, static_cast<double>(QDate(2025, 2, 15).toJulianDay()));
+    ASSERT_TRUE(c.graphe.courbes[0].tendance);
+    EXPECT_NEAR(c.graphe.courbes[0].tendance->parSemaine(), 0.0, 1e-9);
+    EXPECT_EQ(s.jugement.protocole.premierJour, QDate(2025, 2, 8));
+    EXPECT_EQ(s.jugement.moyenneMaxima, 1300);
+
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("2 mesures à date douteuse"));
+    CONTIENT(texte, QStringLiteral("ligne 57, 01/01/2000"));
+    CONTIENT(texte, QStringLiteral("ligne 58, 14/09/2025"));
+    CONTIENT(texte, QStringLiteral("Graphe de la période : du 01/02/2025 au 14/02/2025"));
+}
+
+// Too few readings or days: no verdict, in a neutral box, with the figures.
+TEST(VerdictRapport, TooFewReadingsToConclude)
+{
+    const struct {
+        const char* cas;
+        int jours;
+        int parJour;
+    } cas[] = {{"one reading", 1, 1}, {"eleven readings", 11, 1}, {"twelve readings over two days", 2, 6}};
+    for (const auto& k : cas) {
+        Journal j;
+        for (int d = 0; d < k.jours; ++d)
+            for (int r = 0; r < k.parJour; ++r)
+                j.mesure(QDate(2025, 2, 1).addDays(d), r % 2 == 0 ? "07:00:00" : "21:00:00", 150, 95);
+        const ContenuRapport c = j.rapport();
+        EXPECT_TRUE(c.statistiques.jugement.tropPeu()) << k.cas;
+        if (!OutilsPopplerPresents())
+            continue;
+        const QString texte = TexteRapport(c);
+        CONTIENT(texte, QStringLiteral("trop peu de mesures pour conclure"));
+        NE_CONTIENT_PAS(texte, QStringLiteral("évoquent"));
+        CONTIENT(texte, QStringLiteral("150,0 / 95,0 mmHg"));
+    }
+}
+
+// The verdict names the class of the mean under the chosen guideline.
+TEST(VerdictRapport, TheVerdictNamesTheClassOfTheMean)
+{
+    Journal j;
+    j.protocole(QDate(2025, 2, 1), 7, 130, 80);
+    const struct {
+        NormeTension norme;
+        const char* classe;
+    } cas[] = {{NormeTension::Esc2024, "classe ESC 2024 : élevée"},
+               {NormeTension::Esh2023, "classe ESH 2023 : normale"},
+               {NormeTension::AccAha2017, "classe ACC/AHA 2017 : stade 1"}};
+    EXIGER_POPPLER();
+    for (const auto& k : cas) {
+        OptionsRapport options;
+        options.norme = k.norme;
+        const QString texte = TexteRapport(j.rapport(Etabli, options));
+        CONTIENT(texte, QString::fromUtf8(k.classe));
+    }
+}
+
+// Low pressure is hypotension's (Maxima < 90 or Minima < 60); one reading is "1 mesure".
+TEST(VerdictRapport, LowPressureAndFrenchPlurals)
+{
+    Journal j;
+    j.mesure(QDate(2025, 2, 1), "07:00:00", 95, 58);
+    j.mesure(QDate(2025, 2, 1), "21:00:00", 88, 62);
+    j.mesure(QDate(2025, 2, 2), "07:00:00", 95, 65);
+    const ContenuRapport c = j.rapport();
+    EXPECT_EQ(c.statistiques.nbBasse, 2);
+    Journal un;
+    un.mesure(QDate(2025, 2, 1), "07:00:00", 128, 79);
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("Pression basse (Maxima < 90 ou Minima < 60) : 2"));
+    const QString seul = TexteRapport(un.rapport());
+    NE_CONTIENT_PAS(seul, QRegularExpression(QStringLiteral("\\b1 mesures")));
+    NE_CONTIENT_PAS(seul, QRegularExpression(QStringLiteral("\\b[01] jours")));
+}
+
+// Long names, long products, many periods, readings left out: the first page still
+// draws nothing over its footer.
+TEST(VerdictRapport, NothingRunsOverTheFooter)
+{
+    Journal j;
+    OptionsRapport options;
+    options.patient = {QStringLiteral("Marie-Bernadette Dupont-Lefèvre de la Rochefoucauld-Montmorency épouse "
+                                      "Vanderbeken-Oosterlinck"),
+                       QDate(1948, 2, 29)};
+    const QStringList produits{QStringLiteral("Périndopril arginine 10 mg comprimé pelliculé sécable"),
+                               QStringLiteral("Indapamide LP 1,5 mg comprimé à libération prolongée"),
+                               QStringLiteral("Bisoprolol 2,5 mg")};
+    for (int semaine = 0; semaine < 9; ++semaine)
+        j.protocole(QDate(2025, 1, 6).addDays(7 * semaine), 7, 140 - semaine, 88,
+                    produits + QStringList{QStringLiteral("Produit de la semaine %1 au nom assez long").arg(semaine)});
+    for (int k = 0; k < 8; ++k)
+        j.mesure(QDate(2025, 3, 9), "07:00:00", 80, 120, produits); // implausible
+    for (int k = 0; k < 8; ++k)
+        j.mesure(QDate(2000, 1, 1 + k), "07:00:00", 130, 80, produits); // doubtful
+    EXIGER_POPPLER();
+    QTemporaryDir dossier;
+    const QString pdf = QDir(dossier.path()).filePath(QStringLiteral("long.pdf"));
+    ASSERT_TRUE(EcrireRapportPdf(pdf, j.rapport(Etabli, options), AccesFichiers::disque()));
+    const QList<MotPdf> mots = MotsPremierePage(pdf);
+    ASSERT_FALSE(mots.isEmpty());
+    // The footer's rule, 7 mm above the bottom margin of 14 mm, in points.
+    constexpr double Pied = (297.0 - 14.0 - 7.0) / 25.4 * 72.0;
+    QStringList pied;
+    for (const MotPdf& m : mots) {
+        if (m.haut >= Pied)
+            pied << m.texte;
+        else
+            EXPECT_LE(m.bas, Pied + 0.5) << m.texte.toStdString() << " runs over the footer";
+    }
+    EXPECT_TRUE(pied.join(QLatin1Char(' ')).startsWith(QStringLiteral("Mesures saisies par le patient")))
+        << pied.join(QLatin1Char(' ')).toStdString();
+}
+
+// A text too long for its cell ends with "…" inside it: on the list of readings, a
+// long list of products stops at the right margin.
+TEST(VerdictRapport, ACutTextEndsWithAMarkInsideItsCell)
+{
+    Journal j;
+    const QStringList produits{QStringLiteral("Périndopril arginine 10 mg comprimé pelliculé sécable"),
+                               QStringLiteral("Indapamide LP 1,5 mg"), QStringLiteral("Acide acétylsalicylique 75 mg")};
+    j.protocole(QDate(2025, 2, 1), 4, 130, 80, produits);
+    OptionsRapport options;
+    options.listeMesures = true;
+    EXIGER_POPPLER();
+    QTemporaryDir dossier;
+    const QString pdf = QDir(dossier.path()).filePath(QStringLiteral("liste.pdf"));
+    ASSERT_TRUE(EcrireRapportPdf(pdf, j.rapport(Etabli, options), AccesFichiers::disque()));
+    const QList<MotPdf> mots = MotsPage(pdf, 2);
+    ASSERT_FALSE(mots.isEmpty());
+    constexpr double MargeDroite = (210.0 - 14.0) / 25.4 * 72.0;
+    bool marque = false;
+    for (const MotPdf& m : mots) {
+        EXPECT_LE(m.droite, MargeDroite + 0.5) << m.texte.toStdString();
+        marque = marque || m.texte.endsWith(QStringLiteral("…"));
+    }
+    EXPECT_TRUE(marque);
+}
+
+// The table's pressures are those of the readings holding both; readings of one
+// pressure only are given apart, as such.
+TEST(VerdictRapport, TheMainFiguresAreThoseOfReadingsHoldingBothPressures)
+{
+    Journal j;
+    j.protocole(QDate(2025, 2, 1), 4, 140, 80);
+    for (int k = 0; k < 6; ++k)
+        Ecrire(j.t, j.ligne++, {.date = "05/02/2025", .heure = "07:30:00", .minima = "95", .pulsation = "70"});
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(j.rapport());
+    CONTIENT(texte, QStringLiteral("Minima (mmHg) 16 80,0 ± 0,0 80 80"));
+    CONTIENT(texte, QStringLiteral("6 mesures de Minima seule, hors du tableau : moyenne 95,0 mmHg."));
+}
+
+// A trend across a change of treatment reads as a lasting decline: the trend is that
+// of the current treatment's readings.
+TEST(VerdictRapport, TheTrendIsTheCurrentTreatments)
+{
+    Journal j;
+    j.protocole(QDate(2025, 1, 1), 10, 152, 95, {Ramipril});
+    j.protocole(QDate(2025, 1, 11), 10, 126, 78, {Ramipril, Amlodipine});
+    const ContenuRapport c = j.rapport();
+    ASSERT_TRUE(c.graphe.courbes[0].tendance);
+    EXPECT_NEAR(c.graphe.courbes[0].tendance->parSemaine(), 0.0, 1e-9);
+    EXPECT_GE(c.graphe.courbes[0].tendance->debut, static_cast<double>(QDate(2025, 1, 11).toJulianDay()));
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("moindres carrés sur les mesures du traitement actuel, depuis le 11/01/2025"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("−"));
+}
+
+// The age beside the date of birth; the difference of the morning and evening means.
+TEST(VerdictRapport, AgeAndMorningEveningDifference)
+{
+    Journal j;
+    for (int d = 0; d < 7; ++d) {
+        j.mesure(QDate(2025, 2, 1).addDays(d), "07:00:00", 140, 88);
+        j.mesure(QDate(2025, 2, 1).addDays(d), "21:00:00", 130, 80);
+    }
+    OptionsRapport options;
+    options.patient = {QStringLiteral("Jeanne Martin"), QDate(1951, 3, 2)};
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(j.rapport(Etabli, options)); // made on 01/03/2025
+    CONTIENT(texte, QStringLiteral("né(e) le 02/03/1951 (73 ans)"));
+    CONTIENT(texte, QStringLiteral("Écart des moyennes matin – soir : +10,0 / +8,0 mmHg"));
+}
+
+// Products noted only on the first reading of each treatment: the readings after it,
+// without products, carry it on; it has not stopped.
+TEST(VerdictRapport, ProductsNotedOnlyWhenTheyChangeCarryOn)
+{
+    Journal j;
+    j.protocole(QDate(2025, 4, 7), 7, 150, 95);
+    j.protocole(QDate(2025, 4, 14), 7, 128, 79);
+    j.t.setCellule(TableauMesures::ColProduit1, 1, Ramipril);
+    j.t.setCellule(TableauMesures::ColProduit1, 29, Ramipril);
+    j.t.setCellule(TableauMesures::ColProduit1 + 1, 29, Amlodipine);
+    const ContenuRapport c = j.rapport(QDateTime(QDate(2025, 4, 22), QTime(9, 0)));
+    const StatistiquesRapport& s = c.statistiques;
+    ASSERT_EQ(s.periodesTraitement.size(), 2u);
+    EXPECT_EQ(s.periodesTraitement[0].nbMesures, 28);
+    EXPECT_TRUE(s.traite);
+    EXPECT_FALSE(s.traitementArrete);
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("Depuis le changement de traitement du 14/04/2025"));
+    CONTIENT(texte, QStringLiteral("pression artérielle contrôlée"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("arrêt"));
+}
