@@ -43,7 +43,7 @@ if [ "$mode" = paquet ]; then
   [ "$(dpkg-deb -f "$paquet" Package)" = sydicardo ] || echec "nom du paquet"
   [ "$(dpkg-deb -f "$paquet" Version)" = "$version" ] || echec "version du paquet : $(dpkg-deb -f "$paquet" Version)"
   dependances=$(dpkg-deb -f "$paquet" Depends)
-  for bibliotheque in libqt6widgets6 libqt6gui6 libqt6core6 libsimpleini1 libc6; do
+  for bibliotheque in libqt6widgets6 libqt6gui6 libqt6core6 libsimpleini1 libc6 fonts-crosextra-caladea; do
     [[ " ${dependances//,/ } " == *" $bibliotheque "* ]] || echec "dépendance $bibliotheque absente de « $dependances »"
   done
   echo "paquet $(basename "$paquet"), dépendances : $dependances"
