@@ -593,8 +593,8 @@ bool TWdMain::fusionnerPuisSauver()
         for (const int l : fusion.lignesNonReprises)
             lignes << QString::number(l);
         m_contexte.dialogues.information(
-            this, QStringLiteral("Fusion impossible : des lignes changées ici ne sont pas des mesures datées "
-                                 "(lignes ") +
+            this, QStringLiteral("Fusion impossible : des lignes changées ici n'ont pas une date, une heure ou des "
+                                 "valeurs lisibles (lignes ") +
                       lignes.mid(0, 10).join(QStringLiteral(", ")) +
                       (lignes.size() > 10 ? QStringLiteral("…") : QString()) +
                       QStringLiteral("). Rien n'a changé ; le tableau reste non sauvé."));

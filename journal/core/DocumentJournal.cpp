@@ -380,7 +380,8 @@ DocumentJournal::ResultatFusion DocumentJournal::fusionnerAvecDisque()
             changees.push_back(m_tableau.lignes()[r]);
             numeros.push_back(static_cast<int>(r) + 1);
         }
-    MesuresDeLignes saisies = MesuresDesLignes(changees, numeros);
+    // A row stamped with its date and time and nothing typed yet goes over as it is.
+    MesuresDeLignes saisies = MesuresDesLignes(changees, numeros, true);
     for (const LigneNonReprise& l : saisies.nonReprises)
         res.lignesNonReprises.push_back(l.ligne);
     if (!res.lignesNonReprises.empty()) {

@@ -105,15 +105,15 @@ public:
     // The current file changed on disk since it was read or saved (another machine,
     // a synchronised folder): reads the version on disk and adds after its last filled
     // row, in date order, the readings typed here since, those it already holds
-    // skipped. Nothing changes unless every one of them fits and each changed row is a
-    // dated reading. The table is then unsaved; the caller saves it.
+    // skipped. Nothing changes unless every one of them fits and each changed row has
+    // a date, a time and values that read. The table is then unsaved; the caller saves it.
     struct ResultatFusion {
         enum class Etat { Fusionnee, Illisible, PasDePlace, LignesNonReprises };
         Etat etat = Etat::Illisible;
         int saisies = 0;       // the readings typed here that the disk version lacks
         int dejaPresentes = 0; // typed here and already on disk
         AjoutMesures ajout;
-        std::vector<int> lignesNonReprises; // changed rows that are no dated reading
+        std::vector<int> lignesNonReprises; // changed rows whose date, time or values cannot be read
     };
     ResultatFusion fusionnerAvecDisque();
 

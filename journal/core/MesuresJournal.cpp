@@ -22,7 +22,8 @@ bool Valeur(const QString& cellule, int& valeur)
 }
 } // namespace
 
-MesuresDeLignes MesuresDesLignes(const std::vector<TableauMesures::Ligne>& lignes, const std::vector<int>& numeros)
+MesuresDeLignes MesuresDesLignes(const std::vector<TableauMesures::Ligne>& lignes, const std::vector<int>& numeros,
+                                 bool sansValeurs)
 {
     MesuresDeLignes res;
     for (size_t i = 0; i < lignes.size(); ++i) {
@@ -42,7 +43,7 @@ MesuresDeLignes MesuresDesLignes(const std::vector<TableauMesures::Ligne>& ligne
             raison = QStringLiteral("heure illisible");
         else if (!Valeur(l[2], m.maxima) || !Valeur(l[3], m.minima) || !Valeur(l[4], m.pulsation))
             raison = QStringLiteral("valeur illisible");
-        else if (m.maxima == 0 && m.minima == 0 && m.pulsation == 0)
+        else if (m.maxima == 0 && m.minima == 0 && m.pulsation == 0 && !sansValeurs)
             raison = QStringLiteral("ni Maxima, ni Minima, ni Pulsation");
         if (!raison.isEmpty()) {
             res.nonReprises.push_back({numero, raison});

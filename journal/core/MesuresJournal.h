@@ -23,8 +23,9 @@ struct MesuresDeLignes {
 
 // Every row holding text is a reading when its date reads "dd/MM/yyyy", its time
 // "HH:mm:ss" or "HH:mm", and each of its three values is empty or digits, at least
-// one given; the products go with it. Empty rows are skipped; any other row is not
-// taken, with its reason. `lignes` may be the table's rows, or only some of them
-// with their row numbers in `numeros` (same size).
+// one given (or none, with `sansValeurs`: a row dated as the entry stamps it before
+// anything is typed); the products go with it. Empty rows are skipped; any other
+// row is not taken, with its reason. `lignes` may be the table's rows, or only some
+// of them with their row numbers in `numeros` (same size).
 MesuresDeLignes MesuresDesLignes(const std::vector<TableauMesures::Ligne>& lignes,
-                                 const std::vector<int>& numeros = {});
+                                 const std::vector<int>& numeros = {}, bool sansValeurs = false);

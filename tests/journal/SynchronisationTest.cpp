@@ -164,8 +164,11 @@ TEST(FusionAvecDisque, TheVersionOnDiskGetsTheReadingsTypedHereInDateOrderAndNot
     // Here: a reading typed, and another one typed earlier in the day.
     const Ligne ici1 = Lecture("05/03/2024", "19:00:00", "140", "90", {"Ramipril", "Amlodipine"});
     const Ligne ici2 = Lecture("05/03/2024", "07:00:00", "128", "79", {"Ramipril"});
+    // And a row stamped with its date and time, nothing typed yet: it goes over as it is.
+    const Ligne ici3 = LigneTest{.date = "05/03/2024", .heure = "20:00:00", .produits = {"Ramipril"}}.ligne();
     d.tableau.setLigne(3, ici1);
     d.tableau.setLigne(4, ici2);
+    d.tableau.setLigne(5, ici3);
     // Elsewhere: b kept, a reading added, one at the same moment as one typed here.
     const Ligne ailleurs1 = Lecture("04/03/2024", "07:00:00", "125");
     const Ligne ailleurs2 = Lecture("05/03/2024", "07:00:00", "150");
@@ -173,10 +176,10 @@ TEST(FusionAvecDisque, TheVersionOnDiskGetsTheReadingsTypedHereInDateOrderAndNot
 
     const DocumentJournal::ResultatFusion fusion = d.document.fusionnerAvecDisque();
     ASSERT_EQ(fusion.etat, DocumentJournal::ResultatFusion::Etat::Fusionnee);
-    EXPECT_EQ(fusion.saisies, 2);
+    EXPECT_EQ(fusion.saisies, 3);
     EXPECT_EQ(fusion.ajout.premiereLigne, 5);
     std::vector<Ligne> attendu(TableauMesures::NbLignes);
-    for (size_t i = 0; const Ligne& l : {a, b, ailleurs1, ailleurs2, ici2, ici1})
+    for (size_t i = 0; const Ligne& l : {a, b, ailleurs1, ailleurs2, ici2, ici1, ici3})
         attendu[i++] = l;
     EXPECT_EQ(d.tableau.lignes(), attendu);
     // Unsaved, and the next save replaces the version just read without a question.
