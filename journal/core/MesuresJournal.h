@@ -27,5 +27,5 @@ struct MesuresDeLignes {
 // anything is typed); the products go with it. Empty rows are skipped; any other
 // row is not taken, with its reason. `lignes` may be the table's rows, or only some
 // of them with their row numbers in `numeros` (same size).
-MesuresDeLignes MesuresDesLignes(const std::vector<TableauMesures::Ligne>& lignes,
-                                 const std::vector<int>& numeros = {}, bool sansValeurs = false);
+MesuresDeLignes MesuresDesLignes(const std::vector<TableauMesures::Ligne>& lignes, const std::vector<int>& numeros = {},
+                                 bool sansValeurs = false);
