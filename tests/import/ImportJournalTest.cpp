@@ -4,24 +4,14 @@
 #include "ImportTestCommun.h"
 #include "journal/core/FichierData.h"
 #include "journal/core/ImportAjout.h"
+#include "support/JournalExemple.h"
 #include "support/LigneTest.h"
 
 using Ligne = TableauMesures::Ligne;
 
-namespace {
-QByteArray Octets(const std::vector<Ligne>& debut)
-{
-    std::vector<Ligne> lignes(TableauMesures::NbLignes);
-    std::copy(debut.begin(), debut.end(), lignes.begin());
-    ImageFichier image;
-    image.copierLignes(lignes);
-    return image.octets();
-}
-} // namespace
-
 TEST(ImportJournal, ItsReadingsInDateOrderWithTheirProductsAndItsOtherRowsRefused)
 {
-    const QByteArray journal = Octets({
+    const QByteArray journal = OctetsJournal({
         LigneTest{.date = "06/03/2024", .heure = "07:00:00", .maxima = "141", .minima = "88", .produits = {"Ramipril"}}
             .ligne(),
         LigneTest{.date = "05/03/2024", .heure = "19:00:00", .maxima = "132", .minima = "84", .pulsation = "70"}
@@ -52,7 +42,7 @@ TEST(ImportJournal, ItsReadingsInDateOrderWithTheirProductsAndItsOtherRowsRefuse
 
 TEST(ImportJournal, OnlyBytesLaidOutAsAJournalAreOne)
 {
-    QByteArray journal = Octets({LigneTest{.maxima = "141", .minima = "88"}.ligne()});
+    QByteArray journal = OctetsJournal({LigneTest{.maxima = "141", .minima = "88"}.ligne()});
     EXPECT_TRUE(EstJournal(journal.left(64 * 1024)));
     QByteArray abime = journal;
     abime[FichierData::PositionChamp(2)] = char(4); // a Maxima of four bytes

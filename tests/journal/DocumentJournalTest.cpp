@@ -3,6 +3,7 @@
 #include "support/AccesDefaillant.h"
 #include "support/HorlogeFixe.h"
 #include "support/Impression.h"
+#include "support/JournalExemple.h"
 #include "support/LigneTest.h"
 
 #include <QDir>
@@ -19,15 +20,6 @@ namespace {
 Ligne Mesure(const QString& maxi)
 {
     return LigneTest{.maxima = maxi, .minima = QStringLiteral("80"), .pulsation = QStringLiteral("64")}.ligne();
-}
-
-QByteArray Octets(const std::vector<Ligne>& debut)
-{
-    std::vector<Ligne> lignes(TableauMesures::NbLignes);
-    std::copy(debut.begin(), debut.end(), lignes.begin());
-    ImageFichier image;
-    image.copierLignes(lignes);
-    return image.octets();
 }
 
 // A clock that moves on by one second each time it is read.
@@ -74,7 +66,8 @@ struct Document {
 TEST(DocumentJournal, StartReadsTheFileTheSettingsName)
 {
     Document d;
-    d.ecrire(QStringLiteral("journal.dat"), Octets({Mesure(QStringLiteral("131")), Mesure(QStringLiteral("132"))}));
+    d.ecrire(QStringLiteral("journal.dat"),
+             OctetsJournal({Mesure(QStringLiteral("131")), Mesure(QStringLiteral("132"))}));
     d.ecrire(DocumentJournal::NomConfig, "[Data]\nNom=" + d.chemin(QStringLiteral("journal.dat")).toUtf8() + "\n");
 
     EXPECT_EQ(d.journal.lireConfig().etat, LectureConfig::Etat::Lu);
@@ -100,7 +93,7 @@ TEST(DocumentJournal, StartWithoutAFileCreatesADatedOneHoldingTheEmptyTable)
     EXPECT_EQ(nouveau.nom, QStringLiteral("SyDiCardo-05032024-070409.dat"));
     EXPECT_EQ(d.journal.creer(nouveau).ecriture, Ecriture::Reussie);
     EXPECT_EQ(d.journal.nomFichier(), nouveau.chemin);
-    EXPECT_EQ(d.lire(nouveau.nom), Octets({}));
+    EXPECT_EQ(d.lire(nouveau.nom), OctetsJournal({}));
 }
 
 TEST(DocumentJournal, StartDeclinedAdoptsTheDefaultFileAndReadsItOnlyWhenItExists)
@@ -115,7 +108,7 @@ TEST(DocumentJournal, StartDeclinedAdoptsTheDefaultFileAndReadsItOnlyWhenItExist
     }
     {
         Document d;
-        d.ecrire(QStringLiteral("SyDiCardo.dat"), Octets({Mesure(QStringLiteral("140"))}));
+        d.ecrire(QStringLiteral("SyDiCardo.dat"), OctetsJournal({Mesure(QStringLiteral("140"))}));
         EXPECT_TRUE(d.journal.adopterFichierDefaut().lue());
         EXPECT_EQ(d.tableau.cellule(TableauMesures::ColMaxi, 1), QStringLiteral("140"));
     }
@@ -131,8 +124,8 @@ TEST(DocumentJournal, AFailedReadChangesNothing)
     d.journal.setNomFichier(d.chemin(QStringLiteral("courant.dat")));
     d.journal.tableauVersImage();
     const QByteArray image = d.journal.image().octets();
-    d.ecrire(QStringLiteral("court.dat"), Octets({Mesure(QStringLiteral("150"))}).left(1000000));
-    d.ecrire(QStringLiteral("coupe.dat"), Octets({Mesure(QStringLiteral("150"))}));
+    d.ecrire(QStringLiteral("court.dat"), OctetsJournal({Mesure(QStringLiteral("150"))}).left(1000000));
+    d.ecrire(QStringLiteral("coupe.dat"), OctetsJournal({Mesure(QStringLiteral("150"))}));
     QDir(d.dossier.path()).mkdir(QStringLiteral("dossier.dat"));
 
     struct Cas {
@@ -172,7 +165,7 @@ TEST(DocumentJournal, ANewFileNameReadsTheClockOnce)
 TEST(DocumentJournal, ANewFileThatCannotBeWrittenStillBecomesCurrent)
 {
     Document d;
-    d.ecrire(QStringLiteral("ancien.dat"), Octets({Mesure(QStringLiteral("150"))}));
+    d.ecrire(QStringLiteral("ancien.dat"), OctetsJournal({Mesure(QStringLiteral("150"))}));
     d.journal.setNomFichier(d.chemin(QStringLiteral("ancien.dat")));
     d.tableau.setLigne(1, Mesure(QStringLiteral("150")));
     d.tableau.vider();
@@ -181,7 +174,7 @@ TEST(DocumentJournal, ANewFileThatCannotBeWrittenStillBecomesCurrent)
     EXPECT_EQ(d.journal.creer(nouveau).ecriture, Ecriture::EcritureImpossible);
     EXPECT_EQ(d.journal.nomFichier(), nouveau.chemin);
     EXPECT_FALSE(QFile::exists(nouveau.chemin));
-    EXPECT_EQ(d.lire(QStringLiteral("ancien.dat")), Octets({Mesure(QStringLiteral("150"))}));
+    EXPECT_EQ(d.lire(QStringLiteral("ancien.dat")), OctetsJournal({Mesure(QStringLiteral("150"))}));
 }
 
 // Every file goes through the injected file layer: a save, the export, the
@@ -206,7 +199,7 @@ TEST(DocumentJournal, EveryFileGoesThroughTheInjectedLayer)
     d.acces.echecValidation = false;
     EXPECT_EQ(d.journal.sauver(d.journal.nomFichier()).ecriture, Ecriture::Reussie);
     EXPECT_FALSE(d.tableau.estModifie());
-    EXPECT_EQ(d.lire(QStringLiteral("SyDiCardo.dat")), Octets({Mesure(QStringLiteral("133"))}));
+    EXPECT_EQ(d.lire(QStringLiteral("SyDiCardo.dat")), OctetsJournal({Mesure(QStringLiteral("133"))}));
 }
 
 // A CSV file read whole is written over the table and leaves it unsaved; one that
@@ -231,7 +224,8 @@ TEST(DocumentJournal, ACsvImportReplacesTheTableOnlyWhenReadWhole)
 TEST(DocumentJournal, ImportedReadingsGoAfterTheLastFilledRowAndTheTableIsNoLongerTheFiles)
 {
     Document d;
-    d.ecrire(QStringLiteral("journal.dat"), Octets({Mesure(QStringLiteral("131")), {}, Mesure(QStringLiteral("133"))}));
+    d.ecrire(QStringLiteral("journal.dat"),
+             OctetsJournal({Mesure(QStringLiteral("131")), {}, Mesure(QStringLiteral("133"))}));
     ASSERT_TRUE(d.journal.lire(d.chemin(QStringLiteral("journal.dat"))).lue());
     ASSERT_TRUE(d.journal.tableauDuFichier());
 
@@ -275,7 +269,7 @@ TEST(DocumentJournal, AnImportThatAddsNothingLeavesTheTableTheFiles)
     };
     for (const auto& c : cas) {
         Document d;
-        d.ecrire(QStringLiteral("journal.dat"), Octets(c.journal));
+        d.ecrire(QStringLiteral("journal.dat"), OctetsJournal(c.journal));
         ASSERT_TRUE(d.journal.lire(d.chemin(QStringLiteral("journal.dat"))).lue()) << c.cas;
         const std::vector<Ligne> avant = d.tableau.lignes();
 
@@ -300,7 +294,7 @@ TEST(DocumentJournal, ANewFileNeverReplacesAnExistingFileOfTheSameName)
     EXPECT_TRUE(d.journal.creer(nouveau).reussie());
     EXPECT_EQ(d.lire(QStringLiteral("SyDiCardo-05032024-070409.dat")), QByteArray("premier"));
     EXPECT_EQ(d.lire(QStringLiteral("SyDiCardo-05032024-070409-2.dat")), QByteArray("second"));
-    EXPECT_EQ(d.lire(nouveau.nom), Octets({}));
+    EXPECT_EQ(d.lire(nouveau.nom), OctetsJournal({}));
 }
 
 // A save killed outright leaves "<file>.XXXXXX" behind. At start the program removes

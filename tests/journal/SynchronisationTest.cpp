@@ -8,6 +8,7 @@
 #include "journal/core/VerrouJournal.h"
 #include "support/AccesDefaillant.h"
 #include "support/HorlogeFixe.h"
+#include "support/JournalExemple.h"
 #include "support/LigneTest.h"
 
 #include <QDir>
@@ -33,15 +34,6 @@ QByteArray Lire(const QString& chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray Octets(const std::vector<Ligne>& debut)
-{
-    std::vector<Ligne> lignes(TableauMesures::NbLignes);
-    std::copy(debut.begin(), debut.end(), lignes.begin());
-    ImageFichier image;
-    image.copierLignes(lignes);
-    return image.octets();
 }
 
 Ligne Lecture(const QString& date, const QString& heure, const QString& maxi, const QString& mini = "80",
@@ -149,7 +141,7 @@ struct Document {
     {
         document.setRepertoire(dossier.path() + QLatin1Char('/'));
         chemin = document.chemin(DocumentJournal::NomDataDefaut);
-        Ecrire(chemin, Octets(surDisque));
+        Ecrire(chemin, OctetsJournal(surDisque));
         document.setNomFichier(chemin);
         EXPECT_TRUE(document.lire(chemin).lue());
     }
@@ -172,7 +164,7 @@ TEST(FusionAvecDisque, TheVersionOnDiskGetsTheReadingsTypedHereInDateOrderAndNot
     // Elsewhere: b kept, a reading added, one at the same moment as one typed here.
     const Ligne ailleurs1 = Lecture("04/03/2024", "07:00:00", "125");
     const Ligne ailleurs2 = Lecture("05/03/2024", "07:00:00", "150");
-    Ecrire(d.chemin, Octets({a, b, ailleurs1, ailleurs2}));
+    Ecrire(d.chemin, OctetsJournal({a, b, ailleurs1, ailleurs2}));
 
     const DocumentJournal::ResultatFusion fusion = d.document.fusionnerAvecDisque();
     ASSERT_EQ(fusion.etat, DocumentJournal::ResultatFusion::Etat::Fusionnee);
@@ -185,7 +177,7 @@ TEST(FusionAvecDisque, TheVersionOnDiskGetsTheReadingsTypedHereInDateOrderAndNot
     // Unsaved, and the next save replaces the version just read without a question.
     EXPECT_FALSE(d.document.tableauDuFichier());
     EXPECT_TRUE(d.document.sauver(d.chemin, [] { return false; }).reussie());
-    EXPECT_EQ(Lire(d.chemin), Octets(attendu));
+    EXPECT_EQ(Lire(d.chemin), OctetsJournal(attendu));
 }
 
 TEST(FusionAvecDisque, NothingChangesWhenTheDiskVersionCannotTakeThemOrARowIsNoReading)
@@ -198,7 +190,7 @@ TEST(FusionAvecDisque, NothingChangesWhenTheDiskVersionCannotTakeThemOrARowIsNoR
         std::vector<Ligne> plein(TableauMesures::NbLignes);
         plein[0] = a;
         plein.back() = Lecture("04/03/2024", "07:00:00", "125");
-        Ecrire(d.chemin, Octets(plein));
+        Ecrire(d.chemin, OctetsJournal(plein));
         const auto avant = d.tableau.lignes();
         EXPECT_EQ(d.document.fusionnerAvecDisque().etat, DocumentJournal::ResultatFusion::Etat::PasDePlace);
         EXPECT_EQ(d.tableau.lignes(), avant);
@@ -225,7 +217,7 @@ TEST(FusionAvecDisque, AFailedSaveDoesNotHideWhatWasTypedSinceTheLastOne)
     EXPECT_FALSE(d.document.sauver(d.chemin).reussie());
     d.acces.echecEcritureA = -1;
     const Ligne ailleurs = Lecture("03/03/2024", "07:00:00", "125");
-    Ecrire(d.chemin, Octets({a, ailleurs}));
+    Ecrire(d.chemin, OctetsJournal({a, ailleurs}));
     ASSERT_EQ(d.document.fusionnerAvecDisque().etat, DocumentJournal::ResultatFusion::Etat::Fusionnee);
     EXPECT_EQ(d.tableau.ligne(3), ici);
 }

@@ -1,5 +1,7 @@
 #include "JournalExemple.h"
 
+#include "journal/core/FichierData.h"
+
 #include <QDate>
 #include <QStringList>
 
@@ -111,4 +113,13 @@ void RemplirJournalPatient(TableauMesures& tableau, int nombre)
     tableau.setCellule(TableauMesures::ColHeure, nombre - 31, QStringLiteral("07/45/00"));
     tableau.setCellule(TableauMesures::ColDate, nombre - 20, QStringLiteral("00/00/0000"));
     tableau.setCellule(TableauMesures::ColHeure, nombre - 11, QStringLiteral("15:30:00"));
+}
+
+QByteArray OctetsJournal(const std::vector<TableauMesures::Ligne>& debut)
+{
+    std::vector<TableauMesures::Ligne> lignes(TableauMesures::NbLignes);
+    std::copy(debut.begin(), debut.end(), lignes.begin());
+    ImageFichier image;
+    image.copierLignes(lignes);
+    return image.octets();
 }

@@ -3,6 +3,10 @@
 #include "journal/core/TableauMesures.h"
 #include "support/LigneTest.h"
 
+#include <QByteArray>
+
+#include <vector>
+
 // Lifelike journals for the tests, the captures and the benchmarks.
 
 // A lifelike journal: `nombre` readings from row 1, morning and evening from
@@ -17,3 +21,6 @@ void RemplirProduits(TableauMesures& tableau, int nombre);
 // second product is added, a pulse left out, a time corrected by hand ("hh/mm/ss"),
 // a date typed as "00/00/0000" and one afternoon reading.
 void RemplirJournalPatient(TableauMesures& tableau, int nombre);
+
+// The data file of a journal whose first rows are `debut`, the others empty.
+QByteArray OctetsJournal(const std::vector<TableauMesures::Ligne>& debut);
