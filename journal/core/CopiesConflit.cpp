@@ -23,7 +23,7 @@ QString Outil(const QString& journal, const QString& nom)
     };
     const Motif motifs[] = {
         {"Syncthing", base + QStringLiteral("\\.sync-conflict-[0-9]{8}-[0-9]{6}-[A-Za-z0-9]+") + ext},
-        {"Dropbox", base + QStringLiteral(" \\(.+'s conflicted copy.*\\)") + ext},
+        {"Dropbox", base + QStringLiteral(" \\(.+['\u2019]s conflicted copy.*\\)") + ext},
         {"Dropbox", base + QStringLiteral(" \\(copie en conflit de .+\\)") + ext},
         {"Nextcloud", base + QStringLiteral(" \\(conflicted copy.*\\)") + ext},
         {"Nextcloud", base + QStringLiteral("_conflict-[0-9]{8}-[0-9]{6}") + ext},

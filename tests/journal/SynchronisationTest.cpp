@@ -61,6 +61,7 @@ TEST(CopiesConflit, TheNamesEachToolGivesAndNoOther)
         {"SyDiCardo (conflicted copy Marie 2024-03-05 070409).dat", "Nextcloud"},
         {"SyDiCardo_conflict-20240305-070409.dat", "Nextcloud"},
         {"SyDiCardo (Portable de Marie's conflicted copy 2024-03-05).dat", "Dropbox"},
+        {"SyDiCardo (Portable de Marie\u2019s conflicted copy 2024-03-05).dat", "Dropbox"},
         {"SyDiCardo (copie en conflit de Portable 2024-03-05).dat", "Dropbox"},
         // Not copies of this journal, nor copies at all.
         {"SyDiCardo.dat", ""},
