@@ -19,7 +19,7 @@ couches=(
   "graphs/core: journal/core platform/core"
   "report/core: graphs/core journal/core platform/core"
   "importer/core: journal/core platform/core"
-  "cuff/core: journal/core platform/core"
+  "cuff/core: importer/core journal/core platform/core"
   "reminders/core: platform/core"
   "graphs: platform graphs/core journal/core"
   "products: platform journal/core"

@@ -1,0 +1,57 @@
+#include "cuff/core/ReleveBrassard.h"
+
+#include <algorithm>
+
+namespace {
+const QDate PremierJourPossible(2010, 1, 1);
+
+bool Tenable(const std::optional<int>& v) { return !v || (*v >= 1 && *v <= 999); }
+} // namespace
+
+AnalyseImport AnalyserReleveBrassard(const std::vector<MesureBrassard>& mesures, const QDateTime& maintenant,
+                                     bool garderDatesImpossibles)
+{
+    AnalyseImport res;
+    res.format = FormatBrassard;
+    res.titres = {QStringLiteral("Date"), QStringLiteral("Heure"), QStringLiteral("Maxima"), QStringLiteral("Minima"),
+                  QStringLiteral("Pulsation")};
+    res.roles = {RoleColonne::Date, RoleColonne::Heure, RoleColonne::Maxima, RoleColonne::Minima,
+                 RoleColonne::Pulsation};
+    auto refuser = [&res](int rang, const QString& raison) {
+        ++res.nbRefus;
+        if (res.refus.size() < AnalyseImport::RefusMax)
+            res.refus.push_back({rang, raison});
+    };
+    for (size_t i = 0; i < mesures.size(); ++i) {
+        const MesureBrassard& m = mesures[i];
+        const int rang = static_cast<int>(i) + 1; // the order the cuff sent them in
+        if (!m.horodatee || !m.date.isValid())
+            refuser(rang, QStringLiteral("sans date : l'horloge du tensiomètre n'est pas réglée"));
+        else if (!m.maxima && !m.minima)
+            refuser(rang, QStringLiteral("aucune pression"));
+        else if (!Tenable(m.maxima) || !Tenable(m.minima) || !Tenable(m.pulsation))
+            refuser(rang, QStringLiteral("valeur hors limites"));
+        else if (!garderDatesImpossibles && (m.date < PremierJourPossible || QDateTime(m.date, m.heure) > maintenant))
+            refuser(rang, QStringLiteral("date impossible (%1) : l'horloge du tensiomètre n'est pas réglée")
+                              .arg(m.date.toString(QStringLiteral("dd/MM/yyyy"))));
+        else
+            res.mesures.push_back(
+                {m.date, m.heure, m.maxima.value_or(0), m.minima.value_or(0), m.pulsation.value_or(0), rang});
+    }
+    // In date order, each reading once (a cuff may send again what it sent before).
+    std::stable_sort(res.mesures.begin(), res.mesures.end(),
+                     [](const MesureImportee& a, const MesureImportee& b) { return a.avant(b); });
+    const auto avant = res.mesures.size();
+    res.mesures.erase(std::unique(res.mesures.begin(), res.mesures.end(),
+                                  [](const MesureImportee& a, const MesureImportee& b) { return a.memeMesure(b); }),
+                      res.mesures.end());
+    res.doublesDansFichier = static_cast<int>(avant - res.mesures.size());
+    if (res.mesures.empty()) {
+        res.etat = AnalyseImport::Etat::AucuneMesure;
+        res.message = mesures.empty() ? QStringLiteral("Le tensiomètre n'a envoyé aucune mesure.")
+                                      : QStringLiteral("Aucune des mesures du tensiomètre ne peut être gardée.");
+        return res;
+    }
+    res.etat = AnalyseImport::Etat::Reussie;
+    return res;
+}
