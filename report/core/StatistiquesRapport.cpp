@@ -195,7 +195,13 @@ std::vector<TronconTraitement> DecouperTraitements(const std::vector<const Mesur
         ensembles[k] = EnsembleProduits(chronologie[k]->produits);
     // Readings without products take the treatment before them when it is also the one
     // after them (the products were not copied on those rows), or when that treatment
-    // was noted on a single reading (products noted only when they change).
+    // was noted on a single reading (products noted only when they change). Otherwise
+    // they carry it on unless they fill at least two whole days of measurement: then
+    // the treatment stopped (or its products were not typed), from the first day
+    // after the one of the last reading naming it.
+    std::map<qint64, size_t> lignesParJour; // readings of each day of measurement
+    for (const MesureRapport* m : chronologie)
+        ++lignesParJour[m->jourMesure()->toJulianDay()];
     for (size_t k = 0; k < n;) {
         if (!ensembles[k].isEmpty()) {
             ++k;
@@ -204,10 +210,22 @@ std::vector<TronconTraitement> DecouperTraitements(const std::vector<const Mesur
         size_t fin = k;
         while (fin < n && ensembles[fin].isEmpty())
             ++fin;
-        const bool memeApres = k > 0 && fin < n && ensembles[k - 1] == ensembles[fin];
-        const bool noteUneFois = k > 0 && (k == 1 || ensembles[k - 2] != ensembles[k - 1]);
-        if (memeApres || noteUneFois)
-            for (size_t i = k; i < fin; ++i)
+        if (k == 0) {
+            k = fin;
+            continue;
+        }
+        const bool memeApres = fin < n && ensembles[k - 1] == ensembles[fin];
+        const bool noteUneFois = k == 1 || ensembles[k - 2] != ensembles[k - 1];
+        std::map<qint64, size_t> lignesVides;
+        for (size_t i = k; i < fin; ++i)
+            ++lignesVides[chronologie[i]->jourMesure()->toJulianDay()];
+        int joursEntiers = 0;
+        for (const auto& [jour, nombre] : lignesVides)
+            joursEntiers += nombre == lignesParJour[jour] ? 1 : 0;
+        const qint64 jourTraite = chronologie[k - 1]->jourMesure()->toJulianDay();
+        const bool arret = !memeApres && !noteUneFois && joursEntiers >= JoursArretTraitement;
+        for (size_t i = k; i < fin; ++i)
+            if (!arret || chronologie[i]->jourMesure()->toJulianDay() == jourTraite)
                 ensembles[i] = ensembles[k - 1];
         k = fin;
     }

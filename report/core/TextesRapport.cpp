@@ -50,8 +50,9 @@ QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, 
                seuil + QLatin1Char('.');
     QString debut;
     if (arret && !depuis.isEmpty())
-        debut = QStringLiteral("Depuis l'arrêt du traitement le ") + depuis +
-                QStringLiteral(" (aucun produit noté depuis), ");
+        debut = QStringLiteral("Depuis le ") + depuis +
+                QStringLiteral(", aucun produit n'est noté (traitement arrêté, ou produits non saisis, par exemple "
+                               "des mesures importées d'un appareil) ; ");
     else if (!depuis.isEmpty())
         debut = QStringLiteral("Depuis le changement de traitement du ") + depuis + QStringLiteral(", ");
     else if (traite)

@@ -285,8 +285,61 @@ TEST(VerdictRapport, AStoppedTreatmentIsJudgedAsNoTreatment)
     EXPECT_EQ(c.statistiques.jugement.verdict, VerdictDomicile::AuDessusSeuil);
     EXIGER_POPPLER();
     const QString texte = TexteRapport(c);
-    CONTIENT(texte, QStringLiteral("Depuis l'arrêt du traitement le 08/01/2025 (aucun produit noté depuis)"));
+    CONTIENT(texte, QStringLiteral("Depuis le 08/01/2025, aucun produit n'est noté (traitement arrêté, ou produits "
+                                   "non saisis, par exemple des mesures importées d'un appareil)"));
     CONTIENT(texte, QStringLiteral("évoquent une hypertension"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("contrôlée"));
+}
+
+// Rows without products carry the treatment noted before them on the same day of
+// measurement, and fewer than 2 whole days without products are no stop.
+TEST(VerdictRapport, ProductsMissingOnTheLastRowsAreNoStop)
+{
+    const struct {
+        const char* cas;
+        bool (*avecProduits)(int jour, int rang); // rank of the reading in its day, 0 to 3
+    } cas[] = {
+        {"the very last row without products", [](int j, int r) { return j < 6 || r < 3; }},
+        {"the last day's rows without products", [](int j, int) { return j < 6; }},
+        {"products on the first reading of each day", [](int, int r) { return r == 0; }},
+        {"mornings typed with products, evenings imported without", [](int, int r) { return r < 2; }},
+    };
+    for (const auto& k : cas)
+        for (const bool controlee : {false, true}) {
+            Journal j;
+            for (int d = 0; d < 7; ++d) {
+                int r = 0;
+                for (const char* h : {"06:30:00", "06:35:00", "21:00:00", "21:05:00"}) {
+                    const bool produits = k.avecProduits(d, r++);
+                    j.mesure(QDate(2025, 2, 1).addDays(d), h, controlee ? 128 : 150, controlee ? 79 : 95,
+                             produits ? QStringList{Ramipril} : QStringList{});
+                }
+            }
+            const ContenuRapport c = j.rapport();
+            const StatistiquesRapport& s = c.statistiques;
+            EXPECT_EQ(s.periodesTraitement.size(), 1u) << k.cas;
+            EXPECT_TRUE(s.traite) << k.cas;
+            EXPECT_FALSE(s.traitementArrete) << k.cas;
+            EXPECT_TRUE(s.jugement.surProtocole) << k.cas;
+            if (!OutilsPopplerPresents())
+                continue;
+            const QString texte = TexteRapport(c);
+            CONTIENT(texte, controlee ? QStringLiteral("pression artérielle contrôlée")
+                                      : QStringLiteral("pression artérielle non contrôlée"));
+            NE_CONTIENT_PAS(texte, QStringLiteral("aucun produit n'est noté"));
+        }
+
+    // Two whole days without products after a treated week: no product noted since, said honestly.
+    Journal j;
+    j.protocole(QDate(2025, 2, 1), 7, 128, 79, {Ramipril});
+    j.protocole(QDate(2025, 2, 8), 2, 150, 95);
+    j.mesure(QDate(2025, 2, 10), "07:00:00", 150, 95);
+    const ContenuRapport c = j.rapport();
+    EXPECT_TRUE(c.statistiques.traitementArrete);
+    EXPECT_EQ(c.statistiques.periodesTraitement.size(), 2u);
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("Depuis le 08/02/2025, aucun produit n'est noté"));
     NE_CONTIENT_PAS(texte, QStringLiteral("contrôlée"));
 }
 
