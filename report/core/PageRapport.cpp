@@ -150,8 +150,8 @@ QString CouperLignes(const Page& page, double l, const QString& texte, int maxLi
     if (blanc > bas / 2 && bas < texte.size() && !texte.at(bas).isSpace())
         coupe = blanc;
     QString debut = texte.left(coupe);
-    while (!debut.isEmpty() && (debut.back().isSpace() || debut.back() == QLatin1Char(',') ||
-                                debut.back() == QLatin1Char(';')))
+    while (!debut.isEmpty() &&
+           (debut.back().isSpace() || debut.back() == QLatin1Char(',') || debut.back() == QLatin1Char(';')))
         debut.chop(1);
     return debut + fin;
 }
@@ -347,7 +347,9 @@ double DessinerTableauValeurs(Page& page, const StatistiquesRapport& s, double y
     if (matin.maximaPaires.n > 0 && soir.maximaPaires.n > 0) {
         const auto ecart = [](const Resume& a, const Resume& b) -> QString {
             const int d = a.moyenneDixiemes() - b.moyenneDixiemes();
-            return (d > 0 ? QStringLiteral("+") : d < 0 ? QStringLiteral("−") : QString()) +
+            return (d > 0   ? QStringLiteral("+")
+                    : d < 0 ? QStringLiteral("−")
+                            : QString()) +
                    TexteDixiemes(d < 0 ? -d : d);
         };
         note += QStringLiteral(" Écart des moyennes matin – soir : %1 / %2 mmHg.")
@@ -360,9 +362,9 @@ double DessinerTableauValeurs(Page& page, const StatistiquesRapport& s, double y
         r.n = tout.n - paires.n;
         r.somme = tout.somme - paires.somme;
         if (r.n > 0)
-            note += QStringLiteral(" %1 de %2 seule, hors du tableau : moyenne %3 mmHg.")
-                        .arg(Pluriel(r.n, "mesure", "mesures"), QString::fromUtf8(nom),
-                             TexteDixiemes(r.moyenneDixiemes()));
+            note +=
+                QStringLiteral(" %1 de %2 seule, hors du tableau : moyenne %3 mmHg.")
+                    .arg(Pluriel(r.n, "mesure", "mesures"), QString::fromUtf8(nom), TexteDixiemes(r.moyenneDixiemes()));
     };
     seule(SerieMaxi, e.maximaPaires, "Maxima");
     seule(SerieMini, e.minimaPaires, "Minima");
@@ -415,7 +417,10 @@ double DessinerClasses(Page& page, const StatistiquesRapport& s, double x, doubl
             .arg(seuils.seuilMaxima())
             .arg(seuils.seuilMinima())
             .arg(s.nbSystoliqueIsolee),
-        QStringLiteral("Pression basse (Maxima < %1 ou Minima < %2) : %3").arg(MaximaBasse).arg(MinimaBasse).arg(s.nbBasse),
+        QStringLiteral("Pression basse (Maxima < %1 ou Minima < %2) : %3")
+            .arg(MaximaBasse)
+            .arg(MinimaBasse)
+            .arg(s.nbBasse),
         QStringLiteral("Pouls < %1 : %2 ; pouls > %3 : %4")
             .arg(PoulsLent)
             .arg(s.nbPoulsLent)
@@ -451,18 +456,21 @@ double DessinerProtocole(Page& page, const StatistiquesRapport& s, double x, dou
     if (p.respecte())
         lignes << QStringLiteral("Protocole ") + serie +
                       QStringLiteral(" : respecté (premier jour écarté : %1, %2)")
-                          .arg(Pluriel(p.joursRetenus, "jour", "jours"), Pluriel(p.mesuresRetenues, "mesure", "mesures"))
+                          .arg(Pluriel(p.joursRetenus, "jour", "jours"),
+                               Pluriel(p.mesuresRetenues, "mesure", "mesures"))
                << QStringLiteral("Moyenne du protocole : %1 / %2 mmHg")
                       .arg(TexteDixiemes(p.maxima.moyenneDixiemes()), TexteDixiemes(p.minima.moyenneDixiemes()));
     else if (p.premierJour)
         lignes << QStringLiteral("Protocole de 7 jours : non respecté (dernière série ") + serie +
-                      QStringLiteral(", premier jour écarté : %1 avec matin et soir, %2 ; il en faut au moins %3 et %4)")
+                      QStringLiteral(
+                          ", premier jour écarté : %1 avec matin et soir, %2 ; il en faut au moins %3 et %4)")
                           .arg(Pluriel(p.joursMatinEtSoirRetenus, "jour", "jours"),
                                Pluriel(p.mesuresRetenues, "mesure", "mesures"))
                           .arg(ProtocoleJoursMin)
                           .arg(ProtocoleMesuresMin);
     else
-        lignes << QStringLiteral("Protocole de 7 jours : non respecté (aucun jour avec des mesures le matin et le soir)");
+        lignes << QStringLiteral(
+            "Protocole de 7 jours : non respecté (aucun jour avec des mesures le matin et le soir)");
     for (const QString& t : lignes)
         y += page.texte(x, y, l, t) + 0.4;
     y += 1;
@@ -504,11 +512,11 @@ double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double haut
     page.police(9, true);
     yc += page.texte(x, yc, l, QStringLiteral("Tendance")) + 0.2;
     page.police(7.5, false, Gris);
-    const QString base =
-        g.debutTendance
-            ? QStringLiteral("moindres carrés sur les mesures du traitement actuel, depuis le ") +
-                  QDate::fromJulianDay(static_cast<qint64>(std::floor(*g.debutTendance))).toString(QStringLiteral("dd/MM/yyyy"))
-            : QStringLiteral("moindres carrés sur les mesures, de la première à la dernière");
+    const QString base = g.debutTendance
+                             ? QStringLiteral("moindres carrés sur les mesures du traitement actuel, depuis le ") +
+                                   QDate::fromJulianDay(static_cast<qint64>(std::floor(*g.debutTendance)))
+                                       .toString(QStringLiteral("dd/MM/yyyy"))
+                             : QStringLiteral("moindres carrés sur les mesures, de la première à la dernière");
     yc += page.texte(x, yc, l, base) + 0.8;
     const char* const unites[NbSeries] = {"mmHg", "mmHg", "/min"};
     for (int serie = SerieMaxi; serie <= SeriePulse; ++serie) {
@@ -538,10 +546,11 @@ double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double haut
         legende += QStringLiteral(" « – » : pas de tendance sur moins de %1 jours de mesures.")
                        .arg(static_cast<int>(JoursMinTendance));
     if (g.nbSansDate > 0)
-        legende += QStringLiteral(" %1 sans date lisible hors du graphe.").arg(Pluriel(g.nbSansDate, "mesure", "mesures"));
+        legende +=
+            QStringLiteral(" %1 sans date lisible hors du graphe.").arg(Pluriel(g.nbSansDate, "mesure", "mesures"));
     if (g.nbDatesDouteuses > 0)
-        legende += QStringLiteral(" %1 à date douteuse hors du graphe.")
-                       .arg(Pluriel(g.nbDatesDouteuses, "mesure", "mesures"));
+        legende +=
+            QStringLiteral(" %1 à date douteuse hors du graphe.").arg(Pluriel(g.nbDatesDouteuses, "mesure", "mesures"));
     yc += page.texte(x, yc, l, legende);
     return std::max(y + hauteur, yc) - haut + 3;
 }
@@ -549,8 +558,8 @@ double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double haut
 QString TexteValeurs(const MesureRapport& m)
 {
     const auto v = [](const std::optional<int>& x) { return x ? QString::number(*x) : QStringLiteral("–"); };
-    return TexteLigneDate(m.texteDate, m.ligne) + QStringLiteral(" : ") + v(m.maxima) + QLatin1Char('/') +
-           v(m.minima) + QLatin1Char('/') + v(m.pulsation);
+    return TexteLigneDate(m.texteDate, m.ligne) + QStringLiteral(" : ") + v(m.maxima) + QLatin1Char('/') + v(m.minima) +
+           QLatin1Char('/') + v(m.pulsation);
 }
 
 // "ligne 3, 05/03/2024 : 80/120/70 ; …", the first few of a list of readings.
@@ -578,8 +587,8 @@ double DessinerPlausibilite(Page& page, const StatistiquesRapport& s, double y)
                                 .arg(PulsationPlausibleMax);
     if (s.implausibles.empty()) {
         page.police(8.5, false, Gris);
-        y += page.texte(Marge, y, Largeur, QStringLiteral("Valeurs plausibles : toutes (") + limites +
-                                                QStringLiteral(")."));
+        y += page.texte(Marge, y, Largeur,
+                        QStringLiteral("Valeurs plausibles : toutes (") + limites + QStringLiteral(")."));
     } else {
         page.police(8.5, true, Rouge);
         const int n = static_cast<int>(s.implausibles.size());
@@ -594,7 +603,8 @@ double DessinerPlausibilite(Page& page, const StatistiquesRapport& s, double y)
             Pluriel(n, "mesure", "mesures") +
             QStringLiteral(" à date douteuse (loin des autres dates de la période, ou après le jour du rapport), "
                            "hors du graphe, du protocole, des tendances et des périodes de traitement : ");
-        y += 0.8 + page.texte(Marge, y + 0.8, Largeur, CouperLignes(page, Largeur, titre + ListeMesures(s.datesDouteuses), 2));
+        y += 0.8 + page.texte(Marge, y + 0.8, Largeur,
+                              CouperLignes(page, Largeur, titre + ListeMesures(s.datesDouteuses), 2));
     }
     return y - haut + 2;
 }
@@ -637,8 +647,8 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
     const int lignesMax = y + 6 * hLigne + (s.periodesTraitement.size() > 1 ? hLigne : 0.0) <= bas ? 2 : 1;
     const auto mesure = [&](const QString& date, int numero, const QStringList& produits) {
         page.police(8.5);
-        return CouperLignes(page, LargeurListe, TexteMesureProduits(page, LargeurListe, date, numero, produits, lignesMax),
-                            lignesMax);
+        return CouperLignes(page, LargeurListe,
+                            TexteMesureProduits(page, LargeurListe, date, numero, produits, lignesMax), lignesMax);
     };
     ligne(QStringLiteral("Première mesure"), mesure(s.datePremiere, s.lignePremiere, s.produitsPremiere));
     ligne(QStringLiteral("Dernière mesure"), mesure(s.dateDerniere, s.ligneDerniere, s.produitsDerniere));
@@ -680,10 +690,10 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
         page.texte(Marge, y, LargeurTitre, premiere ? titre : QString());
         premiere = false;
         page.police(8.5, false, discret ? Gris : Encre, discret);
-        page.cellule(Marge + LargeurTitre, y, LargeurListe, hLigne - 0.2,
-                     page.peintre().fontMetrics().elidedText(t, Qt::ElideRight,
-                                                             static_cast<int>(page.mm(LargeurListe))),
-                     Qt::AlignLeft);
+        page.cellule(
+            Marge + LargeurTitre, y, LargeurListe, hLigne - 0.2,
+            page.peintre().fontMetrics().elidedText(t, Qt::ElideRight, static_cast<int>(page.mm(LargeurListe))),
+            Qt::AlignLeft);
         y += hLigne;
     };
     if (montrees < anciennes)
@@ -797,7 +807,8 @@ void DessinerPageListe(QPainter& peintre, const ContenuRapport& contenu, int num
         if (k == 0 || change)
             produits = (change ? QStringLiteral("▶ ") : QString()) + TexteProduits(m.produits);
         if (m.dateDouteuse)
-            produits = QStringLiteral("date douteuse") + (produits.isEmpty() ? QString() : QStringLiteral(" ; ") + produits);
+            produits =
+                QStringLiteral("date douteuse") + (produits.isEmpty() ? QString() : QStringLiteral(" ; ") + produits);
         if (!m.plausible())
             produits = QStringLiteral("écartée") + (produits.isEmpty() ? QString() : QStringLiteral(" ; ") + produits);
         if (k % 2 == 1)

@@ -2,7 +2,6 @@
 
 #include "platform/core/Arrondi.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -93,9 +92,9 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
     // Series: runs of consecutive days holding a morning or an evening reading,
     // cut down to run from a day holding both to a day holding both.
     std::vector<std::pair<qint64, qint64>> series; // first and last day
-    std::optional<qint64> debut;                  // of the run under way: its first day holding both
-    std::optional<qint64> fin;                    // its last day holding both
-    std::optional<qint64> veille;                 // the last day of the run under way
+    std::optional<qint64> debut;                   // of the run under way: its first day holding both
+    std::optional<qint64> fin;                     // its last day holding both
+    std::optional<qint64> veille;                  // the last day of the run under way
     const auto clore = [&] {
         if (debut)
             series.emplace_back(*debut, *fin);

@@ -113,8 +113,9 @@ QString TexteConfiance(const Jugement& j)
         return {};
     QStringList raisons;
     if (j.peuDeMesures)
-        raisons << Pluriel(j.nbPaires, QStringLiteral("mesure"), QStringLiteral("mesures")) +
-                       QStringLiteral(" portant les deux pressions, moins que les %1 demandées").arg(ProtocoleMesuresMin);
+        raisons
+            << Pluriel(j.nbPaires, QStringLiteral("mesure"), QStringLiteral("mesures")) +
+                   QStringLiteral(" portant les deux pressions, moins que les %1 demandées").arg(ProtocoleMesuresMin);
     if (j.protocoleNonRespecte) {
         QString raison = QStringLiteral("protocole de 7 jours non respecté (");
         if (!j.protocole.premierJour)

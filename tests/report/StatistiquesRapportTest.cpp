@@ -302,10 +302,11 @@ TEST(Statistiques, HomeProtocolLeavesOutTheFirstDay)
     EXPECT_FALSE(s.jugement.indicatif());
     EXPECT_FALSE(s.traite);
     const QString texte = TexteVerdict(s.jugement, Seuils(s.norme), s.traite);
-    EXPECT_TRUE(texte.startsWith(QStringLiteral("Moyenne du protocole du 01/05/2024 au 04/05/2024 (premier jour écarté, "
-                                                "12 mesures) : 130,0 / 80,0 mmHg, sous le seuil de 135/85 mmHg "
-                                                "(classe ESC 2024 : élevée) : ces mesures n'évoquent pas "
-                                                "d'hypertension à domicile")))
+    EXPECT_TRUE(
+        texte.startsWith(QStringLiteral("Moyenne du protocole du 01/05/2024 au 04/05/2024 (premier jour écarté, "
+                                        "12 mesures) : 130,0 / 80,0 mmHg, sous le seuil de 135/85 mmHg "
+                                        "(classe ESC 2024 : élevée) : ces mesures n'évoquent pas "
+                                        "d'hypertension à domicile")))
         << texte.toStdString();
 
     // One reading fewer: 11 after the first day, the protocol is not met and the

@@ -203,8 +203,8 @@ TEST(VerdictRapport, EachTreatmentPeriodHasItsOwnFigures)
 
     EXIGER_POPPLER();
     const QString texte = TexteRapport(c);
-    for (const char* periode : {"du 01/01/2025 au 07/01/2025", "du 08/01/2025 au 14/01/2025",
-                                "du 15/01/2025 au 21/01/2025"})
+    for (const char* periode :
+         {"du 01/01/2025 au 07/01/2025", "du 08/01/2025 au 14/01/2025", "du 15/01/2025 au 21/01/2025"})
         CONTIENT(texte, QString::fromUtf8(periode));
     CONTIENT(texte, QStringLiteral("28 mesures ; 150,0 ± 0,0 / 95,0 ± 0,0 mmHg ; 100 % à 135/85 mmHg ou plus"));
     CONTIENT(texte, QStringLiteral("28 mesures ; 124,0 ± 0,0 / 76,0 ± 0,0 mmHg ; 0 % à 135/85 mmHg ou plus"));
@@ -219,7 +219,7 @@ TEST(VerdictRapport, AGapInTheProductsOrTheirSpellingIsNoChange)
     const struct {
         const char* cas;
         QStringList produits;
-        QStringList autres; // on the rows of day 5
+        QStringList autres;        // on the rows of day 5
         bool implausibles = false; // those rows left out of every figure
     } cas[] = {
         {"one row left without products", {Ramipril}, {}},
@@ -233,8 +233,11 @@ TEST(VerdictRapport, AGapInTheProductsOrTheirSpellingIsNoChange)
             for (const char* h : {"06:30:00", "06:35:00", "21:00:00", "21:05:00"}) {
                 const bool autre = d == 4 && h[0] == '2';
                 const bool fausse = autre && k.implausibles;
-                j.mesure(QDate(2025, 1, 1).addDays(d), h, fausse ? 80 : h[4] == '0' ? 140 : 135, fausse ? 120 : 80,
-                         autre ? k.autres : k.produits);
+                j.mesure(QDate(2025, 1, 1).addDays(d), h,
+                         fausse        ? 80
+                         : h[4] == '0' ? 140
+                                       : 135,
+                         fausse ? 120 : 80, autre ? k.autres : k.produits);
             }
         const ContenuRapport c = j.rapport();
         EXPECT_TRUE(c.statistiques.changements.isEmpty()) << k.cas;
