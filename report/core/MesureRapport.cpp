@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
 
 namespace {
 bool Dans(const std::optional<int>& v, int min, int max) { return !v || (*v >= min && *v <= max); }
@@ -99,10 +100,21 @@ void MarquerDatesDouteuses(std::vector<MesureRapport>& mesures, const QDate& auj
         if (series[k].second - series[k].first >= series[principale].second - series[principale].first)
             principale = k;
     const size_t taille = series[principale].second - series[principale].first;
-    for (const auto& [d, f] : series)
-        if ((f - d) * 4 < taille)
-            for (size_t k = d; k < f; ++k)
-                datees[k]->dateDouteuse = true;
+    // The most recent run is a patient measuring again after a pause when it holds
+    // enough to judge on: never doubtful then.
+    const auto reprise = [&](size_t d, size_t f) {
+        std::set<qint64> jours;
+        for (size_t k = d; k < f; ++k)
+            jours.insert(datees[k]->jourMesure()->toJulianDay());
+        return f - d >= RepriseMesuresMin || static_cast<int>(jours.size()) >= RepriseJoursMin;
+    };
+    for (size_t s = 0; s < series.size(); ++s) {
+        const auto [d, f] = series[s];
+        if ((f - d) * 4 >= taille || (s + 1 == series.size() && reprise(d, f)))
+            continue;
+        for (size_t k = d; k < f; ++k)
+            datees[k]->dateDouteuse = true;
+    }
 }
 
 std::vector<const MesureRapport*> OrdreChronologique(const std::vector<MesureRapport>& mesures)

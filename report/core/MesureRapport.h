@@ -72,8 +72,12 @@ MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& 
 // no reading; the run holding the most readings (the latest of equals) is the
 // period's, and a run holding less than a quarter of its readings is doubtful: a
 // computer's clock reset to 2000 in a 2025 journal, a year typed wrong. Two real
-// series of measurements months apart are both kept.
+// series of measurements months apart are both kept, and the most recent run is never
+// doubtful when it holds at least 12 readings or 3 days of measurement (a patient
+// measuring again after a long pause).
 inline constexpr int EcartDateDouteuseJours = 180;
+inline constexpr size_t RepriseMesuresMin = 12;
+inline constexpr int RepriseJoursMin = 3;
 void MarquerDatesDouteuses(std::vector<MesureRapport>& mesures, const QDate& aujourdhui);
 
 // The readings the report places in time, in date and time order: plausible, with a

@@ -395,6 +395,35 @@ TEST(VerdictRapport, DoubtfulDatesAreListedAndKeptOutOfTheDates)
     CONTIENT(texte, QStringLiteral("Graphe de la période : du 01/02/2025 au 14/02/2025"));
 }
 
+// A patient measuring again after a long pause: the recent readings are the period's
+// own, however many more the old ones are; a lone reading dated 2000 stays doubtful.
+TEST(VerdictRapport, ReadingsAfterALongPauseAreNotDoubtful)
+{
+    const struct {
+        const char* cas;
+        int jours;
+        int parJour;
+    } cas[] = {{"16 readings over 4 days", 4, 4}, {"one reading a day for 3 days", 3, 1}};
+    for (const auto& k : cas) {
+        Journal j;
+        j.protocole(QDate(2024, 1, 1), 30, 128, 79); // 120 readings a year before
+        j.mesure(QDate(2000, 1, 1), "07:00:00", 150, 95);
+        for (int d = 0; d < k.jours; ++d)
+            for (int r = 0; r < k.parJour; ++r)
+                j.mesure(QDate(2025, 2, 20).addDays(d), r % 2 == 0 ? "07:00:00" : "21:00:00", 150, 95);
+        const ContenuRapport c = j.rapport();
+        const StatistiquesRapport& s = c.statistiques;
+        ASSERT_EQ(s.datesDouteuses.size(), 1u) << k.cas;
+        EXPECT_EQ(s.datesDouteuses[0].date, QDate(2000, 1, 1)) << k.cas;
+        EXPECT_EQ(s.derniereDate, QDate(2025, 2, 19 + k.jours)) << k.cas;
+        if (!OutilsPopplerPresents())
+            continue;
+        const QString texte = TexteRapport(c);
+        CONTIENT(texte, QStringLiteral("1 à date douteuse"));
+        CONTIENT(texte, QStringLiteral("Dernière mesure %1").arg(Jour(QDate(2025, 2, 19 + k.jours))));
+    }
+}
+
 // Too few readings or days: no verdict, in a neutral box, with the figures.
 TEST(VerdictRapport, TooFewReadingsToConclude)
 {
