@@ -75,16 +75,25 @@ QStringList EnsembleProduits(QStringList produits)
     return ensemble;
 }
 
-void MarquerDatesDouteuses(std::vector<MesureRapport>& mesures, const QDate& aujourdhui)
+int MarquerDatesDouteuses(std::vector<MesureRapport>& mesures, const QDate& aujourdhui)
 {
+    // Most readings after the report's day: it is the computer's clock that is behind.
+    int avecDate = 0;
+    int apres = 0;
+    for (const MesureRapport& m : mesures) {
+        avecDate += m.date ? 1 : 0;
+        apres += m.date && aujourdhui.isValid() && *m.date > aujourdhui ? 1 : 0;
+    }
+    const bool horlogeEnRetard = apres * 2 > avecDate;
     std::vector<MesureRapport*> datees;
     for (MesureRapport& m : mesures) {
-        m.dateDouteuse = m.date && aujourdhui.isValid() && *m.date > aujourdhui;
+        m.dateDouteuse = !horlogeEnRetard && m.date && aujourdhui.isValid() && *m.date > aujourdhui;
         if (m.date && !m.dateDouteuse)
             datees.push_back(&m);
     }
+    const int apresGardees = horlogeEnRetard ? apres : 0;
     if (datees.empty())
-        return;
+        return apresGardees;
     std::stable_sort(datees.begin(), datees.end(),
                      [](const MesureRapport* a, const MesureRapport* b) { return *a->date < *b->date; });
     // Runs of dates: [debut, fin) in `datees`.
@@ -115,6 +124,7 @@ void MarquerDatesDouteuses(std::vector<MesureRapport>& mesures, const QDate& auj
         for (size_t k = d; k < f; ++k)
             datees[k]->dateDouteuse = true;
     }
+    return apresGardees;
 }
 
 std::vector<const MesureRapport*> OrdreChronologique(const std::vector<MesureRapport>& mesures)
@@ -161,6 +171,6 @@ MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& 
         }
         lues.mesures.push_back(std::move(m));
     }
-    MarquerDatesDouteuses(lues.mesures, aujourdhui);
+    lues.nbApresRapport = MarquerDatesDouteuses(lues.mesures, aujourdhui);
     return lues;
 }

@@ -202,8 +202,9 @@ double DessinerEntete(Page& page, const ContenuRapport& c, double y)
     return y + 2;
 }
 
-double DessinerPeriode(Page& page, const StatistiquesRapport& s, double y)
+double DessinerPeriode(Page& page, const ContenuRapport& c, double y)
 {
+    const StatistiquesRapport& s = c.statistiques;
     const PeriodeRapport& p = s.periode;
     const QString lignes = QStringLiteral("lignes %1 à %2 du journal").arg(p.lgDeb).arg(p.lgFin);
     const QString mesures = s.premiereDate ? QStringLiteral("du ") + TexteDate(s.premiereDate) +
@@ -240,6 +241,15 @@ double DessinerPeriode(Page& page, const StatistiquesRapport& s, double y)
     y += page.texte(Marge, y, Largeur, periode);
     page.police(9);
     y += page.texte(Marge, y + 0.5, Largeur, nombres) + 0.5;
+    if (s.nbApresRapport > 0) {
+        page.police(9, true, Rouge);
+        y += page.texte(Marge, y + 0.5, Largeur,
+                        QStringLiteral("La date du rapport (horloge de l'ordinateur, %1) précède %2 : vérifiez "
+                                       "l'horloge.")
+                            .arg(c.etabli.date().toString(QStringLiteral("dd/MM/yyyy")),
+                                 Pluriel(s.nbApresRapport, "mesure", "mesures"))) +
+             0.5;
+    }
     return y + 2.5;
 }
 
@@ -740,7 +750,7 @@ void DessinerPageRapport(QPainter& peintre, const ContenuRapport& contenu)
 
     double y = Marge - 3;
     y = DessinerEntete(page, contenu, y);
-    y = DessinerPeriode(page, s, y);
+    y = DessinerPeriode(page, contenu, y);
     y = DessinerVerdict(page, contenu, y);
     y = DessinerTableauValeurs(page, s, y);
     constexpr double Colonne = (Largeur - 6) / 2;

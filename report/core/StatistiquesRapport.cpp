@@ -329,9 +329,11 @@ StatistiquesRapport CalculerStatistiques(const MesuresPeriode& lues, NormeTensio
     s.norme = norme;
     s.nbMesures = static_cast<int>(lues.mesures.size());
     s.nbLignesVides = lues.nbLignesVides;
+    s.nbApresRapport = lues.nbApresRapport;
     s.classes.assign(static_cast<size_t>(seuils.nbClasses()), 0);
 
     std::vector<const MesureRapport*> retenues;
+    std::vector<const MesureRapport*> plausibles;
     for (const MesureRapport& m : lues.mesures) {
         if (m.dateDouteuse)
             s.datesDouteuses.push_back(m);
@@ -361,6 +363,7 @@ StatistiquesRapport CalculerStatistiques(const MesuresPeriode& lues, NormeTensio
             ++s.nbPoulsLent;
         if (m.pulsation && *m.pulsation > PoulsRapide)
             ++s.nbPoulsRapide;
+        plausibles.push_back(&m);
         if (!m.dateDouteuse)
             retenues.push_back(&m);
     }
@@ -369,12 +372,17 @@ StatistiquesRapport CalculerStatistiques(const MesuresPeriode& lues, NormeTensio
     SuivreTraitements(s, lues, chronologie, seuils);
     if (s.periodesTraitement.size() < 2) {
         s.jugement = Juger(retenues, seuils);
-        return s;
+    } else {
+        // The current treatment: its readings, from its first in date and time order.
+        const size_t nombre = static_cast<size_t>(s.periodesTraitement.back().nbMesures);
+        const std::vector<const MesureRapport*> depuis(chronologie.end() - static_cast<std::ptrdiff_t>(nombre),
+                                                       chronologie.end());
+        s.jugement = Juger(depuis, seuils);
     }
-    // The current treatment: its readings, from its first in date and time order.
-    const size_t nombre = static_cast<size_t>(s.periodesTraitement.back().nbMesures);
-    const std::vector<const MesureRapport*> depuis(chronologie.end() - static_cast<std::ptrdiff_t>(nombre),
-                                                   chronologie.end());
-    s.jugement = Juger(depuis, seuils);
+    // Readings holding both pressures are never left without a mean to judge.
+    if (s.jugement.nbPaires == 0 && s.groupe(Groupe::Ensemble).maximaPaires.n > 0) {
+        s.jugement = Juger(plausibles, seuils);
+        s.jugementSurToutes = true;
+    }
     return s;
 }

@@ -137,6 +137,7 @@ struct StatistiquesRapport {
     NormeTension norme = NormeTension::Esc2024;
     int nbMesures = 0; // rows of the period with at least one value
     int nbLignesVides = 0;
+    int nbApresRapport = 0; // readings after the report's day kept: the computer's clock is behind
     std::vector<MesureRapport> implausibles;
     std::vector<MesureRapport> datesDouteuses;
     int nbRetenues() const { return nbMesures - static_cast<int>(implausibles.size()); }
@@ -179,8 +180,10 @@ struct StatistiquesRapport {
     ResumeGroupe depuisChangement;
 
     // On the current treatment period's readings when the treatment changed, else on
-    // every plausible reading (those with a doubtful date aside).
+    // every plausible reading (those with a doubtful date aside). When none of those
+    // holds both pressures but other plausible readings do, on every plausible reading.
     Jugement jugement;
+    bool jugementSurToutes = false;
 };
 
 inline constexpr int MaximaBasse = 90;

@@ -103,7 +103,7 @@ QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, 
 
 QString TexteVerdict(const StatistiquesRapport& s)
 {
-    const QString depuis = s.changements.isEmpty() ? QString() : s.changements.back().date;
+    const QString depuis = s.changements.isEmpty() || s.jugementSurToutes ? QString() : s.changements.back().date;
     return TexteVerdict(s.jugement, Seuils(s.norme), s.traite, depuis, s.traitementArrete);
 }
 

@@ -424,6 +424,39 @@ TEST(VerdictRapport, ReadingsAfterALongPauseAreNotDoubtful)
     }
 }
 
+// Most readings after the report's day: the computer's clock is behind, not the readings.
+TEST(VerdictRapport, AClockBehindTheReadingsIsSaid)
+{
+    Journal j;
+    j.mesure(QDate(2025, 2, 28), "07:00:00", 150, 95);
+    j.protocole(QDate(2025, 3, 10), 7, 150, 95);
+    const ContenuRapport c = j.rapport();
+    EXPECT_TRUE(c.statistiques.datesDouteuses.empty());
+    EXPECT_TRUE(c.statistiques.jugement.surProtocole);
+    EXPECT_EQ(c.statistiques.jugement.verdict, VerdictDomicile::AuDessusSeuil);
+    EXPECT_EQ(c.statistiques.derniereDate, QDate(2025, 3, 16));
+
+    // Half of them after it: those stay doubtful, yet a reading holding both pressures is judged.
+    Journal moitie;
+    moitie.mesure(QDate(2025, 2, 28), "07:00:00", 150, 95);
+    moitie.t.setCellule(TableauMesures::ColMini, 1, QString());
+    moitie.mesure(QDate(2025, 3, 2), "07:00:00", 150, 95);
+    const ContenuRapport cm = moitie.rapport();
+    EXPECT_EQ(cm.statistiques.datesDouteuses.size(), 1u);
+    EXPECT_EQ(cm.statistiques.jugement.nbPaires, 1);
+
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("La date du rapport (horloge de l'ordinateur, 01/03/2025) précède 28 mesures : "
+                                   "vérifiez l'horloge."));
+    CONTIENT(texte, QStringLiteral("évoquent une hypertension"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("date douteuse"));
+    const QString texteMoitie = TexteRapport(cm);
+    NE_CONTIENT_PAS(texteMoitie, QStringLiteral("Aucune mesure retenue ne porte à la fois Maxima et Minima"));
+    CONTIENT(texteMoitie, QStringLiteral("trop peu de mesures pour conclure"));
+    NE_CONTIENT_PAS(texteMoitie, QStringLiteral("vérifiez l'horloge"));
+}
+
 // Too few readings or days: no verdict, in a neutral box, with the figures.
 TEST(VerdictRapport, TooFewReadingsToConclude)
 {
