@@ -463,7 +463,13 @@ double DessinerProtocole(Page& page, const StatistiquesRapport& s, double x, dou
     const QString serie = p.premierJour ? QStringLiteral("du ") + TexteDate(p.premierJour) + QStringLiteral(" au ") +
                                               TexteDate(p.dernierJour)
                                         : QString();
-    if (p.respecte())
+    if (p.respecte() && j.protocoleAncien)
+        lignes << QStringLiteral("Dernière série : protocole ancien ") + serie +
+                      QStringLiteral(
+                          " : respecté, mais plus de %1 jours avant la dernière mesure ; moyenne %2 / %3 mmHg")
+                          .arg(ProtocoleRecentJours)
+                          .arg(TexteDixiemes(p.maxima.moyenneDixiemes()), TexteDixiemes(p.minima.moyenneDixiemes()));
+    else if (p.respecte())
         lignes << QStringLiteral("Protocole ") + serie +
                       QStringLiteral(" : respecté (premier jour écarté : %1, %2)")
                           .arg(Pluriel(p.joursRetenus, "jour", "jours"),

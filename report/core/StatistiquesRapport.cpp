@@ -162,21 +162,41 @@ int JoursDeMesure(const std::vector<const MesureRapport*>& mesures)
 Jugement Juger(const std::vector<const MesureRapport*>& mesures, const SeuilsNorme& seuils)
 {
     Jugement j;
+    j.protocole = EvaluerProtocole(mesures);
+    // The protocol judges only when recent: it ends within 7 days of the last reading.
+    // An older one leaves the verdict to the readings of the last 7 days of measurement.
+    std::vector<const MesureRapport*> jugees = mesures;
+    if (j.protocole.respecte()) {
+        std::set<qint64> jours;
+        for (const MesureRapport* m : mesures)
+            if (m->datee())
+                jours.insert(m->jourMesure()->toJulianDay());
+        if (!jours.empty() && *jours.rbegin() - j.protocole.dernierJour->toJulianDay() > ProtocoleRecentJours) {
+            j.protocoleAncien = true;
+            auto debut = jours.rbegin();
+            for (int k = 1; k < JoursRecents && std::next(debut) != jours.rend(); ++k)
+                ++debut;
+            j.depuisJour = QDate::fromJulianDay(*debut);
+            jugees.clear();
+            for (const MesureRapport* m : mesures)
+                if (m->datee() && m->jourMesure()->toJulianDay() >= *debut)
+                    jugees.push_back(m);
+        }
+    }
     Resume maxima;
     Resume minima;
-    for (const MesureRapport* m : mesures)
+    for (const MesureRapport* m : jugees)
         if (m->aDeuxPressions()) {
             maxima.ajouter(*m->maxima);
             minima.ajouter(*m->minima);
         }
     j.nbPaires = maxima.n;
-    j.nbJoursPaires = JoursDeMesure(mesures);
-    j.protocole = EvaluerProtocole(mesures);
+    j.nbJoursPaires = JoursDeMesure(jugees);
     j.peuDeMesures = j.nbPaires < ProtocoleMesuresMin;
     j.protocoleNonRespecte = !j.protocole.respecte();
     if (j.nbPaires == 0)
         return j;
-    j.surProtocole = j.protocole.respecte();
+    j.surProtocole = j.protocole.respecte() && !j.protocoleAncien;
     j.moyenneMaxima = (j.surProtocole ? j.protocole.maxima : maxima).moyenneDixiemes();
     j.moyenneMinima = (j.surProtocole ? j.protocole.minima : minima).moyenneDixiemes();
     j.classe = ClasserMoyenne(seuils, j.moyenneMaxima, j.moyenneMinima);

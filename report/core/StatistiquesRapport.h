@@ -81,6 +81,8 @@ struct Protocole {
 enum class VerdictDomicile { Insuffisant, SousSeuil, AuDessusSeuil };
 // Under 12 readings holding both pressures or 3 days of measurement there is no verdict.
 inline constexpr int ConclusionMesuresMin = 12;
+inline constexpr int ProtocoleRecentJours = 7;
+inline constexpr int JoursRecents = 7;
 inline constexpr int ConclusionJoursMin = 3;
 struct Jugement {
     VerdictDomicile verdict = VerdictDomicile::Insuffisant;
@@ -94,7 +96,12 @@ struct Jugement {
     // Fewer than 12 readings or the protocol not met: the verdict is only indicative.
     bool peuDeMesures = false;
     bool protocoleNonRespecte = false;
-    bool indicatif() const { return peuDeMesures || protocoleNonRespecte; }
+    // A protocol met but ending more than 7 days before the last reading judged: an
+    // older one, printed as such; the verdict is then on the readings of the last 7
+    // days of measurement, from `depuisJour`, and only indicative.
+    bool protocoleAncien = false;
+    std::optional<QDate> depuisJour;
+    bool indicatif() const { return peuDeMesures || protocoleNonRespecte || protocoleAncien; }
     // Too few readings or days to conclude: the figures are given, without a verdict.
     bool tropPeu() const
     {

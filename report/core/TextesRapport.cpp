@@ -41,6 +41,18 @@ QString NomClasseMoyenne(const Jugement& j, const SeuilsNorme& seuils)
     return nom;
 }
 
+namespace {
+// The readings of the last days of measurement, when an older protocol left the verdict to them.
+QString Recentes(const Jugement& j)
+{
+    if (!j.protocoleAncien || !j.depuisJour)
+        return {};
+    return QStringLiteral(" des %1 derniers jours de mesure (depuis le %2)")
+        .arg(JoursRecents)
+        .arg(j.depuisJour->toString(QStringLiteral("dd/MM/yyyy")));
+}
+} // namespace
+
 QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, const QString& depuis, bool arret)
 {
     const QString seuil = TexteSeuil(seuils);
@@ -63,7 +75,7 @@ QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, 
         QString phrase = (debut.isEmpty() ? QStringLiteral("Pas de verdict, ") : debut) +
                          QStringLiteral("trop peu de mesures pour conclure : ") +
                          Pluriel(j.nbPaires, QStringLiteral("mesure"), QStringLiteral("mesures")) +
-                         QStringLiteral(" portant les deux pressions sur ") +
+                         QStringLiteral(" portant les deux pressions") + Recentes(j) + QStringLiteral(" sur ") +
                          Pluriel(j.nbJoursPaires, QStringLiteral("jour"), QStringLiteral("jours")) +
                          QStringLiteral(", il en faut au moins %1 sur %2 jours ; leur moyenne, ")
                              .arg(ConclusionMesuresMin)
@@ -79,7 +91,7 @@ QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, 
                        QStringLiteral(" (premier jour écarté, %1 mesures)").arg(j.protocole.mesuresRetenues))
              : QString(QStringLiteral("moyenne de ") +
                        Pluriel(j.nbPaires, QStringLiteral("mesure"), QStringLiteral("mesures")) +
-                       QStringLiteral(" portant les deux pressions"))) +
+                       QStringLiteral(" portant les deux pressions") + Recentes(j))) +
         QStringLiteral(" : ") + valeurs + QStringLiteral(", ");
     const bool haut = j.verdict == VerdictDomicile::AuDessusSeuil;
     const QString position = (haut ? QString(QStringLiteral("au seuil de ") + seuil + QStringLiteral(" ou au-dessus"))
@@ -116,6 +128,14 @@ QString TexteConfiance(const Jugement& j)
         raisons
             << Pluriel(j.nbPaires, QStringLiteral("mesure"), QStringLiteral("mesures")) +
                    QStringLiteral(" portant les deux pressions, moins que les %1 demandées").arg(ProtocoleMesuresMin);
+    if (j.protocoleAncien)
+        raisons << QStringLiteral("protocole ancien du ") +
+                       j.protocole.premierJour->toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" au ") +
+                       j.protocole.dernierJour->toString(QStringLiteral("dd/MM/yyyy")) +
+                       QStringLiteral(", plus de %1 jours avant la dernière mesure ; verdict sur les mesures des %2 "
+                                      "derniers jours de mesure")
+                           .arg(ProtocoleRecentJours)
+                           .arg(JoursRecents);
     if (j.protocoleNonRespecte) {
         QString raison = QStringLiteral("protocole de 7 jours non respecté (");
         if (!j.protocole.premierJour)

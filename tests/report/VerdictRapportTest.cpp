@@ -155,15 +155,17 @@ TEST(VerdictRapport, TheProtocolIsTheLastSeriesOfUpToSevenDays)
     EXPECT_EQ(jtrou.protocole.mesuresRetenues, 22);
     EXPECT_EQ(jtrou.moyenneMaxima, 1260);
 
-    // A week, then three weeks of one morning reading: the protocol is still that week.
+    // A week, then three weeks of one morning reading: the protocol is still that week,
+    // but an old one; it no longer makes the verdict.
     Journal suite;
     suite.protocole(QDate(2025, 2, 1), 7, 126, 78);
     for (int d = 7; d < 28; ++d)
         suite.mesure(QDate(2025, 2, 1).addDays(d), "07:00:00", 150, 95);
     const Jugement& jsuite = suite.rapport().statistiques.jugement;
-    EXPECT_TRUE(jsuite.surProtocole);
+    EXPECT_FALSE(jsuite.surProtocole);
+    EXPECT_TRUE(jsuite.protocoleAncien);
     EXPECT_EQ(jsuite.protocole.dernierJour, QDate(2025, 2, 7));
-    EXPECT_EQ(jsuite.moyenneMaxima, 1260);
+    EXPECT_EQ(jsuite.moyenneMaxima, 1500);
 
     // One reading in the morning and one in the evening for a fortnight, one of the last
     // week missed: 11 readings, the protocol is not met, and no older week is picked
@@ -184,6 +186,46 @@ TEST(VerdictRapport, TheProtocolIsTheLastSeriesOfUpToSevenDays)
     CONTIENT(texte, QStringLiteral("126,0 / 78,0 mmHg"));
     CONTIENT(texte, QStringLiteral("n'évoquent pas d'hypertension"));
     NE_CONTIENT_PAS(texte, QStringLiteral("évoquent une hypertension"));
+}
+
+// An old protocol week does not decide the verdict when newer readings follow it for
+// more than 7 days: the last 7 days of measurement do, as indicative.
+TEST(VerdictRapport, AnOldProtocolDoesNotDecide)
+{
+    Journal j;
+    j.protocole(QDate(2026, 4, 1), 7, 128, 80);
+    for (QDate d(2026, 4, 8); d <= QDate(2026, 6, 6); d = d.addDays(1))
+        j.mesure(d, "07:00:00", 150, 95);
+    const QDateTime etabli(QDate(2026, 6, 7), QTime(9, 0));
+    const ContenuRapport c = j.rapport(etabli);
+    const Jugement& jug = c.statistiques.jugement;
+    EXPECT_FALSE(jug.surProtocole);
+    EXPECT_TRUE(jug.protocoleAncien);
+    EXPECT_EQ(jug.nbPaires, 7);
+    EXPECT_TRUE(jug.tropPeu());
+
+    // Twice each morning since: enough readings in the last 7 days for an indicative verdict.
+    Journal deux;
+    deux.protocole(QDate(2026, 4, 1), 7, 128, 80);
+    for (QDate d(2026, 4, 8); d <= QDate(2026, 6, 6); d = d.addDays(1)) {
+        deux.mesure(d, "07:00:00", 150, 95);
+        deux.mesure(d, "07:05:00", 146, 92);
+    }
+    const ContenuRapport c2 = deux.rapport(etabli);
+    EXPECT_EQ(c2.statistiques.jugement.verdict, VerdictDomicile::AuDessusSeuil);
+    EXPECT_EQ(c2.statistiques.jugement.nbPaires, 14);
+    EXPECT_TRUE(c2.statistiques.jugement.indicatif());
+
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("protocole ancien du 01/04/2026 au 07/04/2026"));
+    CONTIENT(texte, QStringLiteral("trop peu de mesures pour conclure"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("n'évoquent pas"));
+    const QString texte2 = TexteRapport(c2);
+    CONTIENT(texte2, QStringLiteral("protocole ancien du 01/04/2026 au 07/04/2026"));
+    CONTIENT(texte2, QStringLiteral("Verdict indicatif seulement"));
+    CONTIENT(texte2, QStringLiteral("évoquent une hypertension"));
+    NE_CONTIENT_PAS(texte2, QStringLiteral("n'évoquent pas"));
 }
 
 // Each treatment period on its own; the verdict's comparison is with the one just before.
