@@ -494,7 +494,8 @@ double DessinerProtocole(Page& page, const StatistiquesRapport& s, double x, dou
     y += page.texte(x, y, l,
                     QStringLiteral("Au domicile : 2 mesures le matin et 2 le soir pendant 7 jours ; le protocole est "
                                    "la dernière série de jours consécutifs avec des mesures le matin et le soir (7 au "
-                                   "plus), sa moyenne écarte le premier jour. ") +
+                                   "plus ; un seul jour sans mesure ne l'interrompt pas), sa moyenne écarte le premier "
+                                   "jour. ") +
                         QString::fromUtf8(Seuils(s.norme).note));
     return y - haut;
 }

@@ -89,8 +89,8 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
         if (c.matin >= 2 && c.soir >= 2)
             ++p.nbJoursComplets;
 
-    // Series: runs of consecutive days holding a morning or an evening reading,
-    // cut down to run from a day holding both to a day holding both.
+    // Series: runs of days holding a morning or an evening reading, one day without
+    // any allowed between two of them, cut down to run from a day holding both to a day holding both.
     std::vector<std::pair<qint64, qint64>> series; // first and last day
     std::optional<qint64> debut;                   // of the run under way: its first day holding both
     std::optional<qint64> fin;                     // its last day holding both
@@ -104,7 +104,8 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
     for (const auto& [jour, c] : jours) {
         if (c.protocole.empty())
             continue;
-        if (!veille || *veille != jour - 1)
+        // A single day without readings does not break a series; two do.
+        if (!veille || jour - *veille > ProtocoleEcartMaxJours)
             clore();
         veille = jour;
         if (c.matinEtSoir()) {

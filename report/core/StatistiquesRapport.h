@@ -55,7 +55,10 @@ struct ResumeGroupe {
 // the first day is left out of the mean, which needs, once that day is left out, at
 // least 3 days holding both a morning and an evening and 12 readings. When no series
 // meets that, the last days of the most recent one are given with what they lack.
+// A single day without readings does not break a series (a gap of 2 or more days
+// does); only the series' first day is left out.
 inline constexpr int ProtocoleJoursMax = 7;
+inline constexpr int ProtocoleEcartMaxJours = 2; // from one day of a series to the next
 inline constexpr int ProtocoleJoursMin = 3;
 inline constexpr int ProtocoleMesuresMin = 12;
 struct Protocole {

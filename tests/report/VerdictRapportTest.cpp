@@ -188,6 +188,36 @@ TEST(VerdictRapport, TheProtocolIsTheLastSeriesOfUpToSevenDays)
     NE_CONTIENT_PAS(texte, QStringLiteral("évoquent une hypertension"));
 }
 
+// One day without readings does not break a protocol week; two do.
+TEST(VerdictRapport, OneDayWithoutReadingsDoesNotBreakAProtocol)
+{
+    Journal j;
+    j.mesure(QDate(2026, 6, 7), "07:00:00", 170, 106);
+    for (const int jour : {8, 9, 11, 12, 13})
+        for (const char* h : {"06:30:00", "06:35:00", "21:00:00", "21:05:00"})
+            j.mesure(QDate(2026, 6, jour), h, h[0] == '0' ? 132 : 128, h[0] == '0' ? 82 : 78);
+    const ContenuRapport c = j.rapport(QDateTime(QDate(2026, 6, 14), QTime(9, 0)));
+    const Jugement& jug = c.statistiques.jugement;
+    EXPECT_TRUE(jug.surProtocole);
+    EXPECT_EQ(jug.protocole.premierJour, QDate(2026, 6, 8));
+    EXPECT_EQ(jug.protocole.dernierJour, QDate(2026, 6, 13));
+    EXPECT_EQ(jug.protocole.mesuresRetenues, 16);
+    EXPECT_EQ(jug.moyenneMaxima, 1300);
+
+    // Two days without readings end the series: the last one alone does not meet it.
+    Journal deux;
+    for (const int jour : {1, 2, 3, 4, 7, 8, 9})
+        deux.protocole(QDate(2026, 6, jour), 1, 130, 80);
+    const Jugement& jdeux = deux.rapport(QDateTime(QDate(2026, 6, 14), QTime(9, 0))).statistiques.jugement;
+    EXPECT_EQ(jdeux.protocole.premierJour, QDate(2026, 6, 1));
+    EXPECT_EQ(jdeux.protocole.dernierJour, QDate(2026, 6, 4));
+
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("Protocole du 08/06/2026 au 13/06/2026"));
+    CONTIENT(texte, QStringLiteral("n'évoquent pas d'hypertension"));
+}
+
 // An old protocol week does not decide the verdict when newer readings follow it for
 // more than 7 days: the last 7 days of measurement do, as indicative.
 TEST(VerdictRapport, AnOldProtocolDoesNotDecide)
