@@ -258,7 +258,7 @@ double DessinerVerdict(Page& page, const ContenuRapport& c, double y)
     const StatistiquesRapport& s = c.statistiques;
     const Jugement& j = s.jugement;
     const QString verdict = TexteVerdict(s);
-    const QString confiance = TexteConfiance(j);
+    const QString confiance = TexteReserves(s);
     // Too few readings to conclude: a neutral box, whatever the mean.
     const VerdictDomicile teinte = j.tropPeu() ? VerdictDomicile::Insuffisant : j.verdict;
     const QColor fond = teinte == VerdictDomicile::AuDessusSeuil ? FondAuDessus

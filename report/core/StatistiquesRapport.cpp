@@ -67,7 +67,8 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
         int soir = 0;
         int matinPaires = 0;
         int soirPaires = 0;
-        std::vector<std::pair<int, int>> protocole; // morning and evening readings holding both pressures
+        std::vector<std::pair<int, int>> protocole;      // morning and evening readings holding both pressures
+        std::vector<std::pair<int, int>> protocoleMatin; // of those, the morning ones
         bool matinEtSoir() const { return matinPaires > 0 && soirPaires > 0; }
     };
     std::map<qint64, Compte> jours;
@@ -82,6 +83,8 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
         if (m->aDeuxPressions()) {
             (moment == Moment::Matin ? c.matinPaires : c.soirPaires) += 1;
             c.protocole.emplace_back(*m->maxima, *m->minima);
+            if (moment == Moment::Matin)
+                c.protocoleMatin.emplace_back(*m->maxima, *m->minima);
         }
     }
     p.nbJours = static_cast<int>(jours.size());
@@ -135,6 +138,10 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
                 serie.maxima.ajouter(maxima);
                 serie.minima.ajouter(minima);
             }
+            for (const auto& [maxima, minima] : it->second.protocoleMatin) {
+                serie.maximaMatin.ajouter(maxima);
+                serie.minimaMatin.ajouter(minima);
+            }
         }
         return serie;
     };
@@ -186,10 +193,16 @@ Jugement Juger(const std::vector<const MesureRapport*>& mesures, const SeuilsNor
     }
     Resume maxima;
     Resume minima;
+    Resume maximaMatin;
+    Resume minimaMatin;
     for (const MesureRapport* m : jugees)
         if (m->aDeuxPressions()) {
             maxima.ajouter(*m->maxima);
             minima.ajouter(*m->minima);
+            if (m->moment() == Moment::Matin) {
+                maximaMatin.ajouter(*m->maxima);
+                minimaMatin.ajouter(*m->minima);
+            }
         }
     j.nbPaires = maxima.n;
     j.nbJoursPaires = JoursDeMesure(jugees);
@@ -200,6 +213,8 @@ Jugement Juger(const std::vector<const MesureRapport*>& mesures, const SeuilsNor
     j.surProtocole = j.protocole.respecte() && !j.protocoleAncien;
     j.moyenneMaxima = (j.surProtocole ? j.protocole.maxima : maxima).moyenneDixiemes();
     j.moyenneMinima = (j.surProtocole ? j.protocole.minima : minima).moyenneDixiemes();
+    j.maximaMatin = j.surProtocole ? j.protocole.maximaMatin : maximaMatin;
+    j.minimaMatin = j.surProtocole ? j.protocole.minimaMatin : minimaMatin;
     j.classe = ClasserMoyenne(seuils, j.moyenneMaxima, j.moyenneMinima);
     j.verdict = j.moyenneMaxima >= seuils.seuilMaxima() * 10 || j.moyenneMinima >= seuils.seuilMinima() * 10
                     ? VerdictDomicile::AuDessusSeuil
@@ -399,6 +414,10 @@ StatistiquesRapport CalculerStatistiques(const MesuresPeriode& lues, NormeTensio
         const std::vector<const MesureRapport*> depuis(chronologie.end() - static_cast<std::ptrdiff_t>(nombre),
                                                        chronologie.end());
         s.jugement = Juger(depuis, seuils);
+        const PeriodeTraitement& actuelle = s.periodesTraitement.back();
+        const qint64 jours = actuelle.debut.daysTo(actuelle.fin);
+        if (jours < ChangementRecentJours)
+            s.jugement.changementRecentJours = static_cast<int>(jours);
     }
     // Readings holding both pressures are never left without a mean to judge.
     if (s.jugement.nbPaires == 0 && s.groupe(Groupe::Ensemble).maximaPaires.n > 0) {

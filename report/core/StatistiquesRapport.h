@@ -72,6 +72,8 @@ struct Protocole {
     int mesuresRetenues = 0;
     Resume maxima; // over the readings kept
     Resume minima;
+    Resume maximaMatin; // over the morning readings kept
+    Resume minimaMatin;
     bool respecte() const
     {
         return joursMatinEtSoirRetenus >= ProtocoleJoursMin && mesuresRetenues >= ProtocoleMesuresMin;
@@ -85,6 +87,7 @@ enum class VerdictDomicile { Insuffisant, SousSeuil, AuDessusSeuil };
 // Under 12 readings holding both pressures or 3 days of measurement there is no verdict.
 inline constexpr int ConclusionMesuresMin = 12;
 inline constexpr int ProtocoleRecentJours = 7;
+inline constexpr int ChangementRecentJours = 14;
 inline constexpr int JoursRecents = 7;
 inline constexpr int ConclusionJoursMin = 3;
 struct Jugement {
@@ -105,6 +108,12 @@ struct Jugement {
     bool protocoleAncien = false;
     std::optional<QDate> depuisJour;
     bool indicatif() const { return peuDeMesures || protocoleNonRespecte || protocoleAncien; }
+    // The morning readings of those the verdict is on.
+    Resume maximaMatin;
+    Resume minimaMatin;
+    // The verdict rests on a treatment changed fewer than 14 days before its last
+    // reading: the days between them. Its effect is judged after 2 to 4 weeks.
+    std::optional<int> changementRecentJours;
     // Too few readings or days to conclude: the figures are given, without a verdict.
     bool tropPeu() const
     {

@@ -102,8 +102,11 @@ QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, 
         return debut + moyenne + position +
                (haut ? QStringLiteral(" : pression artérielle non contrôlée à domicile d'après ces mesures ; l'avis "
                                       "revient au médecin.")
-                     : QStringLiteral(" : pression artérielle contrôlée à domicile d'après ces mesures ; l'avis "
-                                      "revient au médecin."));
+                : j.changementRecentJours
+                    ? QStringLiteral(" : la pression artérielle semble contrôlée, à confirmer ; l'avis revient "
+                                     "au médecin.")
+                    : QStringLiteral(" : pression artérielle contrôlée à domicile d'après ces mesures ; l'avis "
+                                     "revient au médecin."));
     QString phrase = debut + moyenne + position +
                      (haut ? QStringLiteral(" : ces mesures évoquent une hypertension à domicile, à confirmer par le "
                                             "médecin.")
@@ -162,4 +165,29 @@ QString TextePente(double parSemaine, const QString& unite)
     const QString signe = dixiemes > 0 ? QStringLiteral("+") : dixiemes < 0 ? QStringLiteral("−") : QString();
     return signe + TexteDixiemes(dixiemes < 0 ? -dixiemes : dixiemes) + QLatin1Char(' ') + unite +
            QStringLiteral(" par semaine");
+}
+
+QString TexteReserves(const StatistiquesRapport& s)
+{
+    const Jugement& j = s.jugement;
+    QStringList phrases;
+    const QString confiance = TexteConfiance(j);
+    if (!confiance.isEmpty())
+        phrases << confiance;
+    if (j.verdict == VerdictDomicile::Insuffisant)
+        return phrases.join(QLatin1Char(' '));
+    if (j.changementRecentJours && !s.jugementSurToutes)
+        phrases << QStringLiteral("Verdict sur un changement récent (il y a ") +
+                       Pluriel(*j.changementRecentJours, QStringLiteral("jour"), QStringLiteral("jours")) +
+                       QStringLiteral(") : l'effet d'un traitement se juge après 2 à 4 semaines.");
+    const SeuilsNorme& seuils = Seuils(s.norme);
+    if (j.verdict == VerdictDomicile::SousSeuil && j.maximaMatin.n > 0) {
+        const int maxima = j.maximaMatin.moyenneDixiemes();
+        const int minima = j.minimaMatin.moyenneDixiemes();
+        if (maxima >= seuils.seuilMaxima() * 10 || minima >= seuils.seuilMinima() * 10)
+            phrases << QStringLiteral("Moyenne sous le seuil, mais la moyenne du matin (") + TexteDixiemes(maxima) +
+                           QLatin1Char('/') + TexteDixiemes(minima) + QStringLiteral(") atteint ") +
+                           TexteSeuil(seuils) + QStringLiteral(" : hypertension du matin possible.");
+    }
+    return phrases.join(QLatin1Char(' '));
 }

@@ -721,6 +721,54 @@ TEST(VerdictRapport, ProductsNotedOnlyWhenTheyChangeCarryOn)
     EXIGER_POPPLER();
     const QString texte = TexteRapport(c);
     CONTIENT(texte, QStringLiteral("Depuis le changement de traitement du 14/04/2025"));
-    CONTIENT(texte, QStringLiteral("pression artérielle contrôlée"));
+    CONTIENT(texte, QStringLiteral("semble contrôlée, à confirmer")); // a change 6 days before
     NE_CONTIENT_PAS(texte, QStringLiteral("arrêt"));
+}
+
+// The caveats under the verdict: a change of treatment too recent to judge, and a
+// morning mean at the threshold while the mean is under it.
+TEST(VerdictRapport, CaveatsOnARecentChangeAndOnTheMornings)
+{
+    Journal recent;
+    recent.protocole(QDate(2025, 2, 1), 7, 150, 95, {Ramipril});
+    recent.protocole(QDate(2025, 2, 8), 7, 128, 79, {Ramipril, Amlodipine});
+    const ContenuRapport c = recent.rapport();
+    EXPECT_EQ(c.statistiques.jugement.changementRecentJours, 6);
+    Journal ancien; // the same change, judged 3 weeks on
+    ancien.protocole(QDate(2025, 1, 18), 7, 150, 95, {Ramipril});
+    ancien.protocole(QDate(2025, 1, 25), 21, 128, 79, {Ramipril, Amlodipine});
+    EXPECT_FALSE(ancien.rapport().statistiques.jugement.changementRecentJours);
+
+    const struct {
+        NormeTension norme;
+        int matin[2];
+        int soir[2];
+        const char* attendu;
+    } matins[] = {
+        {NormeTension::Esc2024, {140, 88}, {120, 72}, "la moyenne du matin (140,0/88,0) atteint 135/85 mmHg"},
+        {NormeTension::AccAha2017, {134, 82}, {120, 70}, "la moyenne du matin (134,0/82,0) atteint 130/80 mmHg"},
+    };
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("changement récent (il y a 6 jours) : l'effet d'un traitement se juge après 2 à 4 "
+                                   "semaines"));
+    CONTIENT(texte, QStringLiteral("semble contrôlée, à confirmer"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("pression artérielle contrôlée"));
+    const QString texteAncien = TexteRapport(ancien.rapport());
+    CONTIENT(texteAncien, QStringLiteral("pression artérielle contrôlée"));
+    NE_CONTIENT_PAS(texteAncien, QStringLiteral("changement récent"));
+
+    for (const auto& k : matins) {
+        Journal j;
+        for (int d = 0; d < 7; ++d)
+            for (const char* h : {"06:30:00", "06:35:00", "21:00:00", "21:05:00"}) {
+                const int* v = h[0] == '0' ? k.matin : k.soir;
+                j.mesure(QDate(2025, 2, 1).addDays(d), h, v[0], v[1]);
+            }
+        OptionsRapport options;
+        options.norme = k.norme;
+        const QString t = TexteRapport(j.rapport(Etabli, options));
+        CONTIENT(t, QStringLiteral("n'évoquent pas"));
+        CONTIENT(t, QString::fromUtf8(k.attendu) + QStringLiteral(" : hypertension du matin possible"));
+    }
 }
