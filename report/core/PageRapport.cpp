@@ -678,10 +678,13 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
     // recent as the page holds, keeping a line to say how many older ones are left out.
     const SeuilsNorme& seuils = Seuils(s.norme);
     // The figures first, then the products: on a line too short it is the names that end in "…".
-    const auto texte = [&](const PeriodeTraitement& p) -> QString {
+    const auto dates = [&](const PeriodeTraitement& p) -> QString {
+        return QStringLiteral("du ") + TexteDate(p.debut) + QStringLiteral(" au ") + TexteDate(p.fin) +
+               QStringLiteral(" : ");
+    };
+    const auto mesures = [&](const PeriodeTraitement& p) -> QString {
         const ResumeGroupe& r = p.resume;
-        QString t = QStringLiteral("du ") + TexteDate(p.debut) + QStringLiteral(" au ") + TexteDate(p.fin) +
-                    QStringLiteral(" : ");
+        QString t;
         if (r.maximaPaires.n == 0)
             t += Pluriel(p.nbMesures, "mesure", "mesures") + QStringLiteral(", aucune portant les deux pressions");
         else
@@ -689,11 +692,65 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
                  TexteMoyenneEcart(r.maximaPaires) + QStringLiteral(" / ") + TexteMoyenneEcart(r.minimaPaires) +
                  QStringLiteral(" mmHg ; %1 à %2 ou plus")
                      .arg(TextePourcentage(r.nbAuSeuil, r.maximaPaires.n), TexteSeuil(seuils));
-        return t + QStringLiteral(" ; ") +
-               (p.produits.isEmpty() ? QStringLiteral("sans traitement") : TexteProduits(p.produits));
+        return t;
+    };
+    const auto chiffres = [&](const PeriodeTraitement& p) -> QString {
+        return dates(p) + mesures(p) + QStringLiteral(" ; ");
+    };
+    const auto complet = [&](const PeriodeTraitement& p) -> QString {
+        return chiffres(p) + (p.produits.isEmpty() ? QStringLiteral("sans traitement") : TexteProduits(p.produits));
+    };
+    // When the whole list does not fit, a period's products as the change from the one
+    // before ("+ Amlodipine 5 mg, − Indapamide 1,5 mg"), before its figures: two cut
+    // lists could read the same.
+    const auto ecart = [&](size_t k, bool changeDabord) -> QString {
+        const PeriodeTraitement& p = periodes[k];
+        if (k == 0 || p.produits.isEmpty())
+            return complet(p);
+        const QStringList& avant = periodes[k - 1].produits;
+        const auto cle = [](const QString& nom) -> QString { return EnsembleProduits({nom}).value(0); };
+        const auto contient = [&](const QStringList& liste, const QString& nom) {
+            return std::any_of(liste.begin(), liste.end(), [&](const QString& n) { return cle(n) == cle(nom); });
+        };
+        QStringList changes;
+        for (const QString& nom : p.produits)
+            if (!contient(avant, nom))
+                changes << QString(QStringLiteral("+ ") + nom);
+        for (const QString& nom : avant)
+            if (!contient(p.produits, nom))
+                changes << QString(QStringLiteral("− ") + nom);
+        // On a line too short even so, the change first: it tells the period from the one before.
+        if (changeDabord)
+            return dates(p) + changes.join(QStringLiteral(", ")) + QStringLiteral(" ; ") + mesures(p);
+        return chiffres(p) + changes.join(QStringLiteral(", "));
+    };
+    const auto texteLigne = [&](size_t k) -> QString {
+        const auto tient = [&](const QString& t) {
+            return page.peintre().fontMetrics().horizontalAdvance(t) <= page.mm(LargeurListe);
+        };
+        const QString t = complet(periodes[k]);
+        if (tient(t) || k == 0)
+            return t;
+        // The list cut short still tells the period from the one before: kept as it is.
+        const QString coupe =
+            page.peintre().fontMetrics().elidedText(t, Qt::ElideRight, static_cast<int>(page.mm(LargeurListe)));
+        const qsizetype debut = chiffres(periodes[k]).size();
+        QString visible = coupe.size() > debut ? coupe.mid(debut) : QString();
+        if (visible.endsWith(QStringLiteral("…")))
+            visible.chop(1);
+        visible = visible.trimmed();
+        const QString avant = periodes[k - 1].produits.isEmpty() ? QStringLiteral("sans traitement")
+                                                                 : TexteProduits(periodes[k - 1].produits);
+        if (!visible.isEmpty() && !avant.startsWith(visible))
+            return t;
+        const QString e = ecart(k, false);
+        return tient(e) ? e : ecart(k, true);
     };
     page.police(8.5, true);
-    const QString actuelle = CouperLignes(page, LargeurListe, texte(periodes.back()), lignesMax);
+    QString entiere = complet(periodes.back());
+    if (page.hauteurTexte(LargeurListe, entiere) > lignesMax * page.hauteurLigne() + 0.1)
+        entiere = ecart(periodes.size() - 1, false);
+    const QString actuelle = CouperLignes(page, LargeurListe, entiere, lignesMax);
     const double hActuelle = page.hauteurTexte(LargeurListe, actuelle) + 0.2;
     page.police(8.5);
     const int anciennes = static_cast<int>(periodes.size()) - 1;
@@ -717,8 +774,10 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
         unique(QStringLiteral("… et %1, à lire dans le journal")
                    .arg(Pluriel(anciennes - montrees, "période plus ancienne", "périodes plus anciennes")),
                true);
-    for (int k = anciennes - montrees; k < anciennes; ++k)
-        unique(texte(periodes[static_cast<size_t>(k)]), false);
+    for (int k = anciennes - montrees; k < anciennes; ++k) {
+        page.police(8.5);
+        unique(texteLigne(static_cast<size_t>(k)), false);
+    }
     page.police(8.5, true);
     page.texte(Marge, y, LargeurTitre, premiere ? titre + QStringLiteral(", actuelle") : QStringLiteral("Actuelle"));
     y += page.texte(Marge + LargeurTitre, y, LargeurListe, actuelle) + 0.2;

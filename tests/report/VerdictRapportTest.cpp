@@ -772,3 +772,26 @@ TEST(VerdictRapport, CaveatsOnARecentChangeAndOnTheMornings)
         CONTIENT(t, QString::fromUtf8(k.attendu) + QStringLiteral(" : hypertension du matin possible"));
     }
 }
+
+// Treatment periods whose lists do not fit their line: each shows its change from the
+// one before, so that two periods cut short never read the same.
+TEST(VerdictRapport, LongListsOfProductsShowTheirChange)
+{
+    const QStringList base = {QStringLiteral("Ramipril 10 mg"), Indapamide, QStringLiteral("Bisoprolol 5 mg"),
+                              QStringLiteral("Atorvastatine 20 mg"), QStringLiteral("Acide acétylsalicylique 75 mg")};
+    QStringList plus = base;
+    plus << Amlodipine;
+    QStringList moins = plus;
+    moins.removeAll(Indapamide);
+    QStringList fin = moins;
+    fin << QStringLiteral("Spironolactone 25 mg");
+    Journal j;
+    j.protocole(QDate(2025, 1, 1), 7, 150, 95, base);
+    j.protocole(QDate(2025, 1, 8), 7, 140, 90, plus);
+    j.protocole(QDate(2025, 1, 15), 7, 135, 85, moins);
+    j.protocole(QDate(2025, 1, 22), 7, 130, 80, fin);
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(j.rapport());
+    CONTIENT(texte, QStringLiteral("+ Amlodipine 5 mg"));
+    CONTIENT(texte, QStringLiteral("− Indapamide 1,5 mg"));
+}
