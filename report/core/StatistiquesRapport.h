@@ -48,7 +48,7 @@ struct ResumeGroupe {
 
 // The home measurement protocol: readings in the morning (04:00-11:59) and in the
 // evening (18:00-03:59), twice each, for 7 days; only such readings holding both
-// pressures count. A series is a run of consecutive days holding a morning or an
+// pressures count. A series is a run of days (one day without readings allowed) holding a morning or an
 // evening reading, from a day holding both to a day holding both (a missed evening
 // does not break the week; mornings alone before or after it are not part of it).
 // The protocol is the last 7 days at most of the most recent series that meets it:
