@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
 
 namespace {
 bool Dans(const std::optional<int>& v, int min, int max) { return !v || (*v >= min && *v <= max); }
@@ -74,16 +75,25 @@ QStringList EnsembleProduits(QStringList produits)
     return ensemble;
 }
 
-void MarquerDatesDouteuses(std::vector<MesureRapport>& mesures, const QDate& aujourdhui)
+int MarquerDatesDouteuses(std::vector<MesureRapport>& mesures, const QDate& aujourdhui)
 {
+    // Most readings after the report's day: it is the computer's clock that is behind.
+    int avecDate = 0;
+    int apres = 0;
+    for (const MesureRapport& m : mesures) {
+        avecDate += m.date ? 1 : 0;
+        apres += m.date && aujourdhui.isValid() && *m.date > aujourdhui ? 1 : 0;
+    }
+    const bool horlogeEnRetard = apres * 2 > avecDate;
     std::vector<MesureRapport*> datees;
     for (MesureRapport& m : mesures) {
-        m.dateDouteuse = m.date && aujourdhui.isValid() && *m.date > aujourdhui;
+        m.dateDouteuse = !horlogeEnRetard && m.date && aujourdhui.isValid() && *m.date > aujourdhui;
         if (m.date && !m.dateDouteuse)
             datees.push_back(&m);
     }
+    const int apresGardees = horlogeEnRetard ? apres : 0;
     if (datees.empty())
-        return;
+        return apresGardees;
     std::stable_sort(datees.begin(), datees.end(),
                      [](const MesureRapport* a, const MesureRapport* b) { return *a->date < *b->date; });
     // Runs of dates: [debut, fin) in `datees`.
@@ -99,10 +109,22 @@ void MarquerDatesDouteuses(std::vector<MesureRapport>& mesures, const QDate& auj
         if (series[k].second - series[k].first >= series[principale].second - series[principale].first)
             principale = k;
     const size_t taille = series[principale].second - series[principale].first;
-    for (const auto& [d, f] : series)
-        if ((f - d) * 4 < taille)
-            for (size_t k = d; k < f; ++k)
-                datees[k]->dateDouteuse = true;
+    // The most recent run is a patient measuring again after a pause when it holds
+    // enough to judge on: never doubtful then.
+    const auto reprise = [&](size_t d, size_t f) {
+        std::set<qint64> jours;
+        for (size_t k = d; k < f; ++k)
+            jours.insert(datees[k]->jourMesure()->toJulianDay());
+        return f - d >= RepriseMesuresMin || static_cast<int>(jours.size()) >= RepriseJoursMin;
+    };
+    for (size_t s = 0; s < series.size(); ++s) {
+        const auto [d, f] = series[s];
+        if ((f - d) * 4 >= taille || (s + 1 == series.size() && reprise(d, f)))
+            continue;
+        for (size_t k = d; k < f; ++k)
+            datees[k]->dateDouteuse = true;
+    }
+    return apresGardees;
 }
 
 std::vector<const MesureRapport*> OrdreChronologique(const std::vector<MesureRapport>& mesures)
@@ -149,6 +171,6 @@ MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& 
         }
         lues.mesures.push_back(std::move(m));
     }
-    MarquerDatesDouteuses(lues.mesures, aujourdhui);
+    lues.nbApresRapport = MarquerDatesDouteuses(lues.mesures, aujourdhui);
     return lues;
 }

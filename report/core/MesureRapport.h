@@ -60,6 +60,9 @@ struct MesuresPeriode {
     PeriodeRapport periode;
     std::vector<MesureRapport> mesures; // in row order
     int nbLignesVides = 0;              // rows of the period without any value
+    // Readings dated after the report's day, kept because they are most of them: the
+    // computer's clock is behind; 0 otherwise.
+    int nbApresRapport = 0;
 };
 
 // The readings of the period: its rows holding at least one value. Their dates are
@@ -67,14 +70,21 @@ struct MesuresPeriode {
 MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& periode,
                            const QDate& aujourdhui = QDate());
 
-// Doubtful dates. A date after `aujourdhui` (when valid) cannot be a reading's. The
+// Doubtful dates. A date after `aujourdhui` (when valid) cannot be a reading's, unless
+// most readings are after it (then the clock is wrong, see below). The
 // other dates are cut into runs wherever more than EcartDateDouteuseJours days hold
 // no reading; the run holding the most readings (the latest of equals) is the
 // period's, and a run holding less than a quarter of its readings is doubtful: a
 // computer's clock reset to 2000 in a 2025 journal, a year typed wrong. Two real
-// series of measurements months apart are both kept.
+// series of measurements months apart are both kept, and the most recent run is never
+// doubtful when it holds at least 12 readings or 3 days of measurement (a patient
+// measuring again after a long pause).
 inline constexpr int EcartDateDouteuseJours = 180;
-void MarquerDatesDouteuses(std::vector<MesureRapport>& mesures, const QDate& aujourdhui);
+inline constexpr size_t RepriseMesuresMin = 12;
+inline constexpr int RepriseJoursMin = 3;
+// When more than half of the dated readings are after `aujourdhui`, the computer's clock
+// is the one behind: they are not doubtful for that, and their number is returned (else 0).
+int MarquerDatesDouteuses(std::vector<MesureRapport>& mesures, const QDate& aujourdhui);
 
 // The readings the report places in time, in date and time order: plausible, with a
 // date that is readable and not doubtful (a reading without a time at noon of its day);

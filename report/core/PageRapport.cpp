@@ -150,8 +150,8 @@ QString CouperLignes(const Page& page, double l, const QString& texte, int maxLi
     if (blanc > bas / 2 && bas < texte.size() && !texte.at(bas).isSpace())
         coupe = blanc;
     QString debut = texte.left(coupe);
-    while (!debut.isEmpty() && (debut.back().isSpace() || debut.back() == QLatin1Char(',') ||
-                                debut.back() == QLatin1Char(';')))
+    while (!debut.isEmpty() &&
+           (debut.back().isSpace() || debut.back() == QLatin1Char(',') || debut.back() == QLatin1Char(';')))
         debut.chop(1);
     return debut + fin;
 }
@@ -202,8 +202,9 @@ double DessinerEntete(Page& page, const ContenuRapport& c, double y)
     return y + 2;
 }
 
-double DessinerPeriode(Page& page, const StatistiquesRapport& s, double y)
+double DessinerPeriode(Page& page, const ContenuRapport& c, double y)
 {
+    const StatistiquesRapport& s = c.statistiques;
     const PeriodeRapport& p = s.periode;
     const QString lignes = QStringLiteral("lignes %1 à %2 du journal").arg(p.lgDeb).arg(p.lgFin);
     const QString mesures = s.premiereDate ? QStringLiteral("du ") + TexteDate(s.premiereDate) +
@@ -240,6 +241,15 @@ double DessinerPeriode(Page& page, const StatistiquesRapport& s, double y)
     y += page.texte(Marge, y, Largeur, periode);
     page.police(9);
     y += page.texte(Marge, y + 0.5, Largeur, nombres) + 0.5;
+    if (s.nbApresRapport > 0) {
+        page.police(9, true, Rouge);
+        y += page.texte(Marge, y + 0.5, Largeur,
+                        QStringLiteral("La date du rapport (horloge de l'ordinateur, %1) précède %2 : vérifiez "
+                                       "l'horloge.")
+                            .arg(c.etabli.date().toString(QStringLiteral("dd/MM/yyyy")),
+                                 Pluriel(s.nbApresRapport, "mesure", "mesures"))) +
+             0.5;
+    }
     return y + 2.5;
 }
 
@@ -248,7 +258,7 @@ double DessinerVerdict(Page& page, const ContenuRapport& c, double y)
     const StatistiquesRapport& s = c.statistiques;
     const Jugement& j = s.jugement;
     const QString verdict = TexteVerdict(s);
-    const QString confiance = TexteConfiance(j);
+    const QString confiance = TexteReserves(s);
     // Too few readings to conclude: a neutral box, whatever the mean.
     const VerdictDomicile teinte = j.tropPeu() ? VerdictDomicile::Insuffisant : j.verdict;
     const QColor fond = teinte == VerdictDomicile::AuDessusSeuil ? FondAuDessus
@@ -347,7 +357,9 @@ double DessinerTableauValeurs(Page& page, const StatistiquesRapport& s, double y
     if (matin.maximaPaires.n > 0 && soir.maximaPaires.n > 0) {
         const auto ecart = [](const Resume& a, const Resume& b) -> QString {
             const int d = a.moyenneDixiemes() - b.moyenneDixiemes();
-            return (d > 0 ? QStringLiteral("+") : d < 0 ? QStringLiteral("−") : QString()) +
+            return (d > 0   ? QStringLiteral("+")
+                    : d < 0 ? QStringLiteral("−")
+                            : QString()) +
                    TexteDixiemes(d < 0 ? -d : d);
         };
         note += QStringLiteral(" Écart des moyennes matin – soir : %1 / %2 mmHg.")
@@ -360,9 +372,9 @@ double DessinerTableauValeurs(Page& page, const StatistiquesRapport& s, double y
         r.n = tout.n - paires.n;
         r.somme = tout.somme - paires.somme;
         if (r.n > 0)
-            note += QStringLiteral(" %1 de %2 seule, hors du tableau : moyenne %3 mmHg.")
-                        .arg(Pluriel(r.n, "mesure", "mesures"), QString::fromUtf8(nom),
-                             TexteDixiemes(r.moyenneDixiemes()));
+            note +=
+                QStringLiteral(" %1 de %2 seule, hors du tableau : moyenne %3 mmHg.")
+                    .arg(Pluriel(r.n, "mesure", "mesures"), QString::fromUtf8(nom), TexteDixiemes(r.moyenneDixiemes()));
     };
     seule(SerieMaxi, e.maximaPaires, "Maxima");
     seule(SerieMini, e.minimaPaires, "Minima");
@@ -415,7 +427,10 @@ double DessinerClasses(Page& page, const StatistiquesRapport& s, double x, doubl
             .arg(seuils.seuilMaxima())
             .arg(seuils.seuilMinima())
             .arg(s.nbSystoliqueIsolee),
-        QStringLiteral("Pression basse (Maxima < %1 ou Minima < %2) : %3").arg(MaximaBasse).arg(MinimaBasse).arg(s.nbBasse),
+        QStringLiteral("Pression basse (Maxima < %1 ou Minima < %2) : %3")
+            .arg(MaximaBasse)
+            .arg(MinimaBasse)
+            .arg(s.nbBasse),
         QStringLiteral("Pouls < %1 : %2 ; pouls > %3 : %4")
             .arg(PoulsLent)
             .arg(s.nbPoulsLent)
@@ -448,21 +463,30 @@ double DessinerProtocole(Page& page, const StatistiquesRapport& s, double x, dou
     const QString serie = p.premierJour ? QStringLiteral("du ") + TexteDate(p.premierJour) + QStringLiteral(" au ") +
                                               TexteDate(p.dernierJour)
                                         : QString();
-    if (p.respecte())
+    if (p.respecte() && j.protocoleAncien)
+        lignes << QStringLiteral("Dernière série : protocole ancien ") + serie +
+                      QStringLiteral(
+                          " : respecté, mais plus de %1 jours avant la dernière mesure ; moyenne %2 / %3 mmHg")
+                          .arg(ProtocoleRecentJours)
+                          .arg(TexteDixiemes(p.maxima.moyenneDixiemes()), TexteDixiemes(p.minima.moyenneDixiemes()));
+    else if (p.respecte())
         lignes << QStringLiteral("Protocole ") + serie +
                       QStringLiteral(" : respecté (premier jour écarté : %1, %2)")
-                          .arg(Pluriel(p.joursRetenus, "jour", "jours"), Pluriel(p.mesuresRetenues, "mesure", "mesures"))
+                          .arg(Pluriel(p.joursRetenus, "jour", "jours"),
+                               Pluriel(p.mesuresRetenues, "mesure", "mesures"))
                << QStringLiteral("Moyenne du protocole : %1 / %2 mmHg")
                       .arg(TexteDixiemes(p.maxima.moyenneDixiemes()), TexteDixiemes(p.minima.moyenneDixiemes()));
     else if (p.premierJour)
         lignes << QStringLiteral("Protocole de 7 jours : non respecté (dernière série ") + serie +
-                      QStringLiteral(", premier jour écarté : %1 avec matin et soir, %2 ; il en faut au moins %3 et %4)")
+                      QStringLiteral(
+                          ", premier jour écarté : %1 avec matin et soir, %2 ; il en faut au moins %3 et %4)")
                           .arg(Pluriel(p.joursMatinEtSoirRetenus, "jour", "jours"),
                                Pluriel(p.mesuresRetenues, "mesure", "mesures"))
                           .arg(ProtocoleJoursMin)
                           .arg(ProtocoleMesuresMin);
     else
-        lignes << QStringLiteral("Protocole de 7 jours : non respecté (aucun jour avec des mesures le matin et le soir)");
+        lignes << QStringLiteral(
+            "Protocole de 7 jours : non respecté (aucun jour avec des mesures le matin et le soir)");
     for (const QString& t : lignes)
         y += page.texte(x, y, l, t) + 0.4;
     y += 1;
@@ -470,7 +494,8 @@ double DessinerProtocole(Page& page, const StatistiquesRapport& s, double x, dou
     y += page.texte(x, y, l,
                     QStringLiteral("Au domicile : 2 mesures le matin et 2 le soir pendant 7 jours ; le protocole est "
                                    "la dernière série de jours consécutifs avec des mesures le matin et le soir (7 au "
-                                   "plus), sa moyenne écarte le premier jour. ") +
+                                   "plus ; un seul jour sans mesure ne l'interrompt pas), sa moyenne écarte le premier "
+                                   "jour. ") +
                         QString::fromUtf8(Seuils(s.norme).note));
     return y - haut;
 }
@@ -504,11 +529,11 @@ double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double haut
     page.police(9, true);
     yc += page.texte(x, yc, l, QStringLiteral("Tendance")) + 0.2;
     page.police(7.5, false, Gris);
-    const QString base =
-        g.debutTendance
-            ? QStringLiteral("moindres carrés sur les mesures du traitement actuel, depuis le ") +
-                  QDate::fromJulianDay(static_cast<qint64>(std::floor(*g.debutTendance))).toString(QStringLiteral("dd/MM/yyyy"))
-            : QStringLiteral("moindres carrés sur les mesures, de la première à la dernière");
+    const QString base = g.debutTendance
+                             ? QStringLiteral("moindres carrés sur les mesures du traitement actuel, depuis le ") +
+                                   QDate::fromJulianDay(static_cast<qint64>(std::floor(*g.debutTendance)))
+                                       .toString(QStringLiteral("dd/MM/yyyy"))
+                             : QStringLiteral("moindres carrés sur les mesures, de la première à la dernière");
     yc += page.texte(x, yc, l, base) + 0.8;
     const char* const unites[NbSeries] = {"mmHg", "mmHg", "/min"};
     for (int serie = SerieMaxi; serie <= SeriePulse; ++serie) {
@@ -538,10 +563,11 @@ double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double haut
         legende += QStringLiteral(" « – » : pas de tendance sur moins de %1 jours de mesures.")
                        .arg(static_cast<int>(JoursMinTendance));
     if (g.nbSansDate > 0)
-        legende += QStringLiteral(" %1 sans date lisible hors du graphe.").arg(Pluriel(g.nbSansDate, "mesure", "mesures"));
+        legende +=
+            QStringLiteral(" %1 sans date lisible hors du graphe.").arg(Pluriel(g.nbSansDate, "mesure", "mesures"));
     if (g.nbDatesDouteuses > 0)
-        legende += QStringLiteral(" %1 à date douteuse hors du graphe.")
-                       .arg(Pluriel(g.nbDatesDouteuses, "mesure", "mesures"));
+        legende +=
+            QStringLiteral(" %1 à date douteuse hors du graphe.").arg(Pluriel(g.nbDatesDouteuses, "mesure", "mesures"));
     yc += page.texte(x, yc, l, legende);
     return std::max(y + hauteur, yc) - haut + 3;
 }
@@ -549,8 +575,8 @@ double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double haut
 QString TexteValeurs(const MesureRapport& m)
 {
     const auto v = [](const std::optional<int>& x) { return x ? QString::number(*x) : QStringLiteral("–"); };
-    return TexteLigneDate(m.texteDate, m.ligne) + QStringLiteral(" : ") + v(m.maxima) + QLatin1Char('/') +
-           v(m.minima) + QLatin1Char('/') + v(m.pulsation);
+    return TexteLigneDate(m.texteDate, m.ligne) + QStringLiteral(" : ") + v(m.maxima) + QLatin1Char('/') + v(m.minima) +
+           QLatin1Char('/') + v(m.pulsation);
 }
 
 // "ligne 3, 05/03/2024 : 80/120/70 ; …", the first few of a list of readings.
@@ -578,8 +604,8 @@ double DessinerPlausibilite(Page& page, const StatistiquesRapport& s, double y)
                                 .arg(PulsationPlausibleMax);
     if (s.implausibles.empty()) {
         page.police(8.5, false, Gris);
-        y += page.texte(Marge, y, Largeur, QStringLiteral("Valeurs plausibles : toutes (") + limites +
-                                                QStringLiteral(")."));
+        y += page.texte(Marge, y, Largeur,
+                        QStringLiteral("Valeurs plausibles : toutes (") + limites + QStringLiteral(")."));
     } else {
         page.police(8.5, true, Rouge);
         const int n = static_cast<int>(s.implausibles.size());
@@ -594,7 +620,8 @@ double DessinerPlausibilite(Page& page, const StatistiquesRapport& s, double y)
             Pluriel(n, "mesure", "mesures") +
             QStringLiteral(" à date douteuse (loin des autres dates de la période, ou après le jour du rapport), "
                            "hors du graphe, du protocole, des tendances et des périodes de traitement : ");
-        y += 0.8 + page.texte(Marge, y + 0.8, Largeur, CouperLignes(page, Largeur, titre + ListeMesures(s.datesDouteuses), 2));
+        y += 0.8 + page.texte(Marge, y + 0.8, Largeur,
+                              CouperLignes(page, Largeur, titre + ListeMesures(s.datesDouteuses), 2));
     }
     return y - haut + 2;
 }
@@ -637,8 +664,8 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
     const int lignesMax = y + 6 * hLigne + (s.periodesTraitement.size() > 1 ? hLigne : 0.0) <= bas ? 2 : 1;
     const auto mesure = [&](const QString& date, int numero, const QStringList& produits) {
         page.police(8.5);
-        return CouperLignes(page, LargeurListe, TexteMesureProduits(page, LargeurListe, date, numero, produits, lignesMax),
-                            lignesMax);
+        return CouperLignes(page, LargeurListe,
+                            TexteMesureProduits(page, LargeurListe, date, numero, produits, lignesMax), lignesMax);
     };
     ligne(QStringLiteral("Première mesure"), mesure(s.datePremiere, s.lignePremiere, s.produitsPremiere));
     ligne(QStringLiteral("Dernière mesure"), mesure(s.dateDerniere, s.ligneDerniere, s.produitsDerniere));
@@ -651,10 +678,13 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
     // recent as the page holds, keeping a line to say how many older ones are left out.
     const SeuilsNorme& seuils = Seuils(s.norme);
     // The figures first, then the products: on a line too short it is the names that end in "…".
-    const auto texte = [&](const PeriodeTraitement& p) -> QString {
+    const auto dates = [&](const PeriodeTraitement& p) -> QString {
+        return QStringLiteral("du ") + TexteDate(p.debut) + QStringLiteral(" au ") + TexteDate(p.fin) +
+               QStringLiteral(" : ");
+    };
+    const auto mesures = [&](const PeriodeTraitement& p) -> QString {
         const ResumeGroupe& r = p.resume;
-        QString t = QStringLiteral("du ") + TexteDate(p.debut) + QStringLiteral(" au ") + TexteDate(p.fin) +
-                    QStringLiteral(" : ");
+        QString t;
         if (r.maximaPaires.n == 0)
             t += Pluriel(p.nbMesures, "mesure", "mesures") + QStringLiteral(", aucune portant les deux pressions");
         else
@@ -662,11 +692,65 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
                  TexteMoyenneEcart(r.maximaPaires) + QStringLiteral(" / ") + TexteMoyenneEcart(r.minimaPaires) +
                  QStringLiteral(" mmHg ; %1 à %2 ou plus")
                      .arg(TextePourcentage(r.nbAuSeuil, r.maximaPaires.n), TexteSeuil(seuils));
-        return t + QStringLiteral(" ; ") +
-               (p.produits.isEmpty() ? QStringLiteral("sans traitement") : TexteProduits(p.produits));
+        return t;
+    };
+    const auto chiffres = [&](const PeriodeTraitement& p) -> QString {
+        return dates(p) + mesures(p) + QStringLiteral(" ; ");
+    };
+    const auto complet = [&](const PeriodeTraitement& p) -> QString {
+        return chiffres(p) + (p.produits.isEmpty() ? QStringLiteral("sans traitement") : TexteProduits(p.produits));
+    };
+    // When the whole list does not fit, a period's products as the change from the one
+    // before ("+ Amlodipine 5 mg, − Indapamide 1,5 mg"), before its figures: two cut
+    // lists could read the same.
+    const auto ecart = [&](size_t k, bool changeDabord) -> QString {
+        const PeriodeTraitement& p = periodes[k];
+        if (k == 0 || p.produits.isEmpty())
+            return complet(p);
+        const QStringList& avant = periodes[k - 1].produits;
+        const auto cle = [](const QString& nom) -> QString { return EnsembleProduits({nom}).value(0); };
+        const auto contient = [&](const QStringList& liste, const QString& nom) {
+            return std::any_of(liste.begin(), liste.end(), [&](const QString& n) { return cle(n) == cle(nom); });
+        };
+        QStringList changes;
+        for (const QString& nom : p.produits)
+            if (!contient(avant, nom))
+                changes << QString(QStringLiteral("+ ") + nom);
+        for (const QString& nom : avant)
+            if (!contient(p.produits, nom))
+                changes << QString(QStringLiteral("− ") + nom);
+        // On a line too short even so, the change first: it tells the period from the one before.
+        if (changeDabord)
+            return dates(p) + changes.join(QStringLiteral(", ")) + QStringLiteral(" ; ") + mesures(p);
+        return chiffres(p) + changes.join(QStringLiteral(", "));
+    };
+    const auto texteLigne = [&](size_t k) -> QString {
+        const auto tient = [&](const QString& t) {
+            return page.peintre().fontMetrics().horizontalAdvance(t) <= page.mm(LargeurListe);
+        };
+        const QString t = complet(periodes[k]);
+        if (tient(t) || k == 0)
+            return t;
+        // The list cut short still tells the period from the one before: kept as it is.
+        const QString coupe =
+            page.peintre().fontMetrics().elidedText(t, Qt::ElideRight, static_cast<int>(page.mm(LargeurListe)));
+        const qsizetype debut = chiffres(periodes[k]).size();
+        QString visible = coupe.size() > debut ? coupe.mid(debut) : QString();
+        if (visible.endsWith(QStringLiteral("…")))
+            visible.chop(1);
+        visible = visible.trimmed();
+        const QString avant = periodes[k - 1].produits.isEmpty() ? QStringLiteral("sans traitement")
+                                                                 : TexteProduits(periodes[k - 1].produits);
+        if (!visible.isEmpty() && !avant.startsWith(visible))
+            return t;
+        const QString e = ecart(k, false);
+        return tient(e) ? e : ecart(k, true);
     };
     page.police(8.5, true);
-    const QString actuelle = CouperLignes(page, LargeurListe, texte(periodes.back()), lignesMax);
+    QString entiere = complet(periodes.back());
+    if (page.hauteurTexte(LargeurListe, entiere) > lignesMax * page.hauteurLigne() + 0.1)
+        entiere = ecart(periodes.size() - 1, false);
+    const QString actuelle = CouperLignes(page, LargeurListe, entiere, lignesMax);
     const double hActuelle = page.hauteurTexte(LargeurListe, actuelle) + 0.2;
     page.police(8.5);
     const int anciennes = static_cast<int>(periodes.size()) - 1;
@@ -680,18 +764,20 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
         page.texte(Marge, y, LargeurTitre, premiere ? titre : QString());
         premiere = false;
         page.police(8.5, false, discret ? Gris : Encre, discret);
-        page.cellule(Marge + LargeurTitre, y, LargeurListe, hLigne - 0.2,
-                     page.peintre().fontMetrics().elidedText(t, Qt::ElideRight,
-                                                             static_cast<int>(page.mm(LargeurListe))),
-                     Qt::AlignLeft);
+        page.cellule(
+            Marge + LargeurTitre, y, LargeurListe, hLigne - 0.2,
+            page.peintre().fontMetrics().elidedText(t, Qt::ElideRight, static_cast<int>(page.mm(LargeurListe))),
+            Qt::AlignLeft);
         y += hLigne;
     };
     if (montrees < anciennes)
         unique(QStringLiteral("… et %1, à lire dans le journal")
                    .arg(Pluriel(anciennes - montrees, "période plus ancienne", "périodes plus anciennes")),
                true);
-    for (int k = anciennes - montrees; k < anciennes; ++k)
-        unique(texte(periodes[static_cast<size_t>(k)]), false);
+    for (int k = anciennes - montrees; k < anciennes; ++k) {
+        page.police(8.5);
+        unique(texteLigne(static_cast<size_t>(k)), false);
+    }
     page.police(8.5, true);
     page.texte(Marge, y, LargeurTitre, premiere ? titre + QStringLiteral(", actuelle") : QStringLiteral("Actuelle"));
     y += page.texte(Marge + LargeurTitre, y, LargeurListe, actuelle) + 0.2;
@@ -730,7 +816,7 @@ void DessinerPageRapport(QPainter& peintre, const ContenuRapport& contenu)
 
     double y = Marge - 3;
     y = DessinerEntete(page, contenu, y);
-    y = DessinerPeriode(page, s, y);
+    y = DessinerPeriode(page, contenu, y);
     y = DessinerVerdict(page, contenu, y);
     y = DessinerTableauValeurs(page, s, y);
     constexpr double Colonne = (Largeur - 6) / 2;
@@ -797,7 +883,8 @@ void DessinerPageListe(QPainter& peintre, const ContenuRapport& contenu, int num
         if (k == 0 || change)
             produits = (change ? QStringLiteral("▶ ") : QString()) + TexteProduits(m.produits);
         if (m.dateDouteuse)
-            produits = QStringLiteral("date douteuse") + (produits.isEmpty() ? QString() : QStringLiteral(" ; ") + produits);
+            produits =
+                QStringLiteral("date douteuse") + (produits.isEmpty() ? QString() : QStringLiteral(" ; ") + produits);
         if (!m.plausible())
             produits = QStringLiteral("écartée") + (produits.isEmpty() ? QString() : QStringLiteral(" ; ") + produits);
         if (k % 2 == 1)

@@ -40,9 +40,8 @@ PeriodeRapport PeriodeDates(const TableauMesures& tableau, const QDate& du, cons
     periode.lgFin = 0;
     for (int ligne = 1; ligne <= TableauMesures::NbLignes; ++ligne) {
         const std::optional<QDate> date = LireDateMesure(tableau.cellule(TableauMesures::ColDate, ligne));
-        if (date &&
-            DansIntervalle(JourMesure(*date, LireHeureMesure(tableau.cellule(TableauMesures::ColHeure, ligne))), du,
-                           au)) {
+        if (date && DansIntervalle(JourMesure(*date, LireHeureMesure(tableau.cellule(TableauMesures::ColHeure, ligne))),
+                                   du, au)) {
             periode.lgDeb = std::min(periode.lgDeb, ligne);
             periode.lgFin = ligne;
         }

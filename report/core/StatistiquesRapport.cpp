@@ -2,7 +2,6 @@
 
 #include "platform/core/Arrondi.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -68,7 +67,8 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
         int soir = 0;
         int matinPaires = 0;
         int soirPaires = 0;
-        std::vector<std::pair<int, int>> protocole; // morning and evening readings holding both pressures
+        std::vector<std::pair<int, int>> protocole;      // morning and evening readings holding both pressures
+        std::vector<std::pair<int, int>> protocoleMatin; // of those, the morning ones
         bool matinEtSoir() const { return matinPaires > 0 && soirPaires > 0; }
     };
     std::map<qint64, Compte> jours;
@@ -83,6 +83,8 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
         if (m->aDeuxPressions()) {
             (moment == Moment::Matin ? c.matinPaires : c.soirPaires) += 1;
             c.protocole.emplace_back(*m->maxima, *m->minima);
+            if (moment == Moment::Matin)
+                c.protocoleMatin.emplace_back(*m->maxima, *m->minima);
         }
     }
     p.nbJours = static_cast<int>(jours.size());
@@ -90,12 +92,12 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
         if (c.matin >= 2 && c.soir >= 2)
             ++p.nbJoursComplets;
 
-    // Series: runs of consecutive days holding a morning or an evening reading,
-    // cut down to run from a day holding both to a day holding both.
+    // Series: runs of days holding a morning or an evening reading, one day without
+    // any allowed between two of them, cut down to run from a day holding both to a day holding both.
     std::vector<std::pair<qint64, qint64>> series; // first and last day
-    std::optional<qint64> debut;                  // of the run under way: its first day holding both
-    std::optional<qint64> fin;                    // its last day holding both
-    std::optional<qint64> veille;                 // the last day of the run under way
+    std::optional<qint64> debut;                   // of the run under way: its first day holding both
+    std::optional<qint64> fin;                     // its last day holding both
+    std::optional<qint64> veille;                  // the last day of the run under way
     const auto clore = [&] {
         if (debut)
             series.emplace_back(*debut, *fin);
@@ -105,7 +107,8 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
     for (const auto& [jour, c] : jours) {
         if (c.protocole.empty())
             continue;
-        if (!veille || *veille != jour - 1)
+        // A single day without readings does not break a series; two do.
+        if (!veille || jour - *veille > ProtocoleEcartMaxJours)
             clore();
         veille = jour;
         if (c.matinEtSoir()) {
@@ -135,6 +138,10 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
                 serie.maxima.ajouter(maxima);
                 serie.minima.ajouter(minima);
             }
+            for (const auto& [maxima, minima] : it->second.protocoleMatin) {
+                serie.maximaMatin.ajouter(maxima);
+                serie.minimaMatin.ajouter(minima);
+            }
         }
         return serie;
     };
@@ -163,23 +170,51 @@ int JoursDeMesure(const std::vector<const MesureRapport*>& mesures)
 Jugement Juger(const std::vector<const MesureRapport*>& mesures, const SeuilsNorme& seuils)
 {
     Jugement j;
+    j.protocole = EvaluerProtocole(mesures);
+    // The protocol judges only when recent: it ends within 7 days of the last reading.
+    // An older one leaves the verdict to the readings of the last 7 days of measurement.
+    std::vector<const MesureRapport*> jugees = mesures;
+    if (j.protocole.respecte()) {
+        std::set<qint64> jours;
+        for (const MesureRapport* m : mesures)
+            if (m->datee())
+                jours.insert(m->jourMesure()->toJulianDay());
+        if (!jours.empty() && *jours.rbegin() - j.protocole.dernierJour->toJulianDay() > ProtocoleRecentJours) {
+            j.protocoleAncien = true;
+            auto debut = jours.rbegin();
+            for (int k = 1; k < JoursRecents && std::next(debut) != jours.rend(); ++k)
+                ++debut;
+            j.depuisJour = QDate::fromJulianDay(*debut);
+            jugees.clear();
+            for (const MesureRapport* m : mesures)
+                if (m->datee() && m->jourMesure()->toJulianDay() >= *debut)
+                    jugees.push_back(m);
+        }
+    }
     Resume maxima;
     Resume minima;
-    for (const MesureRapport* m : mesures)
+    Resume maximaMatin;
+    Resume minimaMatin;
+    for (const MesureRapport* m : jugees)
         if (m->aDeuxPressions()) {
             maxima.ajouter(*m->maxima);
             minima.ajouter(*m->minima);
+            if (m->moment() == Moment::Matin) {
+                maximaMatin.ajouter(*m->maxima);
+                minimaMatin.ajouter(*m->minima);
+            }
         }
     j.nbPaires = maxima.n;
-    j.nbJoursPaires = JoursDeMesure(mesures);
-    j.protocole = EvaluerProtocole(mesures);
+    j.nbJoursPaires = JoursDeMesure(jugees);
     j.peuDeMesures = j.nbPaires < ProtocoleMesuresMin;
     j.protocoleNonRespecte = !j.protocole.respecte();
     if (j.nbPaires == 0)
         return j;
-    j.surProtocole = j.protocole.respecte();
+    j.surProtocole = j.protocole.respecte() && !j.protocoleAncien;
     j.moyenneMaxima = (j.surProtocole ? j.protocole.maxima : maxima).moyenneDixiemes();
     j.moyenneMinima = (j.surProtocole ? j.protocole.minima : minima).moyenneDixiemes();
+    j.maximaMatin = j.surProtocole ? j.protocole.maximaMatin : maximaMatin;
+    j.minimaMatin = j.surProtocole ? j.protocole.minimaMatin : minimaMatin;
     j.classe = ClasserMoyenne(seuils, j.moyenneMaxima, j.moyenneMinima);
     j.verdict = j.moyenneMaxima >= seuils.seuilMaxima() * 10 || j.moyenneMinima >= seuils.seuilMinima() * 10
                     ? VerdictDomicile::AuDessusSeuil
@@ -195,7 +230,13 @@ std::vector<TronconTraitement> DecouperTraitements(const std::vector<const Mesur
         ensembles[k] = EnsembleProduits(chronologie[k]->produits);
     // Readings without products take the treatment before them when it is also the one
     // after them (the products were not copied on those rows), or when that treatment
-    // was noted on a single reading (products noted only when they change).
+    // was noted on a single reading (products noted only when they change). Otherwise
+    // they carry it on unless they fill at least two whole days of measurement: then
+    // the treatment stopped (or its products were not typed), from the first day
+    // after the one of the last reading naming it.
+    std::map<qint64, size_t> lignesParJour; // readings of each day of measurement
+    for (const MesureRapport* m : chronologie)
+        ++lignesParJour[m->jourMesure()->toJulianDay()];
     for (size_t k = 0; k < n;) {
         if (!ensembles[k].isEmpty()) {
             ++k;
@@ -204,10 +245,22 @@ std::vector<TronconTraitement> DecouperTraitements(const std::vector<const Mesur
         size_t fin = k;
         while (fin < n && ensembles[fin].isEmpty())
             ++fin;
-        const bool memeApres = k > 0 && fin < n && ensembles[k - 1] == ensembles[fin];
-        const bool noteUneFois = k > 0 && (k == 1 || ensembles[k - 2] != ensembles[k - 1]);
-        if (memeApres || noteUneFois)
-            for (size_t i = k; i < fin; ++i)
+        if (k == 0) {
+            k = fin;
+            continue;
+        }
+        const bool memeApres = fin < n && ensembles[k - 1] == ensembles[fin];
+        const bool noteUneFois = k == 1 || ensembles[k - 2] != ensembles[k - 1];
+        std::map<qint64, size_t> lignesVides;
+        for (size_t i = k; i < fin; ++i)
+            ++lignesVides[chronologie[i]->jourMesure()->toJulianDay()];
+        int joursEntiers = 0;
+        for (const auto& [jour, nombre] : lignesVides)
+            joursEntiers += nombre == lignesParJour[jour] ? 1 : 0;
+        const qint64 jourTraite = chronologie[k - 1]->jourMesure()->toJulianDay();
+        const bool arret = !memeApres && !noteUneFois && joursEntiers >= JoursArretTraitement;
+        for (size_t i = k; i < fin; ++i)
+            if (!arret || chronologie[i]->jourMesure()->toJulianDay() == jourTraite)
                 ensembles[i] = ensembles[k - 1];
         k = fin;
     }
@@ -312,9 +365,11 @@ StatistiquesRapport CalculerStatistiques(const MesuresPeriode& lues, NormeTensio
     s.norme = norme;
     s.nbMesures = static_cast<int>(lues.mesures.size());
     s.nbLignesVides = lues.nbLignesVides;
+    s.nbApresRapport = lues.nbApresRapport;
     s.classes.assign(static_cast<size_t>(seuils.nbClasses()), 0);
 
     std::vector<const MesureRapport*> retenues;
+    std::vector<const MesureRapport*> plausibles;
     for (const MesureRapport& m : lues.mesures) {
         if (m.dateDouteuse)
             s.datesDouteuses.push_back(m);
@@ -344,6 +399,7 @@ StatistiquesRapport CalculerStatistiques(const MesuresPeriode& lues, NormeTensio
             ++s.nbPoulsLent;
         if (m.pulsation && *m.pulsation > PoulsRapide)
             ++s.nbPoulsRapide;
+        plausibles.push_back(&m);
         if (!m.dateDouteuse)
             retenues.push_back(&m);
     }
@@ -352,12 +408,21 @@ StatistiquesRapport CalculerStatistiques(const MesuresPeriode& lues, NormeTensio
     SuivreTraitements(s, lues, chronologie, seuils);
     if (s.periodesTraitement.size() < 2) {
         s.jugement = Juger(retenues, seuils);
-        return s;
+    } else {
+        // The current treatment: its readings, from its first in date and time order.
+        const size_t nombre = static_cast<size_t>(s.periodesTraitement.back().nbMesures);
+        const std::vector<const MesureRapport*> depuis(chronologie.end() - static_cast<std::ptrdiff_t>(nombre),
+                                                       chronologie.end());
+        s.jugement = Juger(depuis, seuils);
+        const PeriodeTraitement& actuelle = s.periodesTraitement.back();
+        const qint64 jours = actuelle.debut.daysTo(actuelle.fin);
+        if (jours < ChangementRecentJours)
+            s.jugement.changementRecentJours = static_cast<int>(jours);
     }
-    // The current treatment: its readings, from its first in date and time order.
-    const size_t nombre = static_cast<size_t>(s.periodesTraitement.back().nbMesures);
-    const std::vector<const MesureRapport*> depuis(chronologie.end() - static_cast<std::ptrdiff_t>(nombre),
-                                                   chronologie.end());
-    s.jugement = Juger(depuis, seuils);
+    // Readings holding both pressures are never left without a mean to judge.
+    if (s.jugement.nbPaires == 0 && s.groupe(Groupe::Ensemble).maximaPaires.n > 0) {
+        s.jugement = Juger(plausibles, seuils);
+        s.jugementSurToutes = true;
+    }
     return s;
 }

@@ -48,14 +48,17 @@ struct ResumeGroupe {
 
 // The home measurement protocol: readings in the morning (04:00-11:59) and in the
 // evening (18:00-03:59), twice each, for 7 days; only such readings holding both
-// pressures count. A series is a run of consecutive days holding a morning or an
+// pressures count. A series is a run of days (one day without readings allowed) holding a morning or an
 // evening reading, from a day holding both to a day holding both (a missed evening
 // does not break the week; mornings alone before or after it are not part of it).
 // The protocol is the last 7 days at most of the most recent series that meets it:
 // the first day is left out of the mean, which needs, once that day is left out, at
 // least 3 days holding both a morning and an evening and 12 readings. When no series
 // meets that, the last days of the most recent one are given with what they lack.
+// A single day without readings does not break a series (a gap of 2 or more days
+// does); only the series' first day is left out.
 inline constexpr int ProtocoleJoursMax = 7;
+inline constexpr int ProtocoleEcartMaxJours = 2; // from one day of a series to the next
 inline constexpr int ProtocoleJoursMin = 3;
 inline constexpr int ProtocoleMesuresMin = 12;
 struct Protocole {
@@ -69,6 +72,8 @@ struct Protocole {
     int mesuresRetenues = 0;
     Resume maxima; // over the readings kept
     Resume minima;
+    Resume maximaMatin; // over the morning readings kept
+    Resume minimaMatin;
     bool respecte() const
     {
         return joursMatinEtSoirRetenus >= ProtocoleJoursMin && mesuresRetenues >= ProtocoleMesuresMin;
@@ -81,6 +86,9 @@ struct Protocole {
 enum class VerdictDomicile { Insuffisant, SousSeuil, AuDessusSeuil };
 // Under 12 readings holding both pressures or 3 days of measurement there is no verdict.
 inline constexpr int ConclusionMesuresMin = 12;
+inline constexpr int ProtocoleRecentJours = 7;
+inline constexpr int ChangementRecentJours = 14;
+inline constexpr int JoursRecents = 7;
 inline constexpr int ConclusionJoursMin = 3;
 struct Jugement {
     VerdictDomicile verdict = VerdictDomicile::Insuffisant;
@@ -94,7 +102,18 @@ struct Jugement {
     // Fewer than 12 readings or the protocol not met: the verdict is only indicative.
     bool peuDeMesures = false;
     bool protocoleNonRespecte = false;
-    bool indicatif() const { return peuDeMesures || protocoleNonRespecte; }
+    // A protocol met but ending more than 7 days before the last reading judged: an
+    // older one, printed as such; the verdict is then on the readings of the last 7
+    // days of measurement, from `depuisJour`, and only indicative.
+    bool protocoleAncien = false;
+    std::optional<QDate> depuisJour;
+    bool indicatif() const { return peuDeMesures || protocoleNonRespecte || protocoleAncien; }
+    // The morning readings of those the verdict is on.
+    Resume maximaMatin;
+    Resume minimaMatin;
+    // The verdict rests on a treatment changed fewer than 14 days before its last
+    // reading: the days between them. Its effect is judged after 2 to 4 weeks.
+    std::optional<int> changementRecentJours;
     // Too few readings or days to conclude: the figures are given, without a verdict.
     bool tropPeu() const
     {
@@ -113,8 +132,11 @@ struct ChangementProduits {
 // A run of plausible readings, in date and time order, under one treatment (one set of
 // products). Readings without products between two readings of the same treatment
 // belong to it (a row where the products were not copied), and so do those after a
-// treatment noted on a single reading (products noted only when they change); other
-// readings without products after a treatment are a period without treatment: it stopped.
+// treatment noted on a single reading (products noted only when they change), and those
+// of the same day of measurement as a reading naming it. Readings without products
+// filling at least 2 whole days of measurement after a treatment are a period without
+// treatment: it stopped, or the products were not typed (readings imported from a device).
+inline constexpr int JoursArretTraitement = 2;
 struct PeriodeTraitement {
     QStringList produits; // as written on its first reading naming them; empty without treatment
     QDate debut;          // dates of its first and last readings
@@ -134,6 +156,7 @@ struct StatistiquesRapport {
     NormeTension norme = NormeTension::Esc2024;
     int nbMesures = 0; // rows of the period with at least one value
     int nbLignesVides = 0;
+    int nbApresRapport = 0; // readings after the report's day kept: the computer's clock is behind
     std::vector<MesureRapport> implausibles;
     std::vector<MesureRapport> datesDouteuses;
     int nbRetenues() const { return nbMesures - static_cast<int>(implausibles.size()); }
@@ -176,8 +199,10 @@ struct StatistiquesRapport {
     ResumeGroupe depuisChangement;
 
     // On the current treatment period's readings when the treatment changed, else on
-    // every plausible reading (those with a doubtful date aside).
+    // every plausible reading (those with a doubtful date aside). When none of those
+    // holds both pressures but other plausible readings do, on every plausible reading.
     Jugement jugement;
+    bool jugementSurToutes = false;
 };
 
 inline constexpr int MaximaBasse = 90;

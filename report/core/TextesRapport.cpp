@@ -41,6 +41,18 @@ QString NomClasseMoyenne(const Jugement& j, const SeuilsNorme& seuils)
     return nom;
 }
 
+namespace {
+// The readings of the last days of measurement, when an older protocol left the verdict to them.
+QString Recentes(const Jugement& j)
+{
+    if (!j.protocoleAncien || !j.depuisJour)
+        return {};
+    return QStringLiteral(" des %1 derniers jours de mesure (depuis le %2)")
+        .arg(JoursRecents)
+        .arg(j.depuisJour->toString(QStringLiteral("dd/MM/yyyy")));
+}
+} // namespace
+
 QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, const QString& depuis, bool arret)
 {
     const QString seuil = TexteSeuil(seuils);
@@ -50,8 +62,9 @@ QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, 
                seuil + QLatin1Char('.');
     QString debut;
     if (arret && !depuis.isEmpty())
-        debut = QStringLiteral("Depuis l'arrêt du traitement le ") + depuis +
-                QStringLiteral(" (aucun produit noté depuis), ");
+        debut = QStringLiteral("Depuis le ") + depuis +
+                QStringLiteral(", aucun produit n'est noté (traitement arrêté, ou produits non saisis, par exemple "
+                               "des mesures importées d'un appareil) ; ");
     else if (!depuis.isEmpty())
         debut = QStringLiteral("Depuis le changement de traitement du ") + depuis + QStringLiteral(", ");
     else if (traite)
@@ -62,7 +75,7 @@ QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, 
         QString phrase = (debut.isEmpty() ? QStringLiteral("Pas de verdict, ") : debut) +
                          QStringLiteral("trop peu de mesures pour conclure : ") +
                          Pluriel(j.nbPaires, QStringLiteral("mesure"), QStringLiteral("mesures")) +
-                         QStringLiteral(" portant les deux pressions sur ") +
+                         QStringLiteral(" portant les deux pressions") + Recentes(j) + QStringLiteral(" sur ") +
                          Pluriel(j.nbJoursPaires, QStringLiteral("jour"), QStringLiteral("jours")) +
                          QStringLiteral(", il en faut au moins %1 sur %2 jours ; leur moyenne, ")
                              .arg(ConclusionMesuresMin)
@@ -78,7 +91,7 @@ QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, 
                        QStringLiteral(" (premier jour écarté, %1 mesures)").arg(j.protocole.mesuresRetenues))
              : QString(QStringLiteral("moyenne de ") +
                        Pluriel(j.nbPaires, QStringLiteral("mesure"), QStringLiteral("mesures")) +
-                       QStringLiteral(" portant les deux pressions"))) +
+                       QStringLiteral(" portant les deux pressions") + Recentes(j))) +
         QStringLiteral(" : ") + valeurs + QStringLiteral(", ");
     const bool haut = j.verdict == VerdictDomicile::AuDessusSeuil;
     const QString position = (haut ? QString(QStringLiteral("au seuil de ") + seuil + QStringLiteral(" ou au-dessus"))
@@ -89,8 +102,11 @@ QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, 
         return debut + moyenne + position +
                (haut ? QStringLiteral(" : pression artérielle non contrôlée à domicile d'après ces mesures ; l'avis "
                                       "revient au médecin.")
-                     : QStringLiteral(" : pression artérielle contrôlée à domicile d'après ces mesures ; l'avis "
-                                      "revient au médecin."));
+                : j.changementRecentJours
+                    ? QStringLiteral(" : la pression artérielle semble contrôlée, à confirmer ; l'avis revient "
+                                     "au médecin.")
+                    : QStringLiteral(" : pression artérielle contrôlée à domicile d'après ces mesures ; l'avis "
+                                     "revient au médecin."));
     QString phrase = debut + moyenne + position +
                      (haut ? QStringLiteral(" : ces mesures évoquent une hypertension à domicile, à confirmer par le "
                                             "médecin.")
@@ -102,7 +118,7 @@ QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, 
 
 QString TexteVerdict(const StatistiquesRapport& s)
 {
-    const QString depuis = s.changements.isEmpty() ? QString() : s.changements.back().date;
+    const QString depuis = s.changements.isEmpty() || s.jugementSurToutes ? QString() : s.changements.back().date;
     return TexteVerdict(s.jugement, Seuils(s.norme), s.traite, depuis, s.traitementArrete);
 }
 
@@ -112,8 +128,17 @@ QString TexteConfiance(const Jugement& j)
         return {};
     QStringList raisons;
     if (j.peuDeMesures)
-        raisons << Pluriel(j.nbPaires, QStringLiteral("mesure"), QStringLiteral("mesures")) +
-                       QStringLiteral(" portant les deux pressions, moins que les %1 demandées").arg(ProtocoleMesuresMin);
+        raisons
+            << Pluriel(j.nbPaires, QStringLiteral("mesure"), QStringLiteral("mesures")) +
+                   QStringLiteral(" portant les deux pressions, moins que les %1 demandées").arg(ProtocoleMesuresMin);
+    if (j.protocoleAncien)
+        raisons << QStringLiteral("protocole ancien du ") +
+                       j.protocole.premierJour->toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" au ") +
+                       j.protocole.dernierJour->toString(QStringLiteral("dd/MM/yyyy")) +
+                       QStringLiteral(", plus de %1 jours avant la dernière mesure ; verdict sur les mesures des %2 "
+                                      "derniers jours de mesure")
+                           .arg(ProtocoleRecentJours)
+                           .arg(JoursRecents);
     if (j.protocoleNonRespecte) {
         QString raison = QStringLiteral("protocole de 7 jours non respecté (");
         if (!j.protocole.premierJour)
@@ -140,4 +165,29 @@ QString TextePente(double parSemaine, const QString& unite)
     const QString signe = dixiemes > 0 ? QStringLiteral("+") : dixiemes < 0 ? QStringLiteral("−") : QString();
     return signe + TexteDixiemes(dixiemes < 0 ? -dixiemes : dixiemes) + QLatin1Char(' ') + unite +
            QStringLiteral(" par semaine");
+}
+
+QString TexteReserves(const StatistiquesRapport& s)
+{
+    const Jugement& j = s.jugement;
+    QStringList phrases;
+    const QString confiance = TexteConfiance(j);
+    if (!confiance.isEmpty())
+        phrases << confiance;
+    if (j.verdict == VerdictDomicile::Insuffisant)
+        return phrases.join(QLatin1Char(' '));
+    if (j.changementRecentJours && !s.jugementSurToutes)
+        phrases << QStringLiteral("Verdict sur un changement récent (il y a ") +
+                       Pluriel(*j.changementRecentJours, QStringLiteral("jour"), QStringLiteral("jours")) +
+                       QStringLiteral(") : l'effet d'un traitement se juge après 2 à 4 semaines.");
+    const SeuilsNorme& seuils = Seuils(s.norme);
+    if (j.verdict == VerdictDomicile::SousSeuil && j.maximaMatin.n > 0) {
+        const int maxima = j.maximaMatin.moyenneDixiemes();
+        const int minima = j.minimaMatin.moyenneDixiemes();
+        if (maxima >= seuils.seuilMaxima() * 10 || minima >= seuils.seuilMinima() * 10)
+            phrases << QStringLiteral("Moyenne sous le seuil, mais la moyenne du matin (") + TexteDixiemes(maxima) +
+                           QLatin1Char('/') + TexteDixiemes(minima) + QStringLiteral(") atteint ") +
+                           TexteSeuil(seuils) + QStringLiteral(" : hypertension du matin possible.");
+    }
+    return phrases.join(QLatin1Char(' '));
 }

@@ -27,6 +27,9 @@ QString TexteVerdict(const Jugement& jugement, const SeuilsNorme& seuils, bool t
 QString TexteVerdict(const StatistiquesRapport& statistiques);
 // Why the verdict is only indicative, or nothing when it is not.
 QString TexteConfiance(const Jugement& jugement);
+// What the page adds under the verdict: why it is indicative, a change of treatment too
+// recent to judge, a morning mean at the threshold while the mean is under it.
+QString TexteReserves(const StatistiquesRapport& statistiques);
 // "Amlodipine, Ramipril", or "aucun produit" for an empty list.
 QString TexteProduits(const QStringList& produits);
 // A slope per week as printed: "+1,2 mmHg par semaine", "−0,4 /min par semaine".

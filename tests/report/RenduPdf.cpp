@@ -50,12 +50,12 @@ QString TexteSuiviPdf(const QString& pdf)
 
 QList<MotPdf> MotsPage(const QString& pdf, int page)
 {
-    static const QRegularExpression mot(QStringLiteral(
-        "<word xMin=\"([^\"]*)\" yMin=\"([^\"]*)\" xMax=\"([^\"]*)\" yMax=\"([^\"]*)\">([^<]*)</word>"));
+    static const QRegularExpression mot(
+        QStringLiteral("<word xMin=\"([^\"]*)\" yMin=\"([^\"]*)\" xMax=\"([^\"]*)\" yMax=\"([^\"]*)\">([^<]*)</word>"));
     const QString numero = QString::number(page);
     const QString html = QString::fromUtf8(
-        Lancer(QStringLiteral("pdftotext"),
-               {QStringLiteral("-bbox"), QStringLiteral("-f"), numero, QStringLiteral("-l"), numero, pdf, QStringLiteral("-")}));
+        Lancer(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), numero,
+                                             QStringLiteral("-l"), numero, pdf, QStringLiteral("-")}));
     QList<MotPdf> mots;
     for (auto it = mot.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();

@@ -205,33 +205,33 @@ TEST(Statistiques, TenRowsWorkedOutByHand)
     EXPECT_EQ(s.nbPoulsRapide, 0);
 
     // In date and time order: rows 1, 2, 3 on A; 5 (12:00) before 4 (18:00) on A and B;
-    // 7 and 9 on B; row 10 without products, after them: the treatment stopped. Row 6,
-    // without a date, has no place in time.
-    EXPECT_FALSE(s.traite);
-    EXPECT_TRUE(s.traitementArrete);
+    // 7 and 9 on B; row 10 without products, after them, alone on its day: less than 2
+    // whole days without products is no stop, it carries B on. Row 6, without a date,
+    // has no place in time.
+    EXPECT_TRUE(s.traite);
+    EXPECT_FALSE(s.traitementArrete);
     EXPECT_EQ(s.lignePremiere, 1);
     EXPECT_EQ(s.produitsPremiere, QStringList{A});
     EXPECT_EQ(s.ligneDerniere, 10);
     EXPECT_EQ(s.dateDerniere, QStringLiteral("04/03/2024"));
     EXPECT_TRUE(s.produitsDerniere.isEmpty());
-    ASSERT_EQ(s.changements.size(), 3);
+    ASSERT_EQ(s.changements.size(), 2);
     EXPECT_EQ(s.changements[0].ligne, 5);
     EXPECT_EQ(s.changements[0].date, QStringLiteral("02/03/2024"));
     EXPECT_EQ(s.changements[0].produits, (QStringList{B, A}));
     EXPECT_EQ(s.changements[1].ligne, 7);
     EXPECT_EQ(s.changements[1].produits, QStringList{B});
-    EXPECT_EQ(s.changements[2].ligne, 10);
-    EXPECT_TRUE(s.changements[2].produits.isEmpty());
-    ASSERT_EQ(s.periodesTraitement.size(), 4u);
+    ASSERT_EQ(s.periodesTraitement.size(), 3u);
     EXPECT_EQ(s.periodesTraitement[1].nbMesures, 2);
     EXPECT_EQ(s.periodesTraitement[1].debut, QDate(2024, 3, 2));
+    EXPECT_EQ(s.periodesTraitement[2].nbMesures, 3);
 
-    // Since the last change (row 10) a single reading: too few to conclude. Before it,
-    // the treatment just before (rows 7 and 9, one holding both pressures).
-    EXPECT_EQ(s.avantChangement.maximaPaires.n, 1);
-    EXPECT_EQ(s.depuisChangement.maximaPaires.n, 1);
-    EXPECT_EQ(s.jugement.nbPaires, 1);
-    EXPECT_EQ(s.jugement.verdict, VerdictDomicile::SousSeuil);
+    // Since the last change (row 7) three readings, two holding both pressures (7 and 10):
+    // too few to conclude. Before it, the treatment just before (rows 5 and 4).
+    EXPECT_EQ(s.avantChangement.maximaPaires.n, 2);
+    EXPECT_EQ(s.depuisChangement.maximaPaires.n, 2);
+    EXPECT_EQ(s.jugement.nbPaires, 2);
+    EXPECT_EQ(s.jugement.verdict, VerdictDomicile::AuDessusSeuil);
     EXPECT_TRUE(s.jugement.tropPeu());
     EXPECT_TRUE(s.jugement.protocoleNonRespecte);
 }
@@ -302,10 +302,11 @@ TEST(Statistiques, HomeProtocolLeavesOutTheFirstDay)
     EXPECT_FALSE(s.jugement.indicatif());
     EXPECT_FALSE(s.traite);
     const QString texte = TexteVerdict(s.jugement, Seuils(s.norme), s.traite);
-    EXPECT_TRUE(texte.startsWith(QStringLiteral("Moyenne du protocole du 01/05/2024 au 04/05/2024 (premier jour écarté, "
-                                                "12 mesures) : 130,0 / 80,0 mmHg, sous le seuil de 135/85 mmHg "
-                                                "(classe ESC 2024 : élevée) : ces mesures n'évoquent pas "
-                                                "d'hypertension à domicile")))
+    EXPECT_TRUE(
+        texte.startsWith(QStringLiteral("Moyenne du protocole du 01/05/2024 au 04/05/2024 (premier jour écarté, "
+                                        "12 mesures) : 130,0 / 80,0 mmHg, sous le seuil de 135/85 mmHg "
+                                        "(classe ESC 2024 : élevée) : ces mesures n'évoquent pas "
+                                        "d'hypertension à domicile")))
         << texte.toStdString();
 
     // One reading fewer: 11 after the first day, the protocol is not met and the

@@ -155,15 +155,17 @@ TEST(VerdictRapport, TheProtocolIsTheLastSeriesOfUpToSevenDays)
     EXPECT_EQ(jtrou.protocole.mesuresRetenues, 22);
     EXPECT_EQ(jtrou.moyenneMaxima, 1260);
 
-    // A week, then three weeks of one morning reading: the protocol is still that week.
+    // A week, then three weeks of one morning reading: the protocol is still that week,
+    // but an old one; it no longer makes the verdict.
     Journal suite;
     suite.protocole(QDate(2025, 2, 1), 7, 126, 78);
     for (int d = 7; d < 28; ++d)
         suite.mesure(QDate(2025, 2, 1).addDays(d), "07:00:00", 150, 95);
     const Jugement& jsuite = suite.rapport().statistiques.jugement;
-    EXPECT_TRUE(jsuite.surProtocole);
+    EXPECT_FALSE(jsuite.surProtocole);
+    EXPECT_TRUE(jsuite.protocoleAncien);
     EXPECT_EQ(jsuite.protocole.dernierJour, QDate(2025, 2, 7));
-    EXPECT_EQ(jsuite.moyenneMaxima, 1260);
+    EXPECT_EQ(jsuite.moyenneMaxima, 1500);
 
     // One reading in the morning and one in the evening for a fortnight, one of the last
     // week missed: 11 readings, the protocol is not met, and no older week is picked
@@ -186,6 +188,76 @@ TEST(VerdictRapport, TheProtocolIsTheLastSeriesOfUpToSevenDays)
     NE_CONTIENT_PAS(texte, QStringLiteral("évoquent une hypertension"));
 }
 
+// One day without readings does not break a protocol week; two do.
+TEST(VerdictRapport, OneDayWithoutReadingsDoesNotBreakAProtocol)
+{
+    Journal j;
+    j.mesure(QDate(2026, 6, 7), "07:00:00", 170, 106);
+    for (const int jour : {8, 9, 11, 12, 13})
+        for (const char* h : {"06:30:00", "06:35:00", "21:00:00", "21:05:00"})
+            j.mesure(QDate(2026, 6, jour), h, h[0] == '0' ? 132 : 128, h[0] == '0' ? 82 : 78);
+    const ContenuRapport c = j.rapport(QDateTime(QDate(2026, 6, 14), QTime(9, 0)));
+    const Jugement& jug = c.statistiques.jugement;
+    EXPECT_TRUE(jug.surProtocole);
+    EXPECT_EQ(jug.protocole.premierJour, QDate(2026, 6, 8));
+    EXPECT_EQ(jug.protocole.dernierJour, QDate(2026, 6, 13));
+    EXPECT_EQ(jug.protocole.mesuresRetenues, 16);
+    EXPECT_EQ(jug.moyenneMaxima, 1300);
+
+    // Two days without readings end the series: the last one alone does not meet it.
+    Journal deux;
+    for (const int jour : {1, 2, 3, 4, 7, 8, 9})
+        deux.protocole(QDate(2026, 6, jour), 1, 130, 80);
+    const Jugement& jdeux = deux.rapport(QDateTime(QDate(2026, 6, 14), QTime(9, 0))).statistiques.jugement;
+    EXPECT_EQ(jdeux.protocole.premierJour, QDate(2026, 6, 1));
+    EXPECT_EQ(jdeux.protocole.dernierJour, QDate(2026, 6, 4));
+
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("Protocole du 08/06/2026 au 13/06/2026"));
+    CONTIENT(texte, QStringLiteral("n'évoquent pas d'hypertension"));
+}
+
+// An old protocol week does not decide the verdict when newer readings follow it for
+// more than 7 days: the last 7 days of measurement do, as indicative.
+TEST(VerdictRapport, AnOldProtocolDoesNotDecide)
+{
+    Journal j;
+    j.protocole(QDate(2026, 4, 1), 7, 128, 80);
+    for (QDate d(2026, 4, 8); d <= QDate(2026, 6, 6); d = d.addDays(1))
+        j.mesure(d, "07:00:00", 150, 95);
+    const QDateTime etabli(QDate(2026, 6, 7), QTime(9, 0));
+    const ContenuRapport c = j.rapport(etabli);
+    const Jugement& jug = c.statistiques.jugement;
+    EXPECT_FALSE(jug.surProtocole);
+    EXPECT_TRUE(jug.protocoleAncien);
+    EXPECT_EQ(jug.nbPaires, 7);
+    EXPECT_TRUE(jug.tropPeu());
+
+    // Twice each morning since: enough readings in the last 7 days for an indicative verdict.
+    Journal deux;
+    deux.protocole(QDate(2026, 4, 1), 7, 128, 80);
+    for (QDate d(2026, 4, 8); d <= QDate(2026, 6, 6); d = d.addDays(1)) {
+        deux.mesure(d, "07:00:00", 150, 95);
+        deux.mesure(d, "07:05:00", 146, 92);
+    }
+    const ContenuRapport c2 = deux.rapport(etabli);
+    EXPECT_EQ(c2.statistiques.jugement.verdict, VerdictDomicile::AuDessusSeuil);
+    EXPECT_EQ(c2.statistiques.jugement.nbPaires, 14);
+    EXPECT_TRUE(c2.statistiques.jugement.indicatif());
+
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("protocole ancien du 01/04/2026 au 07/04/2026"));
+    CONTIENT(texte, QStringLiteral("trop peu de mesures pour conclure"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("n'évoquent pas"));
+    const QString texte2 = TexteRapport(c2);
+    CONTIENT(texte2, QStringLiteral("protocole ancien du 01/04/2026 au 07/04/2026"));
+    CONTIENT(texte2, QStringLiteral("Verdict indicatif seulement"));
+    CONTIENT(texte2, QStringLiteral("évoquent une hypertension"));
+    NE_CONTIENT_PAS(texte2, QStringLiteral("n'évoquent pas"));
+}
+
 // Each treatment period on its own; the verdict's comparison is with the one just before.
 TEST(VerdictRapport, EachTreatmentPeriodHasItsOwnFigures)
 {
@@ -203,8 +275,8 @@ TEST(VerdictRapport, EachTreatmentPeriodHasItsOwnFigures)
 
     EXIGER_POPPLER();
     const QString texte = TexteRapport(c);
-    for (const char* periode : {"du 01/01/2025 au 07/01/2025", "du 08/01/2025 au 14/01/2025",
-                                "du 15/01/2025 au 21/01/2025"})
+    for (const char* periode :
+         {"du 01/01/2025 au 07/01/2025", "du 08/01/2025 au 14/01/2025", "du 15/01/2025 au 21/01/2025"})
         CONTIENT(texte, QString::fromUtf8(periode));
     CONTIENT(texte, QStringLiteral("28 mesures ; 150,0 ± 0,0 / 95,0 ± 0,0 mmHg ; 100 % à 135/85 mmHg ou plus"));
     CONTIENT(texte, QStringLiteral("28 mesures ; 124,0 ± 0,0 / 76,0 ± 0,0 mmHg ; 0 % à 135/85 mmHg ou plus"));
@@ -219,7 +291,7 @@ TEST(VerdictRapport, AGapInTheProductsOrTheirSpellingIsNoChange)
     const struct {
         const char* cas;
         QStringList produits;
-        QStringList autres; // on the rows of day 5
+        QStringList autres;        // on the rows of day 5
         bool implausibles = false; // those rows left out of every figure
     } cas[] = {
         {"one row left without products", {Ramipril}, {}},
@@ -233,8 +305,11 @@ TEST(VerdictRapport, AGapInTheProductsOrTheirSpellingIsNoChange)
             for (const char* h : {"06:30:00", "06:35:00", "21:00:00", "21:05:00"}) {
                 const bool autre = d == 4 && h[0] == '2';
                 const bool fausse = autre && k.implausibles;
-                j.mesure(QDate(2025, 1, 1).addDays(d), h, fausse ? 80 : h[4] == '0' ? 140 : 135, fausse ? 120 : 80,
-                         autre ? k.autres : k.produits);
+                j.mesure(QDate(2025, 1, 1).addDays(d), h,
+                         fausse        ? 80
+                         : h[4] == '0' ? 140
+                                       : 135,
+                         fausse ? 120 : 80, autre ? k.autres : k.produits);
             }
         const ContenuRapport c = j.rapport();
         EXPECT_TRUE(c.statistiques.changements.isEmpty()) << k.cas;
@@ -285,8 +360,61 @@ TEST(VerdictRapport, AStoppedTreatmentIsJudgedAsNoTreatment)
     EXPECT_EQ(c.statistiques.jugement.verdict, VerdictDomicile::AuDessusSeuil);
     EXIGER_POPPLER();
     const QString texte = TexteRapport(c);
-    CONTIENT(texte, QStringLiteral("Depuis l'arrêt du traitement le 08/01/2025 (aucun produit noté depuis)"));
+    CONTIENT(texte, QStringLiteral("Depuis le 08/01/2025, aucun produit n'est noté (traitement arrêté, ou produits "
+                                   "non saisis, par exemple des mesures importées d'un appareil)"));
     CONTIENT(texte, QStringLiteral("évoquent une hypertension"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("contrôlée"));
+}
+
+// Rows without products carry the treatment noted before them on the same day of
+// measurement, and fewer than 2 whole days without products are no stop.
+TEST(VerdictRapport, ProductsMissingOnTheLastRowsAreNoStop)
+{
+    const struct {
+        const char* cas;
+        bool (*avecProduits)(int jour, int rang); // rank of the reading in its day, 0 to 3
+    } cas[] = {
+        {"the very last row without products", [](int j, int r) { return j < 6 || r < 3; }},
+        {"the last day's rows without products", [](int j, int) { return j < 6; }},
+        {"products on the first reading of each day", [](int, int r) { return r == 0; }},
+        {"mornings typed with products, evenings imported without", [](int, int r) { return r < 2; }},
+    };
+    for (const auto& k : cas)
+        for (const bool controlee : {false, true}) {
+            Journal j;
+            for (int d = 0; d < 7; ++d) {
+                int r = 0;
+                for (const char* h : {"06:30:00", "06:35:00", "21:00:00", "21:05:00"}) {
+                    const bool produits = k.avecProduits(d, r++);
+                    j.mesure(QDate(2025, 2, 1).addDays(d), h, controlee ? 128 : 150, controlee ? 79 : 95,
+                             produits ? QStringList{Ramipril} : QStringList{});
+                }
+            }
+            const ContenuRapport c = j.rapport();
+            const StatistiquesRapport& s = c.statistiques;
+            EXPECT_EQ(s.periodesTraitement.size(), 1u) << k.cas;
+            EXPECT_TRUE(s.traite) << k.cas;
+            EXPECT_FALSE(s.traitementArrete) << k.cas;
+            EXPECT_TRUE(s.jugement.surProtocole) << k.cas;
+            if (!OutilsPopplerPresents())
+                continue;
+            const QString texte = TexteRapport(c);
+            CONTIENT(texte, controlee ? QStringLiteral("pression artérielle contrôlée")
+                                      : QStringLiteral("pression artérielle non contrôlée"));
+            NE_CONTIENT_PAS(texte, QStringLiteral("aucun produit n'est noté"));
+        }
+
+    // Two whole days without products after a treated week: no product noted since, said honestly.
+    Journal j;
+    j.protocole(QDate(2025, 2, 1), 7, 128, 79, {Ramipril});
+    j.protocole(QDate(2025, 2, 8), 2, 150, 95);
+    j.mesure(QDate(2025, 2, 10), "07:00:00", 150, 95);
+    const ContenuRapport c = j.rapport();
+    EXPECT_TRUE(c.statistiques.traitementArrete);
+    EXPECT_EQ(c.statistiques.periodesTraitement.size(), 2u);
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("Depuis le 08/02/2025, aucun produit n'est noté"));
     NE_CONTIENT_PAS(texte, QStringLiteral("contrôlée"));
 }
 
@@ -337,6 +465,68 @@ TEST(VerdictRapport, DoubtfulDatesAreListedAndKeptOutOfTheDates)
     CONTIENT(texte, QStringLiteral("ligne 57, 01/01/2000"));
     CONTIENT(texte, QStringLiteral("ligne 58, 14/09/2025"));
     CONTIENT(texte, QStringLiteral("Graphe de la période : du 01/02/2025 au 14/02/2025"));
+}
+
+// A patient measuring again after a long pause: the recent readings are the period's
+// own, however many more the old ones are; a lone reading dated 2000 stays doubtful.
+TEST(VerdictRapport, ReadingsAfterALongPauseAreNotDoubtful)
+{
+    const struct {
+        const char* cas;
+        int jours;
+        int parJour;
+    } cas[] = {{"16 readings over 4 days", 4, 4}, {"one reading a day for 3 days", 3, 1}};
+    for (const auto& k : cas) {
+        Journal j;
+        j.protocole(QDate(2024, 1, 1), 30, 128, 79); // 120 readings a year before
+        j.mesure(QDate(2000, 1, 1), "07:00:00", 150, 95);
+        for (int d = 0; d < k.jours; ++d)
+            for (int r = 0; r < k.parJour; ++r)
+                j.mesure(QDate(2025, 2, 20).addDays(d), r % 2 == 0 ? "07:00:00" : "21:00:00", 150, 95);
+        const ContenuRapport c = j.rapport();
+        const StatistiquesRapport& s = c.statistiques;
+        ASSERT_EQ(s.datesDouteuses.size(), 1u) << k.cas;
+        EXPECT_EQ(s.datesDouteuses[0].date, QDate(2000, 1, 1)) << k.cas;
+        EXPECT_EQ(s.derniereDate, QDate(2025, 2, 19 + k.jours)) << k.cas;
+        if (!OutilsPopplerPresents())
+            continue;
+        const QString texte = TexteRapport(c);
+        CONTIENT(texte, QStringLiteral("1 à date douteuse"));
+        CONTIENT(texte, QStringLiteral("Dernière mesure %1").arg(Jour(QDate(2025, 2, 19 + k.jours))));
+    }
+}
+
+// Most readings after the report's day: the computer's clock is behind, not the readings.
+TEST(VerdictRapport, AClockBehindTheReadingsIsSaid)
+{
+    Journal j;
+    j.mesure(QDate(2025, 2, 28), "07:00:00", 150, 95);
+    j.protocole(QDate(2025, 3, 10), 7, 150, 95);
+    const ContenuRapport c = j.rapport();
+    EXPECT_TRUE(c.statistiques.datesDouteuses.empty());
+    EXPECT_TRUE(c.statistiques.jugement.surProtocole);
+    EXPECT_EQ(c.statistiques.jugement.verdict, VerdictDomicile::AuDessusSeuil);
+    EXPECT_EQ(c.statistiques.derniereDate, QDate(2025, 3, 16));
+
+    // Half of them after it: those stay doubtful, yet a reading holding both pressures is judged.
+    Journal moitie;
+    moitie.mesure(QDate(2025, 2, 28), "07:00:00", 150, 95);
+    moitie.t.setCellule(TableauMesures::ColMini, 1, QString());
+    moitie.mesure(QDate(2025, 3, 2), "07:00:00", 150, 95);
+    const ContenuRapport cm = moitie.rapport();
+    EXPECT_EQ(cm.statistiques.datesDouteuses.size(), 1u);
+    EXPECT_EQ(cm.statistiques.jugement.nbPaires, 1);
+
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("La date du rapport (horloge de l'ordinateur, 01/03/2025) précède 28 mesures : "
+                                   "vérifiez l'horloge."));
+    CONTIENT(texte, QStringLiteral("évoquent une hypertension"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("date douteuse"));
+    const QString texteMoitie = TexteRapport(cm);
+    NE_CONTIENT_PAS(texteMoitie, QStringLiteral("Aucune mesure retenue ne porte à la fois Maxima et Minima"));
+    CONTIENT(texteMoitie, QStringLiteral("trop peu de mesures pour conclure"));
+    NE_CONTIENT_PAS(texteMoitie, QStringLiteral("vérifiez l'horloge"));
 }
 
 // Too few readings or days: no verdict, in a neutral box, with the figures.
@@ -531,6 +721,77 @@ TEST(VerdictRapport, ProductsNotedOnlyWhenTheyChangeCarryOn)
     EXIGER_POPPLER();
     const QString texte = TexteRapport(c);
     CONTIENT(texte, QStringLiteral("Depuis le changement de traitement du 14/04/2025"));
-    CONTIENT(texte, QStringLiteral("pression artérielle contrôlée"));
+    CONTIENT(texte, QStringLiteral("semble contrôlée, à confirmer")); // a change 6 days before
     NE_CONTIENT_PAS(texte, QStringLiteral("arrêt"));
+}
+
+// The caveats under the verdict: a change of treatment too recent to judge, and a
+// morning mean at the threshold while the mean is under it.
+TEST(VerdictRapport, CaveatsOnARecentChangeAndOnTheMornings)
+{
+    Journal recent;
+    recent.protocole(QDate(2025, 2, 1), 7, 150, 95, {Ramipril});
+    recent.protocole(QDate(2025, 2, 8), 7, 128, 79, {Ramipril, Amlodipine});
+    const ContenuRapport c = recent.rapport();
+    EXPECT_EQ(c.statistiques.jugement.changementRecentJours, 6);
+    Journal ancien; // the same change, judged 3 weeks on
+    ancien.protocole(QDate(2025, 1, 18), 7, 150, 95, {Ramipril});
+    ancien.protocole(QDate(2025, 1, 25), 21, 128, 79, {Ramipril, Amlodipine});
+    EXPECT_FALSE(ancien.rapport().statistiques.jugement.changementRecentJours);
+
+    const struct {
+        NormeTension norme;
+        int matin[2];
+        int soir[2];
+        const char* attendu;
+    } matins[] = {
+        {NormeTension::Esc2024, {140, 88}, {120, 72}, "la moyenne du matin (140,0/88,0) atteint 135/85 mmHg"},
+        {NormeTension::AccAha2017, {134, 82}, {120, 70}, "la moyenne du matin (134,0/82,0) atteint 130/80 mmHg"},
+    };
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("changement récent (il y a 6 jours) : l'effet d'un traitement se juge après 2 à 4 "
+                                   "semaines"));
+    CONTIENT(texte, QStringLiteral("semble contrôlée, à confirmer"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("pression artérielle contrôlée"));
+    const QString texteAncien = TexteRapport(ancien.rapport());
+    CONTIENT(texteAncien, QStringLiteral("pression artérielle contrôlée"));
+    NE_CONTIENT_PAS(texteAncien, QStringLiteral("changement récent"));
+
+    for (const auto& k : matins) {
+        Journal j;
+        for (int d = 0; d < 7; ++d)
+            for (const char* h : {"06:30:00", "06:35:00", "21:00:00", "21:05:00"}) {
+                const int* v = h[0] == '0' ? k.matin : k.soir;
+                j.mesure(QDate(2025, 2, 1).addDays(d), h, v[0], v[1]);
+            }
+        OptionsRapport options;
+        options.norme = k.norme;
+        const QString t = TexteRapport(j.rapport(Etabli, options));
+        CONTIENT(t, QStringLiteral("n'évoquent pas"));
+        CONTIENT(t, QString::fromUtf8(k.attendu) + QStringLiteral(" : hypertension du matin possible"));
+    }
+}
+
+// Treatment periods whose lists do not fit their line: each shows its change from the
+// one before, so that two periods cut short never read the same.
+TEST(VerdictRapport, LongListsOfProductsShowTheirChange)
+{
+    const QStringList base = {QStringLiteral("Ramipril 10 mg"), Indapamide, QStringLiteral("Bisoprolol 5 mg"),
+                              QStringLiteral("Atorvastatine 20 mg"), QStringLiteral("Acide acétylsalicylique 75 mg")};
+    QStringList plus = base;
+    plus << Amlodipine;
+    QStringList moins = plus;
+    moins.removeAll(Indapamide);
+    QStringList fin = moins;
+    fin << QStringLiteral("Spironolactone 25 mg");
+    Journal j;
+    j.protocole(QDate(2025, 1, 1), 7, 150, 95, base);
+    j.protocole(QDate(2025, 1, 8), 7, 140, 90, plus);
+    j.protocole(QDate(2025, 1, 15), 7, 135, 85, moins);
+    j.protocole(QDate(2025, 1, 22), 7, 130, 80, fin);
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(j.rapport());
+    CONTIENT(texte, QStringLiteral("+ Amlodipine 5 mg"));
+    CONTIENT(texte, QStringLiteral("− Indapamide 1,5 mg"));
 }
