@@ -184,8 +184,14 @@ DocumentJournal::ResultatLecture DocumentJournal::lire(const QString& chemin)
             noterEchecCourant(true);
         return resultat;
     }
+    return adopter(chemin, lecture.image);
+}
+
+DocumentJournal::ResultatLecture DocumentJournal::adopter(const QString& chemin, const ImageFichier& image)
+{
+    ResultatLecture resultat;
     // The rows are decoded from the image's bytes when first asked for.
-    m_image = lecture.image;
+    m_image = image;
     resultat.textesMalCodes = m_tableau.remplacerParEnregistrements(m_image.octets());
     m_tableau.setLigneCourante(1);
     for (int r = 1; r <= TableauMesures::NbLignes; ++r)
@@ -401,11 +407,8 @@ DocumentJournal::ResultatFusion DocumentJournal::fusionnerAvecDisque()
         res.saisies = static_cast<int>(saisies.mesures.size());
         return res;
     }
-    const ResultatLecture lecture = lire(m_nomFichier);
-    if (!lecture.lue()) {
-        res.etat = ResultatFusion::Etat::Illisible;
-        return res;
-    }
+    // The version just read becomes the table, read once.
+    adopter(m_nomFichier, disque.image);
     res.saisies = static_cast<int>(saisies.mesures.size());
     res.ajout = ajouterMesures(std::move(saisies.mesures));
     res.etat = ResultatFusion::Etat::Fusionnee;

@@ -212,6 +212,9 @@ private:
     // Remembers that the current file could not be read as it is on disk now.
     void noterEchecCourant(bool illisible);
     ResultatLecture remplacerTableau(const ImageFichier& image);
+    // A data file read whole: its image and rows become the table's, saved, and the
+    // file the current one, as read.
+    ResultatLecture adopter(const QString& chemin, const ImageFichier& image);
 
     TableauMesures& m_tableau;
     const AccesFichiers& m_fichiers;

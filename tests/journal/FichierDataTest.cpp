@@ -3,6 +3,7 @@
 #include "support/AccesDefaillant.h"
 #include "support/CouperUtf8.h"
 #include "support/Impression.h"
+#include "support/JournalExemple.h"
 #include "support/LigneTest.h"
 
 #include <QBuffer>
@@ -59,15 +60,6 @@ ImageFichier ImageDe(const std::vector<Ligne>& lignes)
     return image;
 }
 
-std::vector<Ligne> RelireOctets(const QByteArray& octets, int* malCodes = nullptr)
-{
-    QBuffer tampon;
-    tampon.setData(octets);
-    tampon.open(QIODevice::ReadOnly);
-    ImageFichier image;
-    EXPECT_TRUE(image.charger(tampon));
-    return image.lignes(malCodes);
-}
 } // namespace
 
 TEST(FichierData, RecordLayoutOffsetsAndSizes)
@@ -144,7 +136,7 @@ TEST(FichierData, TextsAreCutAtTheLastWholeCharacterThatFits)
         lignes[41][static_cast<size_t>(c.champ)] = c.texte;
         const QByteArray octets = ImageDe(lignes).octets();
         EXPECT_EQ(Longueur(octets, 42, PositionChamp(c.champ)), c.garde.toUtf8().size()) << c.texte.toStdString();
-        EXPECT_EQ(RelireOctets(octets)[41][static_cast<size_t>(c.champ)], c.garde) << c.texte.toStdString();
+        EXPECT_EQ(LignesJournal(octets)[41][static_cast<size_t>(c.champ)], c.garde) << c.texte.toStdString();
         EXPECT_EQ(CouperUtf8(c.texte.toUtf8(), TailleChamp(c.champ)), c.garde.toUtf8());
     }
 }
@@ -153,7 +145,7 @@ TEST(FichierData, ALengthByteBeyondItsFieldCountsAsTheFieldSize)
 {
     // Every byte 255: each length says 255, each field is full of 0xFF, which is not UTF-8.
     int malCodes = 0;
-    std::vector<Ligne> lignes = RelireOctets(QByteArray(TailleFichier, '\xFF'), &malCodes);
+    std::vector<Ligne> lignes = LignesJournal(QByteArray(TailleFichier, '\xFF'), &malCodes);
     EXPECT_EQ(malCodes, 4000 * 15);
     for (int champ = 0; champ < NbChamps; ++champ)
         EXPECT_EQ(lignes[0][static_cast<size_t>(champ)], QString(TailleChamp(champ), QChar(0xFFFD))) << champ;
@@ -163,7 +155,7 @@ TEST(FichierData, ALengthByteBeyondItsFieldCountsAsTheFieldSize)
     for (int r = 0; r < 4000; ++r)
         for (int champ = 0; champ < NbChamps; ++champ)
             octets[r * TailleEnregistrement + PositionChamp(champ)] = '\xFF';
-    lignes = RelireOctets(octets, &malCodes);
+    lignes = LignesJournal(octets, &malCodes);
     EXPECT_EQ(malCodes, 0);
     for (int champ = 0; champ < NbChamps; ++champ) {
         EXPECT_EQ(lignes[0][static_cast<size_t>(champ)], QString(TailleChamp(champ), QLatin1Char('A')));
@@ -189,7 +181,7 @@ TEST(FichierData, BytesAfterTheLengthAreIgnoredAndFieldsAreNotUtf8AreReported)
           "2");                            // a stray continuation byte
     champ(5, Produit(2), "\xEF\xBB\xBFx"); // a byte-order mark is text like any other
     int malCodes = -1;
-    const std::vector<Ligne> lignes = RelireOctets(octets, &malCodes);
+    const std::vector<Ligne> lignes = LignesJournal(octets, &malCodes);
     EXPECT_EQ(lignes[0][0], QStringLiteral("05/03"));
     EXPECT_EQ(lignes[0][Produit(1)], QStringLiteral("Kardégic"));
     EXPECT_EQ(lignes[1][Produit(1)], QStringLiteral("ab"));
@@ -269,14 +261,14 @@ TEST(FichierData, RandomBytesReadWithoutHarmAndSaveBackWithinTheLayout)
     QRandomGenerator aleatoire(4);
     QByteArray octets(TailleFichier, '\0');
     aleatoire.fillRange(reinterpret_cast<quint32*>(octets.data()), TailleFichier / 4);
-    const std::vector<Ligne> lignes = RelireOctets(octets);
+    const std::vector<Ligne> lignes = LignesJournal(octets);
     ASSERT_EQ(lignes.size(), 4000u);
     const QByteArray resauve = ImageDe(lignes).octets();
     for (int r = 0; r < 4000; ++r)
         for (int champ = 0; champ < NbChamps; ++champ)
             ASSERT_LE(Longueur(resauve, r + 1, PositionChamp(champ)), TailleChamp(champ));
     // Once through the program, the texts are stable.
-    EXPECT_EQ(ImageDe(RelireOctets(resauve)).octets(), resauve);
+    EXPECT_EQ(ImageDe(LignesJournal(resauve)).octets(), resauve);
 }
 
 TEST(FichierData, SaveThenReadRestoresTheTable)

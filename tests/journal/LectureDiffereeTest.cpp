@@ -1,5 +1,6 @@
 #include "journal/core/FichierData.h"
 #include "support/Impression.h"
+#include "support/JournalExemple.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
@@ -49,22 +50,13 @@ QByteArray Enregistrements()
     return octets;
 }
 
-std::vector<Ligne> DecodeesEnBloc(const QByteArray& octets, int* malCodes)
-{
-    QBuffer tampon;
-    tampon.setData(octets);
-    tampon.open(QIODevice::ReadOnly);
-    ImageFichier image;
-    EXPECT_TRUE(image.charger(tampon));
-    return image.lignes(malCodes);
-}
 } // namespace
 
 TEST(LectureDifferee, RowsAskedForInAnyOrderAreTheRowsTheRecordsHold)
 {
     const QByteArray octets = Enregistrements();
     int attendus = -1;
-    const std::vector<Ligne> attendues = DecodeesEnBloc(octets, &attendus);
+    const std::vector<Ligne> attendues = LignesJournal(octets, &attendus);
     ASSERT_GT(attendus, 3);
 
     TableauMesures t;
@@ -96,7 +88,7 @@ TEST(LectureDifferee, RowsAskedForInAnyOrderAreTheRowsTheRecordsHold)
 TEST(LectureDifferee, EditsAndClearingWorkOnRowsNotYetDecoded)
 {
     const QByteArray octets = Enregistrements();
-    std::vector<Ligne> attendues = DecodeesEnBloc(octets, nullptr);
+    std::vector<Ligne> attendues = LignesJournal(octets, nullptr);
     TableauMesures t;
     t.remplacerParEnregistrements(octets);
     int changements = 0;

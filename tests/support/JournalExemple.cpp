@@ -2,6 +2,7 @@
 
 #include "journal/core/FichierData.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QStringList>
 
@@ -122,4 +123,15 @@ QByteArray OctetsJournal(const std::vector<TableauMesures::Ligne>& debut)
     ImageFichier image;
     image.copierLignes(lignes);
     return image.octets();
+}
+
+std::vector<TableauMesures::Ligne> LignesJournal(const QByteArray& octets, int* textesMalCodes)
+{
+    QBuffer tampon;
+    tampon.setData(octets);
+    tampon.open(QIODevice::ReadOnly);
+    ImageFichier image;
+    if (!image.charger(tampon))
+        return {};
+    return image.lignes(textesMalCodes);
 }

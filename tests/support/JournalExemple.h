@@ -24,3 +24,6 @@ void RemplirJournalPatient(TableauMesures& tableau, int nombre);
 
 // The data file of a journal whose first rows are `debut`, the others empty.
 QByteArray OctetsJournal(const std::vector<TableauMesures::Ligne>& debut);
+// The rows of a data file's bytes, as the image reads them all at once; no rows when
+// the bytes are fewer than a journal's.
+std::vector<TableauMesures::Ligne> LignesJournal(const QByteArray& octets, int* textesMalCodes = nullptr);
