@@ -176,7 +176,8 @@ QString TexteReserves(const StatistiquesRapport& s)
         phrases << confiance;
     if (j.verdict == VerdictDomicile::Insuffisant)
         return phrases.join(QLatin1Char(' '));
-    if (j.changementRecentJours && !s.jugementSurToutes)
+    // The time a treatment takes to act says nothing of readings noted without products.
+    if (j.changementRecentJours && !s.jugementSurToutes && !s.traitementArrete)
         phrases << QStringLiteral("Verdict sur un changement récent (il y a ") +
                        Pluriel(*j.changementRecentJours, QStringLiteral("jour"), QStringLiteral("jours")) +
                        QStringLiteral(") : l'effet d'un traitement se juge après 2 à 4 semaines.");

@@ -795,3 +795,18 @@ TEST(VerdictRapport, LongListsOfProductsShowTheirChange)
     CONTIENT(texte, QStringLiteral("+ Amlodipine 5 mg"));
     CONTIENT(texte, QStringLiteral("− Indapamide 1,5 mg"));
 }
+
+// The time a treatment takes to act says nothing of readings noted without products:
+// no "changement récent" caveat when the products ended (stopped, or not entered).
+TEST(VerdictRapport, NoRecentChangeCaveatWhenTheProductsEnded)
+{
+    Journal j;
+    j.protocole(QDate(2025, 1, 1), 7, 128, 78, {Ramipril});
+    j.protocole(QDate(2025, 1, 8), 7, 146, 92);
+    const ContenuRapport c = j.rapport();
+    ASSERT_TRUE(c.statistiques.traitementArrete);
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("aucun produit n'est noté"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("changement récent"));
+}
