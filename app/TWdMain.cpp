@@ -6,6 +6,7 @@
 #include "app/PanneauSaisie.h"
 #include "app/SuiviCopiesConflit.h"
 #include "clock/core/ImageHorloge.h"
+#include "cuff/LectureBrassard.h"
 #include "graphs/TWdGraphe.h"
 #include "graphs/TWdGraphe3.h"
 #include "help/TWdAide.h"
@@ -222,6 +223,7 @@ void TWdMain::construireMenu()
     action(fichier, "MenuItem5", QStringLiteral("Lire, fichier CS&V (.csv)"), &TWdMain::MenuItem5Click);
     action(fichier, "MenuItem14", QStringLiteral("&Importer des mesures d'un autre appareil..."),
            &TWdMain::ImporterAutreAppareil);
+    action(fichier, "MenuItem17", QStringLiteral("Lire le tensiomètre (&Bluetooth)..."), &TWdMain::LireTensiometre);
     action(fichier, "MenuItem11", QStringLiteral("&Nouveau fichier Data (.dat)"), &TWdMain::MenuItem11Click);
     action(fichier, "MenuItem13", QStringLiteral("&Rapport pour le médecin (PDF)"), &TWdMain::EcrireRapport);
     action(fichier, "MenuItem15", QStringLiteral("Res&taurer une sauvegarde..."), &TWdMain::RestaurerSauvegarde);
@@ -990,6 +992,12 @@ void TWdMain::MenuItem5Click() { LireCSV(); }
 void TWdMain::ImporterAutreAppareil()
 {
     if (ImporterMesures(this, *m_document, m_contexte.dialogues) > 0)
+        AfficherEtatFichier();
+}
+
+void TWdMain::LireTensiometre()
+{
+    if (::LireTensiometre(this, *m_document, m_contexte.dialogues, m_contexte.horloge) > 0)
         AfficherEtatFichier();
 }
 

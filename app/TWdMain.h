@@ -137,6 +137,8 @@ public Q_SLOTS:
     void EcrireRapport();
     // Imports another device's or program's export after a preview (MenuItem14).
     void ImporterAutreAppareil();
+    // "Lire le tensiomètre (Bluetooth)...": a cuff's readings, through the same preview.
+    void LireTensiometre();
     // Reads one of the current file's backups into the table, for the next save (MenuItem15).
     void RestaurerSauvegarde();
     // The patient's name and date of birth, printed on the reports and kept in the

@@ -59,6 +59,8 @@ const Ligne Lignes[] = {
     {"La32", 18, 584, 15, true, "Produits (Menu \"Configuration\") :"},
     {"La33", 40, 603, 15, false, "Permet l'enregistrement des produits pharmaceutiques utilisés."},
     {"La34", 40, 622, 15, false, "Un changement de nom n'affecte que la ligne courante."},
+    // Left of the box at the bottom: where the readings of a cuff come in.
+    {"La35", 18, 644, 15, true, "Tensiomètre Bluetooth : menu \"Fichier\""},
 };
 } // namespace
 

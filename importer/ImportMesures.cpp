@@ -62,6 +62,11 @@ std::optional<int> ImporterFichierMesures(QWidget* parent, DocumentJournal& docu
         return std::nullopt;
     }
     TWdImport apercu(chemin, std::move(analyse), document.tableau().lignes(), acces, parent);
+    return ImporterApercu(parent, document, dialogues, apercu);
+}
+
+std::optional<int> ImporterApercu(QWidget* parent, DocumentJournal& document, Dialogues& dialogues, TWdImport& apercu)
+{
     apercu.adjustSize();
     CentrerSur(&apercu, parent);
     dialogues.montrerModal(&apercu);

@@ -7,6 +7,7 @@
 class Dialogues;
 class DocumentJournal;
 class QWidget;
+class TWdImport;
 
 // The file dialog's filter of the import from other devices ("*" for all files:
 // "*.*" would hide the files without an extension on Linux).
@@ -27,3 +28,8 @@ int ImporterMesures(QWidget* parent, DocumentJournal& document, Dialogues& dialo
 // cancelled the preview; otherwise how many readings went into the table.
 std::optional<int> ImporterFichierMesures(QWidget* parent, DocumentJournal& document, Dialogues& dialogues,
                                           const QString& chemin);
+
+// Shows the preview (made on the journal's rows) modally and, when the user accepts,
+// appends its readings after the table's last filled row, unsaved, and says what was
+// done. Nothing when the user cancelled; otherwise how many readings went into the table.
+std::optional<int> ImporterApercu(QWidget* parent, DocumentJournal& document, Dialogues& dialogues, TWdImport& apercu);

@@ -8,8 +8,9 @@
 #include <array>
 
 namespace {
-const std::array<QString, 5> Titres = {QStringLiteral("Date"), QStringLiteral("Heure"), QStringLiteral("Maxima"),
-                                       QStringLiteral("Minima"), QStringLiteral("Pulsation")};
+const std::array<QString, 6> Titres = {QStringLiteral("Date"),      QStringLiteral("Heure"),
+                                       QStringLiteral("Maxima"),    QStringLiteral("Minima"),
+                                       QStringLiteral("Pulsation"), QStringLiteral("Remarques")};
 }
 
 void ModeleApercuImport::remplacer(std::vector<MesureImportee> mesures, int laissees, std::vector<bool> memeMoment)
@@ -40,15 +41,21 @@ QVariant ModeleApercuImport::data(const QModelIndex& index, int role) const
     const bool memeMoment = rang < m_memeMoment.size() && m_memeMoment[rang];
     switch (role) {
     case Qt::DisplayRole:
+        if (index.column() == ColonneRemarques)
+            return m_mesures[rang].remarques;
         // Made when shown: an Apple Health export may give tens of thousands.
         return LigneDeMesure(m_mesures[static_cast<size_t>(index.row())])[static_cast<size_t>(index.column())];
     case Qt::TextAlignmentRole:
+        if (index.column() == ColonneRemarques)
+            return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         return index.column() < 2 ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ForegroundRole:
         if (laissee)
             return QBrush(QColor(0x99, 0x99, 0x99));
         return memeMoment ? QVariant(QBrush(QColor(0xB0, 0x50, 0x00))) : QVariant();
     case Qt::ToolTipRole:
+        if (index.column() == ColonneRemarques && !m_mesures[rang].remarques.isEmpty())
+            return m_mesures[rang].remarques;
         if (laissee)
             return QStringLiteral("Laissée de côté : le tableau est plein.");
         return memeMoment ? QVariant(QStringLiteral("Le journal a une autre mesure à la même date et à la même heure : "

@@ -62,16 +62,23 @@ QString Exemple(const QString& cellule)
 
 TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::vector<TableauMesures::Ligne>& journal,
                      const AccesFichiers& acces, QWidget* parent)
-    : QDialog(parent), m_chemin(chemin), m_journal(journal), m_acces(acces), m_analyse(std::move(analyse))
+    : TWdImport({QStringLiteral("Fichier : <b>%1</b>").arg(QFileInfo(chemin).fileName().toHtmlEscaped()), chemin,
+                 [chemin, &acces](const ReglagesImport& r) { return AnalyserFichierImport(chemin, r, acces); }},
+                std::move(analyse), journal, parent)
+{
+}
+
+TWdImport::TWdImport(SourceImport source, AnalyseImport analyse, const std::vector<TableauMesures::Ligne>& journal,
+                     QWidget* parent)
+    : QDialog(parent), m_source(std::move(source)), m_journal(journal), m_analyse(std::move(analyse))
 {
     setObjectName(QStringLiteral("WdImport"));
     setWindowTitle(QStringLiteral(" Importer des mesures d'un autre appareil"));
     ColorerFond(this, CouleurCreme);
 
-    auto* fichier =
-        new QLabel(QStringLiteral("Fichier : <b>%1</b>").arg(QFileInfo(chemin).fileName().toHtmlEscaped()), this);
+    auto* fichier = new QLabel(m_source.libelle, this);
     fichier->setObjectName(QStringLiteral("LbFichier"));
-    fichier->setToolTip(chemin);
+    fichier->setToolTip(m_source.bulle);
 
     auto* reglages = new QGroupBox(QStringLiteral("Lecture du fichier"), this);
     auto* grille = new QGridLayout(reglages);
@@ -107,7 +114,11 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
         m_grApercu->setColumnWidth(colonne, largeur);
     m_grApercu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grApercu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_grApercu->setFixedSize(52 + 84 + 70 + 64 + 64 + 70 + 22, 236);
+    // A cuff's remarks (irregular pulse, body movement...) beside each reading; a file has none.
+    const int largeurRemarques = m_source.fichier ? 0 : 230;
+    m_grApercu->setColumnWidth(ModeleApercuImport::ColonneRemarques, largeurRemarques);
+    m_grApercu->setColumnHidden(ModeleApercuImport::ColonneRemarques, m_source.fichier);
+    m_grApercu->setFixedSize(52 + 84 + 70 + 64 + 64 + 70 + largeurRemarques + 22, 236);
     ColorerFond(m_grApercu->viewport(), CouleurCreme);
     auto* dansApercu = new QVBoxLayout(apercu);
     dansApercu->addWidget(m_grApercu, 0, Qt::AlignTop);
@@ -144,6 +155,14 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
         new QCheckBox(QStringLiteral("Importer les moyennes des séances\nà la place de leurs mesures"), bilan);
     m_cbMoyennes->setObjectName(QStringLiteral("CbMoyennes"));
     m_cbMoyennes->hide();
+    // Only for a cuff: its readings dated before its clock can have been set, or after now.
+    m_cbDatesImpossibles = new QCheckBox(QStringLiteral("Garder les mesures aux dates impossibles"), bilan);
+    m_cbDatesImpossibles->setObjectName(QStringLiteral("CbDatesImpossibles"));
+    m_cbDatesImpossibles->hide();
+    connect(m_cbDatesImpossibles, &QCheckBox::toggled, this, [this](bool garder) {
+        m_reglages.garderDatesImpossibles = garder;
+        analyser();
+    });
     connect(m_cbMoyennes, &QCheckBox::toggled, this, [this](bool moyennes) {
         m_reglages.moyennesSeance = moyennes;
         analyser();
@@ -154,6 +173,7 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
     dansBilan->addWidget(m_lbPlace);
     dansBilan->addWidget(m_lbSeance);
     dansBilan->addWidget(m_cbMoyennes);
+    dansBilan->addWidget(m_cbDatesImpossibles);
     dansBilan->addStretch(1);
 
     const BoutonsDialogue boutons =
@@ -168,6 +188,9 @@ TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::ve
     colonne->addWidget(fichier);
     colonne->addWidget(reglages);
     colonne->addWidget(colonnes);
+    // Readings a device sent: no file to read another way.
+    reglages->setVisible(m_source.fichier);
+    colonnes->setVisible(m_source.fichier);
     colonne->addWidget(m_lbMessage);
     colonne->addLayout(bas);
     colonne->addWidget(boutons.boite);
@@ -250,7 +273,7 @@ const std::vector<MesureImportee>& TWdImport::mesuresAImporter() const { return 
 
 void TWdImport::analyser()
 {
-    m_analyse = AnalyserFichierImport(m_chemin, m_reglages, m_acces);
+    m_analyse = m_source.lire(m_reglages);
     afficher();
 }
 
@@ -348,6 +371,13 @@ void TWdImport::afficher()
                       .arg(importees)
                       .arg(a.laisseesSeance));
     }
+    // Impossible dates said by a cuff's analysis in its refusals: offered to keep.
+    const bool datesImpossibles =
+        !m_source.fichier &&
+        (m_reglages.garderDatesImpossibles || std::any_of(a.refus.begin(), a.refus.end(), [](const RefusImport& r) {
+             return r.raison.startsWith(QStringLiteral("date impossible"));
+         }));
+    m_cbDatesImpossibles->setVisible(datesImpossibles);
     m_btImporter->setEnabled(reussie);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 class AccesFichiers;
@@ -19,6 +20,16 @@ class QPushButton;
 class QScrollArea;
 class QTableView;
 
+// Where the readings of an import come from: a file, read again with each change of
+// the settings, or readings a device sent (a cuff), with its remarks and nothing of
+// a file's to choose.
+struct SourceImport {
+    QString libelle; // above the settings, rich text: "Fichier : <b>mesures.csv</b>"
+    QString bulle;
+    std::function<AnalyseImport(const ReglagesImport&)> lire;
+    bool fichier = true;
+};
+
 // The preview of an import from another device's or program's export, before
 // anything changes: the format, encoding, delimiter and date order the reader
 // found, another known format to read the file as, a role per column, the readings as the journal will hold them and
@@ -31,6 +42,8 @@ public:
     // the table's rows, for the readings already there and the free rows.
     TWdImport(const QString& chemin, AnalyseImport analyse, const std::vector<TableauMesures::Ligne>& journal,
               const AccesFichiers& acces, QWidget* parent = nullptr);
+    TWdImport(SourceImport source, AnalyseImport analyse, const std::vector<TableauMesures::Ligne>& journal,
+              QWidget* parent = nullptr);
     ~TWdImport() override;
 
     const AnalyseImport& analyse() const { return m_analyse; }
@@ -49,9 +62,8 @@ private:
     void afficherColonnes();
     void choisirRole(int colonne, int indexCombo);
 
-    QString m_chemin;
+    SourceImport m_source;
     const std::vector<TableauMesures::Ligne>& m_journal;
-    const AccesFichiers& m_acces;
     ReglagesImport m_reglages;
     std::vector<std::pair<int, RoleColonne>> m_choix; // the roles chosen, column by column, the latest last
     AnalyseImport m_analyse;
@@ -79,5 +91,6 @@ private:
     QLabel* m_lbPlace;
     QLabel* m_lbSeance;
     QCheckBox* m_cbMoyennes;
+    QCheckBox* m_cbDatesImpossibles;
     QPushButton* m_btImporter;
 };

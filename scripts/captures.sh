@@ -3,16 +3,17 @@
 # program started offscreen on a lifelike journal (the test CapturesReadme in
 # tests/captures), saved as docs/fenetre-principale.png, docs/graphe1.png and
 # docs/graphe3.png, and the preview of an import from another device (the test
-# CapturesReadme in tests/importer) as docs/import-apercu.png.
+# CapturesReadme in tests/importer) as docs/import-apercu.png, and the Bluetooth
+# window reading a simulated cuff (tests/cuff) as docs/brassard.png.
 # Usage: bash scripts/captures.sh [build folder]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-${BUILD_DIR:-$root/build}}
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" --preset tests -B "$build" >/dev/null
-cmake --build "$build" --target test_captures test_importer
-for area in captures importer; do
+cmake --build "$build" --target test_captures test_importer test_bluetooth
+for area in captures importer bluetooth; do
   SYDICARDO_CAPTURES="$root/docs" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
     "$build/tests/test_$area" --gtest_filter='CapturesReadme.*' --gtest_brief=1
 done
-ls "$root"/docs/fenetre-principale.png "$root"/docs/graphe1.png "$root"/docs/graphe3.png "$root"/docs/import-apercu.png
+ls "$root"/docs/fenetre-principale.png "$root"/docs/graphe1.png "$root"/docs/graphe3.png "$root"/docs/import-apercu.png "$root"/docs/brassard.png

@@ -26,7 +26,8 @@ couches=(
   "help: platform journal/core"
   "report: platform report/core journal/core"
   "importer: platform importer/core journal/core"
-  "app: graphs products help report report/core importer importer/core clock/core platform journal/core"
+  "cuff: platform importer cuff/core importer/core journal/core"
+  "app: graphs products help report report/core importer importer/core cuff clock/core platform journal/core"
 )
 
 declare -A permis=()

@@ -1,6 +1,8 @@
 #include "cuff/core/ReleveBrassard.h"
 
 #include <algorithm>
+#include <utility>
+#include <variant>
 
 namespace {
 const QDate PremierJourPossible(2010, 1, 1);
@@ -8,8 +10,11 @@ const QDate PremierJourPossible(2010, 1, 1);
 bool Tenable(const std::optional<int>& v) { return !v || (*v >= 1 && *v <= 999); }
 } // namespace
 
-AnalyseImport AnalyserReleveBrassard(const std::vector<MesureBrassard>& mesures, const QDateTime& maintenant,
-                                     bool garderDatesImpossibles)
+namespace {
+// `mesures`: each reading with its rank in what the cuff sent (from 1), or why it
+// could not be decoded.
+AnalyseImport Analyser(const std::vector<std::pair<int, std::variant<MesureBrassard, QString>>>& mesures,
+                       const QDateTime& maintenant, bool garderDatesImpossibles)
 {
     AnalyseImport res;
     res.format = FormatBrassard;
@@ -20,11 +25,14 @@ AnalyseImport AnalyserReleveBrassard(const std::vector<MesureBrassard>& mesures,
     auto refuser = [&res](int rang, const QString& raison) {
         ++res.nbRefus;
         if (res.refus.size() < AnalyseImport::RefusMax)
-            res.refus.push_back({rang, raison});
+            res.refus.push_back({rang, raison, QStringLiteral("mesure")});
     };
-    for (size_t i = 0; i < mesures.size(); ++i) {
-        const MesureBrassard& m = mesures[i];
-        const int rang = static_cast<int>(i) + 1; // the order the cuff sent them in
+    for (const auto& [rang, mesure] : mesures) {
+        if (const auto* raison = std::get_if<QString>(&mesure)) {
+            refuser(rang, QStringLiteral("illisible (%1)").arg(*raison));
+            continue;
+        }
+        const MesureBrassard& m = std::get<MesureBrassard>(mesure);
         if (!m.horodatee || !m.date.isValid())
             refuser(rang, QStringLiteral("sans date : l'horloge du tensiomètre n'est pas réglée"));
         else if (!m.maxima && !m.minima)
@@ -35,8 +43,14 @@ AnalyseImport AnalyserReleveBrassard(const std::vector<MesureBrassard>& mesures,
             refuser(rang, QStringLiteral("date impossible (%1) : l'horloge du tensiomètre n'est pas réglée")
                               .arg(m.date.toString(QStringLiteral("dd/MM/yyyy"))));
         else
-            res.mesures.push_back(
-                {m.date, m.heure, m.maxima.value_or(0), m.minima.value_or(0), m.pulsation.value_or(0), rang});
+            res.mesures.push_back({m.date,
+                                   m.heure,
+                                   m.maxima.value_or(0),
+                                   m.minima.value_or(0),
+                                   m.pulsation.value_or(0),
+                                   rang,
+                                   {},
+                                   m.remarques()});
     }
     // In date order, each reading once (a cuff may send again what it sent before).
     std::stable_sort(res.mesures.begin(), res.mesures.end(),
@@ -54,4 +68,29 @@ AnalyseImport AnalyserReleveBrassard(const std::vector<MesureBrassard>& mesures,
     }
     res.etat = AnalyseImport::Etat::Reussie;
     return res;
+}
+} // namespace
+
+AnalyseImport AnalyserReleveBrassard(const std::vector<MesureBrassard>& mesures, const QDateTime& maintenant,
+                                     bool garderDatesImpossibles)
+{
+    std::vector<std::pair<int, std::variant<MesureBrassard, QString>>> rangees;
+    for (size_t i = 0; i < mesures.size(); ++i)
+        rangees.emplace_back(static_cast<int>(i) + 1, mesures[i]);
+    return Analyser(rangees, maintenant, garderDatesImpossibles);
+}
+
+AnalyseImport AnalyserPaquetsBrassard(const QList<QByteArray>& paquets, const QDateTime& maintenant,
+                                      bool garderDatesImpossibles)
+{
+    std::vector<std::pair<int, std::variant<MesureBrassard, QString>>> rangees;
+    for (qsizetype i = 0; i < paquets.size(); ++i) {
+        QString raison;
+        std::optional<MesureBrassard> m = DecoderMesureBrassard(paquets[i], &raison);
+        if (m)
+            rangees.emplace_back(static_cast<int>(i) + 1, std::move(*m));
+        else
+            rangees.emplace_back(static_cast<int>(i) + 1, raison);
+    }
+    return Analyser(rangees, maintenant, garderDatesImpossibles);
 }

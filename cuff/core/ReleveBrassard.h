@@ -3,7 +3,9 @@
 #include "cuff/core/MesureBrassard.h"
 #include "importer/core/ImportAppareil.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 
 #include <vector>
 
@@ -16,3 +18,8 @@ inline const QString FormatBrassard = QStringLiteral("Tensiomètre Bluetooth");
 
 AnalyseImport AnalyserReleveBrassard(const std::vector<MesureBrassard>& mesures, const QDateTime& maintenant,
                                      bool garderDatesImpossibles = false);
+
+// The same on the indications as the cuff sent them, each decoded; one that cannot
+// be decoded is refused with the reason.
+AnalyseImport AnalyserPaquetsBrassard(const QList<QByteArray>& paquets, const QDateTime& maintenant,
+                                      bool garderDatesImpossibles = false);

@@ -32,6 +32,8 @@ struct ReglagesImport {
     // A file that marks the measurements of a session and the app's average of them
     // (OMRON's "TruRead"): the averages instead of the measurements.
     bool moyennesSeance = false;
+    // A cuff's readings dated before its clock can have been set, or after now: kept.
+    bool garderDatesImpossibles = false;
 };
 
 // What the reader made of a file, before anything goes into the journal.

@@ -127,6 +127,21 @@ void Regler(CSimpleIniA& ini, const char* section, const char* cle, const QStrin
     else
         ini.SetValue(section, cle, voulue.toUtf8().constData());
 }
+
+// The file's text, its closing comments (`finaux`) kept; empty when it cannot be composed.
+QByteArray Texte(Ini& ini, const QByteArray& finaux)
+{
+    std::string sortie;
+    if (ini.ini.Save(sortie, false) < 0)
+        return {};
+    QByteArray contenu = QByteArray::fromStdString(sortie);
+    if (!finaux.isEmpty() && !contenu.endsWith(finaux)) {
+        if (!contenu.endsWith('\n'))
+            contenu += '\n';
+        contenu += finaux;
+    }
+    return contenu;
+}
 } // namespace
 
 LectureConfig InterpreterConfig(const QByteArray& octets)
@@ -168,16 +183,7 @@ QByteArray ComposerConfig(const QByteArray* existant, const QString& nom, bool a
         Regler(ini.ini, SectionPatient, CleNaissance, rapport->naissance);
         Regler(ini.ini, SectionRapport, CleNorme, rapport->norme);
     }
-    std::string sortie;
-    if (ini.ini.Save(sortie, false) < 0)
-        return {};
-    QByteArray contenu = QByteArray::fromStdString(sortie);
-    if (!finaux.isEmpty() && !contenu.endsWith(finaux)) {
-        if (!contenu.endsWith('\n'))
-            contenu += '\n';
-        contenu += finaux;
-    }
-    return contenu;
+    return Texte(ini, finaux);
 }
 
 LectureConfig LireFichierConfig(const QString& chemin, const AccesFichiers& acces)
@@ -200,6 +206,39 @@ AccesFichiers::Ecriture SauverFichierConfig(const QString& chemin, const QString
     if (QFileInfo::exists(chemin))
         existant = LireOctets(chemin, acces);
     const QByteArray contenu = ComposerConfig(existant ? &*existant : nullptr, nom, aideFermee, rapport);
+    if (contenu.isEmpty())
+        return AccesFichiers::Ecriture::EcritureImpossible;
+    return acces.remplacer(chemin, contenu);
+}
+
+QString LireValeurConfig(const QString& chemin, const AccesFichiers& acces, const char* section, const char* cle)
+{
+    if (!QFileInfo::exists(chemin))
+        return {};
+    const std::optional<QByteArray> octets = LireOctets(chemin, acces);
+    Ini ini;
+    if (!octets || !ini.charger(SansSectionOuverte(*octets)))
+        return {};
+    return ValeurSurUneLigne(QString::fromUtf8(ini.ini.GetValue(section, cle, "")));
+}
+
+AccesFichiers::Ecriture SauverValeursConfig(const QString& chemin, const AccesFichiers& acces, const char* section,
+                                            const std::vector<std::pair<const char*, QString>>& valeurs)
+{
+    Ini ini;
+    QByteArray finaux;
+    if (QFileInfo::exists(chemin)) {
+        const std::optional<QByteArray> octets = LireOctets(chemin, acces);
+        if (!octets)
+            return AccesFichiers::Ecriture::EcritureImpossible;
+        const QByteArray texte = SansSectionOuverte(*octets);
+        if (!ini.charger(texte))
+            return AccesFichiers::Ecriture::EcritureImpossible;
+        finaux = CommentairesFinaux(texte);
+    }
+    for (const auto& [cle, valeur] : valeurs)
+        Regler(ini.ini, section, cle, valeur);
+    const QByteArray contenu = Texte(ini, finaux);
     if (contenu.isEmpty())
         return AccesFichiers::Ecriture::EcritureImpossible;
     return acces.remplacer(chemin, contenu);

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 // The settings file "SyDiCardo.ini": the data file in use ("Nom" in section
 // "Data") and whether the help window stays closed at start-up ("Demarrage" in
 // section "Aide", "1" or "0"), then what the reports remember. Written without
@@ -51,3 +54,14 @@ LectureConfig LireFichierConfig(const QString& chemin, const AccesFichiers& acce
 // what else it holds; an unreadable file is replaced by one holding these keys.
 AccesFichiers::Ecriture SauverFichierConfig(const QString& chemin, const QString& nom, bool aideFermee,
                                             const AccesFichiers& acces, const ReglagesRapport* rapport = nullptr);
+
+// One key of a section the program keeps for a window of its own (the cuff last
+// read...): its value on one line, empty when the file, the section or the key is
+// absent, or the file unreadable.
+QString LireValeurConfig(const QString& chemin, const AccesFichiers& acces, const char* section, const char* cle);
+
+// Sets these keys of one section (an empty value takes its key out), keeping
+// everything else the file holds. A file that exists but cannot be read, or is not an
+// INI text, is left as it is (EcritureImpossible).
+AccesFichiers::Ecriture SauverValeursConfig(const QString& chemin, const AccesFichiers& acces, const char* section,
+                                            const std::vector<std::pair<const char*, QString>>& valeurs);

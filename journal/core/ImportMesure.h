@@ -14,6 +14,7 @@ struct MesureImportee {
     int pulsation = 0;         // 0 when the file gives none
     int ligne = 0;             // where the file holds it (0 for an XML record)
     QStringList produits = {}; // the products it was taken with, when the file says (another journal)
+    QString remarques = {};    // what the device flagged (a cuff: irregular pulse, body movement...)
 
     bool memeMesure(const MesureImportee& autre) const
     {

@@ -139,10 +139,11 @@ TEST(FenetrePrincipale, MenuCaptions)
     QStringList items;
     for (QAction* a : fichier->actions())
         items << a->text();
-    EXPECT_EQ(items, (QStringList{"&Sauver, fichier Data (.dat)", "Sauver, en type &CSV (.csv)",
-                                  "&Lire, fichier &Data (.dat)", "Lire, fichier CS&V (.csv)",
-                                  "&Importer des mesures d'un autre appareil...", "&Nouveau fichier Data (.dat)",
-                                  "&Rapport pour le médecin (PDF)", "Res&taurer une sauvegarde...", "&Quitter"}));
+    EXPECT_EQ(items,
+              (QStringList{"&Sauver, fichier Data (.dat)", "Sauver, en type &CSV (.csv)", "&Lire, fichier &Data (.dat)",
+                           "Lire, fichier CS&V (.csv)", "&Importer des mesures d'un autre appareil...",
+                           "Lire le tensiomètre (&Bluetooth)...", "&Nouveau fichier Data (.dat)",
+                           "&Rapport pour le médecin (PDF)", "Res&taurer une sauvegarde...", "&Quitter"}));
     EXPECT_EQ(TexteAction(m, "MenuItem10"), QStringLiteral("&Produits"));
 }
 

@@ -44,11 +44,46 @@ TEST(ReleveBrassard, DatedReadingsInDateOrderTheOthersRefusedWithTheirReason)
     QStringList refus;
     for (const RefusImport& r : a.refus)
         refus << r.texte();
-    EXPECT_EQ(refus, (QStringList{"ligne 3 : sans date : l'horloge du tensiomètre n'est pas réglée",
-                                  "ligne 4 : date impossible (01/01/2000) : l'horloge du tensiomètre n'est pas réglée",
-                                  "ligne 5 : date impossible (17/12/2026) : l'horloge du tensiomètre n'est pas réglée",
-                                  "ligne 6 : aucune pression", "ligne 7 : valeur hors limites"}));
+    EXPECT_EQ(refus, (QStringList{"mesure 3 : sans date : l'horloge du tensiomètre n'est pas réglée",
+                                  "mesure 4 : date impossible (01/01/2000) : l'horloge du tensiomètre n'est pas réglée",
+                                  "mesure 5 : date impossible (17/12/2026) : l'horloge du tensiomètre n'est pas réglée",
+                                  "mesure 6 : aucune pression", "mesure 7 : valeur hors limites"}));
     // The user may keep the readings of a clock gone wrong.
     EXPECT_EQ(AnalyserReleveBrassard(envoyees, maintenant, true).mesures.size(), 4u);
     EXPECT_EQ(AnalyserReleveBrassard({}, maintenant).etat, AnalyseImport::Etat::AucuneMesure);
+}
+
+// The indications as they came: each decoded, the cuff's flags kept beside the
+// reading, a packet that cannot be read refused without losing the others.
+TEST(ReleveBrassard, IndicationsDecodedTheirFlagsKeptAnUnreadableOneRefused)
+{
+    const QDateTime maintenant(QDate(2024, 3, 5), QTime(8, 0));
+    const QList<QByteArray> paquets = {
+        // 03/03/2024 07:20:00, 141/88, pulse 72, body movement and irregular pulse flagged.
+        QByteArray::fromHex("16"
+                            "8d00"
+                            "5800"
+                            "6a00"
+                            "e8070303071400"
+                            "4800"
+                            "0500"),
+        QByteArray::fromHex("1680"), // cut short
+        // 01/03/2024 07:15:00, 128/82, no flag.
+        QByteArray::fromHex("02"
+                            "8000"
+                            "5200"
+                            "6100"
+                            "e8070301070f00"),
+    };
+    const AnalyseImport a = AnalyserPaquetsBrassard(paquets, maintenant);
+    ASSERT_EQ(a.mesures.size(), 2u);
+    EXPECT_EQ(a.mesures[0].date, QDate(2024, 3, 1));
+    EXPECT_TRUE(a.mesures[0].remarques.isEmpty());
+    EXPECT_EQ(a.mesures[1].maxima, 141);
+    EXPECT_EQ(a.mesures[1].pulsation, 72);
+    EXPECT_TRUE(a.mesures[1].remarques.contains(QStringLiteral("pouls irrégulier")));
+    EXPECT_TRUE(a.mesures[1].remarques.contains(QStringLiteral("mouvement")));
+    ASSERT_EQ(a.refus.size(), 1u);
+    EXPECT_TRUE(a.refus[0].texte().startsWith(QStringLiteral("mesure 2 : illisible (")))
+        << a.refus[0].texte().toStdString();
 }

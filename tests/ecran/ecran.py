@@ -67,7 +67,8 @@ def lire_data(octets, r):
 class Session:
     courante = None
 
-    def __init__(self, programme, gestionnaire, nom, fichiers=None, heure="2025-03-03 09:07:05", fige=True):
+    def __init__(self, programme, gestionnaire, nom, fichiers=None, heure="2025-03-03 09:07:05", fige=True,
+                 bluez=None):
         Session.courante = self
         self.programme = None
         self.nom = nom
@@ -102,6 +103,8 @@ class Session:
             with open(os.path.join(self.dossier, nom_fichier), "wb") as f:
                 f.write(contenu)
         shutil.copy(programme, self.dossier)
+        if bluez:
+            self.simuler_bluez(bluez)
         env = dict(self.env)
         if FAKETIME:
             env.update(LD_PRELOAD=FAKETIME, FAKETIME=("" if fige else "@") + heure, FAKETIME_DONT_FAKE_MONOTONIC="1",
@@ -109,6 +112,22 @@ class Session:
         self.sortie = open(os.path.join(tempfile.gettempdir(), "ecran-%s-%d.txt" % (nom, os.getpid())), "wb")
         self.programme = subprocess.Popen([os.path.join(self.dossier, "sydicardo")], cwd=self.dossier, env=env,
                                           stdout=self.sortie, stderr=subprocess.STDOUT)
+
+    def simuler_bluez(self, preparer):
+        """A simulated BlueZ (python3-dbusmock) on a private system bus, for the program."""
+        socket_bus = os.path.join(self.dossier, ".systeme.sock")
+        adresse = "unix:path=" + socket_bus
+        self.procs.append(subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--address=" + adresse]))
+        self.attendre(lambda: os.path.exists(socket_bus), "le bus système simulé")
+        self.env.update(DBUS_SYSTEM_BUS_ADDRESS=adresse, BLUETOOTH_FORCE_DBUS_LE_VERSION="5.66")
+        modele = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cuff", "bluez_brassard.py")
+        self.procs.append(subprocess.Popen(["/usr/bin/python3", "-m", "dbusmock", "--system", "--template", modele],
+                                           env=self.env, stdout=subprocess.DEVNULL))
+        import dbus
+        bus = dbus.bus.BusConnection(adresse)
+        self.attendre(lambda: bus.name_has_owner("org.bluez"), "la simulation de BlueZ", 15)
+        preparer(dbus.Interface(bus.get_object("org.bluez", "/"), "org.bluez.Mock"))
+        bus.close()
 
     def connecter(self):
         try:
@@ -530,6 +549,40 @@ def fermeture_sans_sauver(s, gestionnaire):
     s.verifier(octets_data(lignes_exemple()), s.lire("journal.dat"), "le journal intact après Non")
 
 
+BRASSARD = "A4:C1:38:5E:12:07"
+
+
+def cuff(mock):
+    mock.AddAdapter("hci0", "Ordinateur")
+    # 01/03/2025 07:15:00, 128/82, pulse 68; 02/03/2025 19:30:00, 17.3/10.9 kPa.
+    mock.AjouterBrassard("hci0", BRASSARD, "BLEsmart_00000116", "complet",
+                         ["068000520061" + "00e9070301070f00" + "4400", "03adf06df082f0" + "e9070302131e00"])
+
+
+def brassard(s, gestionnaire):
+    """A cuff read from the menu: the one used last is offered, "Lire" reads it, the preview
+    imports its readings, and they are saved with the journal."""
+    w = s.principale()
+    s.touches(w, "alt+f")
+    time.sleep(0.3)
+    s.touches(w, "b")
+    f = s.fenetre(" Lire le tensiomètre")
+    time.sleep(0.5)
+    s.touches(f, "Return")  # "Lire", on the cuff used last, listed first
+    apercu = s.fenetre(" Importer des mesures", delai=20)
+    time.sleep(0.3)
+    s.touches(apercu, "Return")  # "Importer"
+    s.repondre(TITRE, "Return")  # the import done
+    sauver(s, w)
+    s.attendre(lambda: lire_data(s.lire("journal.dat"), 7)[2] == "130", "les mesures du tensiomètre sauvées")
+    s.verifier(["01/03/2025", "07:15:00", "128", "82", "68"], lire_data(s.lire("journal.dat"), 6)[:5],
+               "la première mesure du tensiomètre")
+    s.verifier(["02/03/2025", "19:30:00", "130", "82", ""], lire_data(s.lire("journal.dat"), 7)[:5],
+               "la mesure en kPa")
+    s.fermer(w)
+    s.fin()
+
+
 def main():
     programme, scenario = sys.argv[1], sys.argv[2]
     gestionnaire = sys.argv[3] if len(sys.argv) > 3 else "sans"
@@ -553,6 +606,10 @@ def main():
         "horloge": (avec(), lambda s: horloge(s, gestionnaire), False),
         "fermeture": (avec(), lambda s: fermeture_non_sauvee(s, gestionnaire), True),
         "fermeture-non": (avec(), lambda s: fermeture_sans_sauver(s, gestionnaire), True),
+        "brassard": (lambda dossier: dict(avec()(dossier), **{"SyDiCardo.ini": INI_SANS_AIDE(
+            os.path.join(dossier, "journal.dat")) + ("[Tensiometre]\r\nNom=BLEsmart_00000116\r\nAdresse=%s\r\n"
+                                                     % BRASSARD).encode()}),
+                     lambda s: brassard(s, gestionnaire), True),
     }
     fichiers, faire, fige = cas[scenario]
     s = None
@@ -569,7 +626,8 @@ def main():
     signal.signal(signal.SIGTERM, arrete)
     signal.alarm(DUREE_MAX)
     try:
-        s = Session(programme, gestionnaire, scenario + "-" + gestionnaire, fichiers, fige=fige)
+        s = Session(programme, gestionnaire, scenario + "-" + gestionnaire, fichiers, fige=fige,
+                    bluez=cuff if scenario == "brassard" else None)
         faire(s)
     except Echec as e:
         signal.alarm(0)

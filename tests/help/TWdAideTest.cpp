@@ -28,8 +28,9 @@ const Texte Echantillon[] = {
     {"La13", 152, 91, 15, false, ":  Mesure de la systole (pression sanguine maximum)."},
     {"La31", 40, 306, 15, false, "Validation lorsque les trois valeurs sont saisies  et le bouton \"V\" cliqué."},
     {"La34", 40, 622, 15, false, "Un changement de nom n'affecte que la ligne courante."},
+    {"La35", 18, 644, 15, true, "Tensiomètre Bluetooth : menu \"Fichier\""},
 };
-constexpr int NbTextes = 33; // La2 to La34
+constexpr int NbTextes = 34; // La2 to La35
 
 QTimer* Timer2(Programme& p) { return p.fenetres->WdMain()->findChild<QTimer*>(QStringLiteral("Timer2")); }
 
@@ -120,6 +121,11 @@ TEST(FenetreAide, BoxNePlusAfficherAtTheBottomRightUnchecked)
     EXPECT_EQ(ck->x(), std::min(351, 536 - 8 - ck->width()));
     EXPECT_GE(ck->width(), ck->sizeHint().width());
     EXPECT_LE(ck->geometry().bottom(), 666);
+    // The line on the cuff beside it, whole, left of the box.
+    aide.show();
+    auto* bluetooth = aide.findChild<QLabel*>(QStringLiteral("La35"));
+    ASSERT_TRUE(bluetooth);
+    EXPECT_LT(bluetooth->x() + QFontMetrics(bluetooth->font()).horizontalAdvance(bluetooth->text()), ck->x());
 }
 
 TEST(FenetreAide, OpensCentredOnTheMainWindow)

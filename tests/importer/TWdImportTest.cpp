@@ -1,6 +1,8 @@
 #include "importer/TWdImport.h"
+#include "cuff/core/ReleveBrassard.h"
 #include "files/FichiersTestCommun.h"
 #include "importer/ImportMesures.h"
+#include "importer/ModeleApercuImport.h"
 #include "support/Impression.h"
 
 #include <QAction>
@@ -99,7 +101,7 @@ QStringList Mesures(const QWidget* fenetre)
     QStringList lignes;
     for (int r = 0; r < modele->rowCount(); ++r) {
         QStringList cellules;
-        for (int c = 0; c < modele->columnCount(); ++c)
+        for (int c = 0; c < ModeleApercuImport::ColonneRemarques; ++c)
             cellules << modele->index(r, c).data().toString();
         lignes << cellules.join(QLatin1Char(' '));
     }
@@ -173,8 +175,8 @@ TEST(ImportAppareil, MenuItemAfterTheCsvReadOpensTheFileDialogWithItsFilter)
     QStringList noms;
     for (const QAction* a : fichier->actions())
         noms << a->objectName();
-    EXPECT_EQ(noms, (QStringList{"MenuItem2", "MenuItem3", "MenuItem4", "MenuItem5", "MenuItem14", "MenuItem11",
-                                 "MenuItem13", "MenuItem15", "MenuItem6"}));
+    EXPECT_EQ(noms, (QStringList{"MenuItem2", "MenuItem3", "MenuItem4", "MenuItem5", "MenuItem14", "MenuItem17",
+                                 "MenuItem11", "MenuItem13", "MenuItem15", "MenuItem6"}));
     EXPECT_EQ(fichier->actions()[4]->text(), QStringLiteral("&Importer des mesures d'un autre appareil..."));
 
     d.p.env.dialogues.fichiers = {QString()};
@@ -520,4 +522,55 @@ TEST(ImportAppareil, ASessionsAveragesAreLeftOutOrTakenInsteadOfItsMeasurements)
     });
     EXPECT_EQ(d.m->tableau().ligne(7)[2], QStringLiteral("118"));
     EXPECT_TRUE(d.m->tableau().estLigneVide(8));
+}
+
+// A cuff's readings: nothing of a file to choose, the cuff's remarks beside each
+// reading, and those dated before its clock can have been set refused, each with its
+// rank in what the cuff sent, unless kept.
+TEST(ImportAppareil, ACuffsReadingsShowTheirRemarksAndImpossibleDatesCanBeKept)
+{
+    const QList<QByteArray> paquets = {
+        // 05/03/2024 07:00:00, 131/84, an irregular pulse flagged.
+        QByteArray::fromHex("12"
+                            "8300"
+                            "5400"
+                            "6600"
+                            "e8070305070000"
+                            "0400"),
+        // 01/01/2000 00:05:00: a clock never set.
+        QByteArray::fromHex("02"
+                            "8c00"
+                            "5a00"
+                            "6a00"
+                            "d00701010005"
+                            "00"),
+    };
+    const QDateTime maintenant(QDate(2024, 3, 6), QTime(8, 0));
+    const std::vector<Ligne> journal(TableauMesures::NbLignes);
+    TWdImport apercu({QStringLiteral("Tensiomètre : <b>BLEsmart</b>"), QString(),
+                      [&](const ReglagesImport& r) {
+                          return AnalyserPaquetsBrassard(paquets, maintenant, r.garderDatesImpossibles);
+                      },
+                      false},
+                     AnalyserPaquetsBrassard(paquets, maintenant), journal);
+    apercu.show();
+    EXPECT_FALSE(Liste(&apercu, QStringLiteral("CbFormat"))->isVisible());
+    auto* grille = apercu.findChild<QTableView*>(QStringLiteral("GrApercu"));
+    EXPECT_FALSE(grille->isColumnHidden(5));
+    EXPECT_EQ(grille->model()->index(0, 5).data().toString(), QStringLiteral("pouls irrégulier"));
+    EXPECT_EQ(Texte(&apercu, "LbAImporter"), QStringLiteral("1"));
+    EXPECT_EQ(Texte(&apercu, "LbRefusees"), QStringLiteral("1"));
+    auto* refus = apercu.findChild<QListWidget*>(QStringLiteral("LbRefus"));
+    ASSERT_EQ(refus->count(), 1);
+    EXPECT_EQ(refus->item(0)->text(),
+              QStringLiteral("mesure 2 : date impossible (01/01/2000) : l'horloge du tensiomètre n'est pas réglée"));
+
+    auto* garder = apercu.findChild<QCheckBox*>(QStringLiteral("CbDatesImpossibles"));
+    ASSERT_TRUE(garder->isVisible());
+    garder->click();
+    EXPECT_EQ(Texte(&apercu, "LbAImporter"), QStringLiteral("2"));
+    EXPECT_EQ(Texte(&apercu, "LbRefusees"), QStringLiteral("0"));
+    EXPECT_TRUE(garder->isVisible()) << "still there to untick";
+    ASSERT_EQ(apercu.mesuresAImporter().size(), 2U);
+    EXPECT_EQ(apercu.mesuresAImporter().front().date, QDate(2000, 1, 1));
 }

@@ -380,3 +380,36 @@ TEST(FichierConfig, PatientNamesReadBackAsWritten)
         EXPECT_EQ(d.lire(), premier);
     }
 }
+
+// A window's own section (the cuff read last): set, read back, emptied, beside the
+// program's keys, which a later save keeps as they are; an unreadable file is left alone.
+TEST(FichierConfig, AWindowsOwnSectionKeepsTheRestAndIsKeptByTheProgramsSave)
+{
+    Dossier d;
+    const AccesFichiers& disque = AccesFichiers::disque();
+    EXPECT_EQ(LireValeurConfig(d.ini, disque, "Tensiometre", "Nom"), QString());
+    d.ecrire("[Data]\r\nNom=/j.dat\r\n; le journal\r\n[Aide]\r\nDemarrage=0\r\n");
+    ASSERT_EQ(SauverValeursConfig(d.ini, disque, "Tensiometre",
+                                  {{"Nom", QStringLiteral("BLEsmart_00000116")}, {"Adresse", QStringLiteral("A4:C1")}}),
+              AccesFichiers::Ecriture::Reussie);
+    EXPECT_EQ(LireValeurConfig(d.ini, disque, "Tensiometre", "Nom"), QStringLiteral("BLEsmart_00000116"));
+    EXPECT_EQ(LireValeurConfig(d.ini, disque, "Tensiometre", "Adresse"), QStringLiteral("A4:C1"));
+    EXPECT_EQ(LireValeurConfig(d.ini, disque, "Data", "Nom"), QStringLiteral("/j.dat"));
+    EXPECT_TRUE(d.lire().contains("; le journal\n")) << d.lire().toStdString();
+
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/k.dat"), true, disque), AccesFichiers::Ecriture::Reussie);
+    EXPECT_EQ(LireValeurConfig(d.ini, disque, "Tensiometre", "Adresse"), QStringLiteral("A4:C1"));
+    EXPECT_EQ(LireFichierConfig(d.ini, disque).nom, QStringLiteral("/k.dat"));
+
+    ASSERT_EQ(SauverValeursConfig(d.ini, disque, "Tensiometre", {{"Adresse", QString()}}),
+              AccesFichiers::Ecriture::Reussie);
+    EXPECT_FALSE(d.lire().contains("Adresse")) << d.lire().toStdString();
+    EXPECT_EQ(LireValeurConfig(d.ini, disque, "Tensiometre", "Nom"), QStringLiteral("BLEsmart_00000116"));
+
+    const QByteArray illisible("[Data]\0Nom=x", 12);
+    d.ecrire(illisible);
+    EXPECT_EQ(LireValeurConfig(d.ini, disque, "Data", "Nom"), QString());
+    EXPECT_EQ(SauverValeursConfig(d.ini, disque, "Tensiometre", {{"Nom", QStringLiteral("x")}}),
+              AccesFichiers::Ecriture::EcritureImpossible);
+    EXPECT_EQ(d.lire(), illisible);
+}
