@@ -135,7 +135,9 @@ TWdImport::TWdImport(SourceImport source, AnalyseImport analyse, const std::vect
     compteurs->addRow(QStringLiteral("Déjà dans le journal, ignorées :"), m_lbDejaPresentes);
     compteurs->addRow(QStringLiteral("Pulsations seules, sans tension :"), m_lbPulsations);
     compteurs->addRow(QStringLiteral("En double dans le fichier :"), m_lbDoubles);
-    compteurs->addRow(QStringLiteral("Lignes refusées :"), m_lbRefusees);
+    // A cuff sends readings, a file holds lines.
+    compteurs->addRow(m_source.fichier ? QStringLiteral("Lignes refusées :") : QStringLiteral("Mesures refusées :"),
+                      m_lbRefusees);
     m_lbRefus = new QListWidget(bilan);
     m_lbRefus->setObjectName(QStringLiteral("LbRefus"));
     m_lbRefus->setFixedSize(276, 104);
@@ -328,8 +330,11 @@ void TWdImport::afficher()
     m_lbDoubles->setText(QString::number(a.doublesDansFichier));
     m_lbRefusees->setText(QString::number(a.nbRefus));
     m_lbRefus->clear();
-    for (const RefusImport& r : a.refus)
+    for (const RefusImport& r : a.refus) {
+        // Wider than the list, often: whole in its tip.
         m_lbRefus->addItem(r.texte());
+        m_lbRefus->item(m_lbRefus->count() - 1)->setToolTip(r.texte());
+    }
     if (a.nbRefus > static_cast<int>(a.refus.size()))
         m_lbRefus->addItem(QStringLiteral("… et %1 autres").arg(a.nbRefus - static_cast<int>(a.refus.size())));
     // Readings go after the last filled row, whatever is empty above it: said

@@ -564,6 +564,12 @@ TEST(ImportAppareil, ACuffsReadingsShowTheirRemarksAndImpossibleDatesCanBeKept)
     ASSERT_EQ(refus->count(), 1);
     EXPECT_EQ(refus->item(0)->text(),
               QStringLiteral("mesure 2 : date impossible (01/01/2000) : l'horloge du tensiomètre n'est pas réglée"));
+    EXPECT_EQ(refus->item(0)->toolTip(), refus->item(0)->text()) << "whole, though wider than the list";
+    auto* compteurs = apercu.findChild<QLabel*>(QStringLiteral("LbRefusees"))->parentWidget();
+    QStringList libelles;
+    for (const QLabel* l : compteurs->findChildren<QLabel*>())
+        libelles << l->text();
+    EXPECT_TRUE(libelles.contains(QStringLiteral("Mesures refusées :"))) << "a cuff sends readings, not lines";
 
     auto* garder = apercu.findChild<QCheckBox*>(QStringLiteral("CbDatesImpossibles"));
     ASSERT_TRUE(garder->isVisible());
