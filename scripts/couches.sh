@@ -20,7 +20,7 @@ couches=(
   "report/core: graphs/core journal/core platform/core"
   "importer/core: journal/core platform/core"
   "cuff/core: importer/core journal/core platform/core"
-  "reminders/core: platform/core"
+  "reminders/core: report/core graphs/core journal/core platform/core"
   "graphs: platform graphs/core journal/core"
   "products: platform journal/core"
   "help: platform journal/core"
