@@ -24,11 +24,15 @@
 #include "platform/core/Horloge.h"
 #include "platform/core/TextesDateHeure.h"
 #include "products/TWdProduits.h"
+#include "reminders/TWdRappels.h"
+#include "reminders/core/ConfigRappels.h"
+#include "reminders/core/DemarrageSession.h"
 #include "report/RapportMedecin.h"
 #include "report/TWdIdentite.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -86,6 +90,11 @@ QString NomSeul(const QString& chemin) { return QFileInfo(chemin).fileName(); }
 // After the settings file could not be written for a report's setting.
 const QString MessageReglageGarde =
     QStringLiteral("\nLe réglage reste utilisé pour les rapports jusqu'à la fermeture du programme, "
+                   "qui essaiera de nouveau de l'enregistrer.");
+
+// After the settings file could not be written for a reminders' setting.
+const QString MessageReglageRappelsGarde =
+    QStringLiteral("\nLe réglage reste utilisé jusqu'à la fermeture du programme, "
                    "qui essaiera de nouveau de l'enregistrer.");
 
 // The guideline the settings name; ESC 2024 for an absent or unknown word.
@@ -232,6 +241,7 @@ void TWdMain::construireMenu()
     configuration->setObjectName(QStringLiteral("MenuItem8"));
     action(configuration, "MenuItem10", QStringLiteral("&Produits"), &TWdMain::MenuItem10Click);
     action(configuration, "MenuItem16", QStringLiteral("&Identité du patient..."), &TWdMain::EditerIdentite);
+    action(configuration, "MenuItem17", QStringLiteral("&Rappels et protocole..."), &TWdMain::EditerRappels);
     action(barre, "MenuItem12", QStringLiteral("&Aide"), &TWdMain::MenuItem12Click);
 }
 
@@ -375,7 +385,21 @@ void TWdMain::showEvent(QShowEvent* evenement)
     if (QWindow* natif = windowHandle())
         natif->resize(size());
     CentrerSurEcran(this);
+    if (m_demarre)
+        return;
+    m_demarre = true;
     FormShow();
+}
+
+void TWdMain::DemarrerCache()
+{
+    if (m_demarre)
+        return;
+    m_demarre = true;
+    FormShow();
+    // A hidden window's closing would not end the program.
+    if (m_abandon)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void TWdMain::closeEvent(QCloseEvent* evenement)
@@ -1042,6 +1066,41 @@ void TWdMain::EditerIdentite()
     rapport.naissance = TexteDateNaissance(patient.naissance);
     // Written at once, not only at closing.
     ecrireConfig(MessageReglageGarde);
+}
+
+void TWdMain::EditerRappels()
+{
+    ReglagesProgramme& reglages = m_document->reglages();
+    ReglagesRappels actuels = LireReglagesRappels(reglages.rappels).reglages;
+    // The entry in the autostart folder says whether the session starts the program.
+    actuels.session = DemarrageSessionPresent(m_servicesRappels.dossierDemarrage);
+    TWdRappels fenetre(actuels, m_contexte.horloge.maintenant().date(), m_contexte.dialogues, this);
+    m_contexte.dialogues.montrerModal(&fenetre);
+    if (fenetre.result() != QDialog::Accepted)
+        return;
+    ReglagesRappels nouveaux = fenetre.reglages();
+    const QString entree = QDir(m_servicesRappels.dossierDemarrage).filePath(NomEntreeDemarrage);
+    if (nouveaux.session && !actuels.session) {
+        if (EcrireDemarrageSession(m_servicesRappels.dossierDemarrage, m_servicesRappels.executable,
+                                   m_contexte.fichiers) != AccesFichiers::Ecriture::Reussie) {
+            nouveaux.session = false;
+            const QString raison = m_contexte.fichiers.raisonEchec(entree);
+            m_contexte.dialogues.information(
+                this, QStringLiteral("Le démarrage avec la session n'a pas pu être enregistré : écriture de ") +
+                          entree + QStringLiteral(" impossible") +
+                          (raison.isEmpty() ? QString() : QStringLiteral(" (") + raison + QLatin1Char(')')) +
+                          QStringLiteral(". Le programme ne démarrera pas avec la session."));
+        }
+    } else if (!nouveaux.session && actuels.session && !RetirerDemarrageSession(m_servicesRappels.dossierDemarrage)) {
+        nouveaux.session = true;
+        m_contexte.dialogues.information(this, QStringLiteral("Le fichier ") + entree +
+                                                   QStringLiteral(" n'a pas pu être supprimé : le programme "
+                                                                  "démarrera encore avec la session."));
+    }
+    // Values read as written keep their bytes in the file.
+    reglages.rappels = TexteReglagesRappels(nouveaux);
+    // Written at once, not only at closing.
+    ecrireConfig(MessageReglageRappelsGarde);
 }
 
 void TWdMain::MenuItem12Click() { m_contexte.dialogues.montrerModal(m_fenetres->WdAide()); }

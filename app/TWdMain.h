@@ -2,6 +2,7 @@
 
 #include "VersionProgramme.h"
 #include "journal/core/DocumentJournal.h"
+#include "reminders/ServicesRappels.h"
 #include "report/core/OptionsRapport.h"
 
 #include <QMainWindow>
@@ -45,6 +46,10 @@ public:
         m_choixSauvegarde = &sauvegarde;
     }
 
+    // The autostart folder and the executable the reminders' settings use: given by
+    // whoever builds the program, before the window is shown.
+    void setRappels(const ServicesRappels& services) { m_servicesRappels = services; }
+
     TableauMesures& tableau() { return *m_tableau; }
     DocumentJournal& document() { return *m_document; }
     const QString& Repertoire() const { return m_document->repertoire(); }
@@ -52,6 +57,9 @@ public:
 
     // Start-up sequence, run when the window is first shown.
     void FormShow();
+    // Started with the session: the start-up sequence runs without showing the
+    // window, which shows when the program is asked for (a second start, a reminder).
+    void DemarrerCache();
     // Closing sequence: writes the settings file.
     void FormClose();
     void AfficherTitre();
@@ -142,6 +150,9 @@ public Q_SLOTS:
     // The patient's name and date of birth, printed on the reports and kept in the
     // settings (MenuItem16).
     void EditerIdentite();
+    // The reminders' times, the start with the session and the week of measurements,
+    // kept in the settings (MenuItem17).
+    void EditerRappels();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -200,6 +211,8 @@ private:
     TableauMesures* m_tableau;
     std::unique_ptr<DocumentJournal> m_document;
     bool m_montree = false;
+    bool m_demarre = false; // the start-up sequence has run
+    ServicesRappels m_servicesRappels;
     bool m_abandon = false; // the start was given up before the program folder was chosen
     PanneauSaisie* m_saisie = nullptr;
     SuiviCopiesConflit* m_copies = nullptr;

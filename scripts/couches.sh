@@ -26,7 +26,8 @@ couches=(
   "help: platform journal/core"
   "report: platform report/core journal/core"
   "importer: platform importer/core journal/core"
-  "app: graphs products help report report/core importer importer/core clock/core platform journal/core"
+  "reminders: platform reminders/core"
+  "app: graphs products help report report/core importer importer/core reminders reminders/core clock/core platform journal/core"
 )
 
 declare -A permis=()
