@@ -20,10 +20,14 @@
 #include "platform/FenetreFixe.h"
 #include "platform/Icones.h"
 #include "platform/Panneau.h"
+#include "platform/PremierPlan.h"
 #include "platform/core/Couleurs.h"
 #include "platform/core/Horloge.h"
 #include "platform/core/TextesDateHeure.h"
 #include "products/TWdProduits.h"
+#include "reminders/NotificationsBureau.h"
+#include "reminders/RappelsProtocole.h"
+#include "reminders/TWdProtocole.h"
 #include "reminders/TWdRappels.h"
 #include "reminders/core/ConfigRappels.h"
 #include "reminders/core/DemarrageSession.h"
@@ -242,6 +246,7 @@ void TWdMain::construireMenu()
     action(configuration, "MenuItem10", QStringLiteral("&Produits"), &TWdMain::MenuItem10Click);
     action(configuration, "MenuItem16", QStringLiteral("&Identité du patient..."), &TWdMain::EditerIdentite);
     action(configuration, "MenuItem17", QStringLiteral("&Rappels et protocole..."), &TWdMain::EditerRappels);
+    action(configuration, "MenuItem18", QStringLiteral("&Semaine de mesures"), &TWdMain::AfficherProtocole);
     action(barre, "MenuItem12", QStringLiteral("&Aide"), &TWdMain::MenuItem12Click);
 }
 
@@ -458,6 +463,8 @@ void TWdMain::FormShow()
     InitSaisie();
     m_copies->suivre(NomFichier());
     m_copies->proposer();
+    if (m_rappels)
+        m_rappels->demarrer();
 }
 
 void TWdMain::FormClose() { SauverConfig(); }
@@ -1101,6 +1108,49 @@ void TWdMain::EditerRappels()
     reglages.rappels = TexteReglagesRappels(nouveaux);
     // Written at once, not only at closing.
     ecrireConfig(MessageReglageRappelsGarde);
+    if (m_protocole)
+        m_protocole->actualiser();
+    if (m_rappels)
+        m_rappels->verifier();
+}
+
+void TWdMain::setRappels(const ServicesRappels& services)
+{
+    m_servicesRappels = services;
+    delete m_rappels;
+    delete m_notifications;
+    m_notifications = new NotificationsBureau(services.bus, this);
+    m_rappels =
+        new RappelsProtocole(*m_tableau, m_document->reglages().rappels, m_contexte.horloge, *m_notifications, this);
+    connect(m_rappels, &RappelsProtocole::mesurerDemande, this, &TWdMain::MesurerMaintenant);
+    connect(m_rappels, &RappelsProtocole::semaineDemandee, this, &TWdMain::AfficherProtocole);
+    connect(m_notifications, &NotificationsBureau::indisponible, this, [this](const QString& raison) {
+        m_avisRappels = QStringLiteral("Aucun service de notification du bureau (") + raison +
+                        QStringLiteral(") : les rappels ne peuvent pas s'afficher.");
+        if (m_protocole)
+            m_protocole->setAvis(m_avisRappels);
+    });
+}
+
+void TWdMain::MesurerMaintenant()
+{
+    AmenerAuPremierPlan(this);
+    setChampActif(1);
+    CouleurPad();
+    if (auto* maxi = findChild<QWidget*>(QStringLiteral("EdMaxi")))
+        maxi->setFocus(Qt::OtherFocusReason);
+}
+
+void TWdMain::AfficherProtocole()
+{
+    if (!m_protocole) {
+        m_protocole = new TWdProtocole(*m_tableau, m_document->reglages().rappels, m_contexte.horloge, this);
+        m_protocole->setAvis(m_avisRappels);
+    }
+    m_protocole->actualiser();
+    m_protocole->show();
+    m_protocole->raise();
+    m_protocole->activateWindow();
 }
 
 void TWdMain::MenuItem12Click() { m_contexte.dialogues.montrerModal(m_fenetres->WdAide()); }

@@ -23,6 +23,9 @@ class Fenetres;
 class ImageHorloge;
 class QuestionPeriode;
 class ChoixSauvegarde;
+class TWdProtocole;
+class RappelsProtocole;
+class NotificationsBureau;
 struct Contexte;
 
 // The main window: entry area, clock, toolbar and the measurement table.
@@ -48,7 +51,8 @@ public:
 
     // The autostart folder and the executable the reminders' settings use: given by
     // whoever builds the program, before the window is shown.
-    void setRappels(const ServicesRappels& services) { m_servicesRappels = services; }
+    void setRappels(const ServicesRappels& services);
+    RappelsProtocole* rappels() const { return m_rappels; }
 
     TableauMesures& tableau() { return *m_tableau; }
     DocumentJournal& document() { return *m_document; }
@@ -153,6 +157,10 @@ public Q_SLOTS:
     // The reminders' times, the start with the session and the week of measurements,
     // kept in the settings (MenuItem17).
     void EditerRappels();
+    // The week of measurements, beside this window (MenuItem18).
+    void AfficherProtocole();
+    // A reminder's "Mesurer maintenant": this window forward, ready to type Maxima.
+    void MesurerMaintenant();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -213,6 +221,10 @@ private:
     bool m_montree = false;
     bool m_demarre = false; // the start-up sequence has run
     ServicesRappels m_servicesRappels;
+    TWdProtocole* m_protocole = nullptr; // made when first opened
+    NotificationsBureau* m_notifications = nullptr;
+    RappelsProtocole* m_rappels = nullptr;
+    QString m_avisRappels;  // why no reminder can be shown, for the protocol window
     bool m_abandon = false; // the start was given up before the program folder was chosen
     PanneauSaisie* m_saisie = nullptr;
     SuiviCopiesConflit* m_copies = nullptr;

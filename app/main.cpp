@@ -11,6 +11,7 @@
 #include "reminders/core/DemarrageSession.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -52,7 +53,7 @@ int main(int argc, char** argv)
     fenetres.WdMain()->setQuestions(dialogues, dialogues);
     fenetres.WdMain()->setRappels({QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                                        .filePath(QStringLiteral("autostart")),
-                                   QCoreApplication::applicationFilePath()});
+                                   QCoreApplication::applicationFilePath(), QDBusConnection::sessionBus()});
     QObject::connect(&instance, &InstanceUnique::appelee, fenetres.WdMain(),
                      [&fenetres] { AmenerAuPremierPlan(fenetres.WdMain()); });
     if (QCoreApplication::arguments().contains(ArgumentCache))

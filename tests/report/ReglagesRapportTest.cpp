@@ -70,7 +70,8 @@ TEST_F(Reglages, TheIdentityWindowFollowsTheProductsInTheConfigurationMenu)
         entrees << a->objectName() + QLatin1Char('=') + a->text();
     EXPECT_EQ(entrees,
               (QStringList{QStringLiteral("MenuItem10=&Produits"), QStringLiteral("MenuItem16=&Identité du patient..."),
-                           QStringLiteral("MenuItem17=&Rappels et protocole...")}));
+                           QStringLiteral("MenuItem17=&Rappels et protocole..."),
+                           QStringLiteral("MenuItem18=&Semaine de mesures")}));
 }
 
 TEST_F(Reglages, StartsFromThePatientAndTheGuidelineKeptInTheSettings)
