@@ -27,10 +27,12 @@
 #include "products/TWdProduits.h"
 #include "reminders/NotificationsBureau.h"
 #include "reminders/RappelsProtocole.h"
+#include "reminders/TWdMesureGuidee.h"
 #include "reminders/TWdProtocole.h"
 #include "reminders/TWdRappels.h"
 #include "reminders/core/ConfigRappels.h"
 #include "reminders/core/DemarrageSession.h"
+#include "reminders/core/SemaineMesures.h"
 #include "report/RapportMedecin.h"
 #include "report/TWdIdentite.h"
 
@@ -1051,6 +1053,10 @@ void TWdMain::MenuItem11Click()
 void TWdMain::EcrireRapport()
 {
     OptionsRapport options = optionsRapport();
+    const QDate aujourdhui = m_contexte.horloge.maintenant().date();
+    const ReglagesRappels rappels = LireReglagesRappels(m_document->reglages().rappels).reglages;
+    options.semaineMesures = SemaineAProposer(
+        rappels, EtatDeLaSemaine(rappels, MesuresDeLaSemaine(*m_tableau, rappels, aujourdhui)), aujourdhui);
     EcrireRapportMedecin(this, *m_tableau, m_contexte, *m_questionPeriode, Repertoire(), NomFichier(), options);
     ReglagesProgramme& reglages = m_document->reglages();
     reglages.listeMesuresRapport = options.listeMesures;
@@ -1134,7 +1140,13 @@ void TWdMain::setRappels(const ServicesRappels& services)
 
 void TWdMain::MesurerMaintenant()
 {
+    if (!m_mesureGuidee)
+        m_mesureGuidee = new TWdMesureGuidee(*m_tableau, m_document->reglages().rappels, m_contexte.horloge, this);
     AmenerAuPremierPlan(this);
+    m_mesureGuidee->move(frameGeometry().topRight() + QPoint(8, 0));
+    m_mesureGuidee->show();
+    m_mesureGuidee->commencer();
+    activateWindow();
     setChampActif(1);
     CouleurPad();
     if (auto* maxi = findChild<QWidget*>(QStringLiteral("EdMaxi")))
@@ -1146,6 +1158,12 @@ void TWdMain::AfficherProtocole()
     if (!m_protocole) {
         m_protocole = new TWdProtocole(*m_tableau, m_document->reglages().rappels, m_contexte.horloge, this);
         m_protocole->setAvis(m_avisRappels);
+        // What comes next follows the clock.
+        if (m_rappels)
+            connect(m_rappels->minuterie(), &QTimer::timeout, m_protocole, [this] {
+                if (m_protocole->isVisible())
+                    m_protocole->actualiser();
+            });
     }
     m_protocole->actualiser();
     m_protocole->show();

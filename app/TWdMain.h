@@ -24,6 +24,7 @@ class ImageHorloge;
 class QuestionPeriode;
 class ChoixSauvegarde;
 class TWdProtocole;
+class TWdMesureGuidee;
 class RappelsProtocole;
 class NotificationsBureau;
 struct Contexte;
@@ -159,7 +160,8 @@ public Q_SLOTS:
     void EditerRappels();
     // The week of measurements, beside this window (MenuItem18).
     void AfficherProtocole();
-    // A reminder's "Mesurer maintenant": this window forward, ready to type Maxima.
+    // A reminder's "Mesurer maintenant": this window forward, ready to type Maxima, and
+    // beside it the rest and the minute between the readings, counted down.
     void MesurerMaintenant();
     void SpeedButton1Click();
     void SpeedButton2Click();
@@ -221,7 +223,8 @@ private:
     bool m_montree = false;
     bool m_demarre = false; // the start-up sequence has run
     ServicesRappels m_servicesRappels;
-    TWdProtocole* m_protocole = nullptr; // made when first opened
+    TWdProtocole* m_protocole = nullptr;       // made when first opened
+    TWdMesureGuidee* m_mesureGuidee = nullptr; // made at the first "Mesurer maintenant"
     NotificationsBureau* m_notifications = nullptr;
     RappelsProtocole* m_rappels = nullptr;
     QString m_avisRappels;  // why no reminder can be shown, for the protocol window

@@ -1,5 +1,6 @@
 #include "reminders/RappelsProtocole.h"
 
+#include "journal/core/TableauMesures.h"
 #include "platform/core/Horloge.h"
 #include "reminders/NotificationsBureau.h"
 #include "reminders/core/ConfigRappels.h"
@@ -16,6 +17,19 @@ RappelsProtocole::RappelsProtocole(const TableauMesures& tableau, const Reglages
     m_minuterie->setInterval(IntervalleMs);
     connect(m_minuterie, &QTimer::timeout, this, &RappelsProtocole::verifier);
     connect(&m_notifications, &NotificationsBureau::actionChoisie, this, &RappelsProtocole::surAction);
+    // A reading typed, imported or read from the cuff: the notification it answers goes
+    // at once, once the table has settled.
+    const auto plusTard = [this] {
+        if (!m_minuterie->isActive() || m_aVerifier)
+            return;
+        m_aVerifier = true;
+        QTimer::singleShot(0, this, [this] {
+            m_aVerifier = false;
+            verifier();
+        });
+    };
+    connect(&m_tableau, &QAbstractItemModel::dataChanged, this, plusTard);
+    connect(&m_tableau, &QAbstractItemModel::modelReset, this, plusTard);
 }
 
 void RappelsProtocole::demarrer()

@@ -55,4 +55,5 @@ private:
     std::vector<DemiJournee> m_donnes;
     std::optional<DemiJournee> m_montre;                        // the half-day of the notification shown
     std::optional<std::pair<DemiJournee, QDateTime>> m_reporte; // put off until then
+    bool m_aVerifier = false;
 };

@@ -146,10 +146,20 @@ void TWdProtocole::actualiser()
     m_lbProchaine->setText(TexteProchaineEtape(aujourdhui, maintenant.time(), reglages, etat));
     m_lbMoyenne->setText(
         etat.jours.empty() ? QString() : TexteMoyenneSemaine(ProtocoleDeLaSemaine(m_tableau, reglages, aujourdhui)));
+    ajusterHauteur();
+}
+
+void TWdProtocole::ajusterHauteur()
+{
+    // The lines wrap at the window's width: its height follows them.
+    layout()->activate();
+    const int hauteur = heightForWidth(width());
+    resize(width(), hauteur > 0 ? hauteur : sizeHint().height());
 }
 
 void TWdProtocole::setAvis(const QString& texte)
 {
     m_lbAvis->setText(texte);
     m_lbAvis->setVisible(!texte.isEmpty());
+    ajusterHauteur();
 }

@@ -26,6 +26,8 @@ public:
     void setAvis(const QString& texte);
 
 private:
+    void ajusterHauteur();
+
     const TableauMesures& m_tableau;
     const ReglagesRappelsIni& m_rappels;
     const Horloge& m_horloge;

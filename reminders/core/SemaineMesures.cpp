@@ -108,3 +108,14 @@ QString TexteMoyenneSemaine(const Protocole& p)
     return texte + QStringLiteral(" (le protocole en demande au moins ") + QString::number(ProtocoleMesuresMin) +
            QStringLiteral(" sur ") + QString::number(ProtocoleJoursMin) + QStringLiteral(" jours matin et soir).");
 }
+
+std::optional<std::pair<QDate, QDate>> SemaineAProposer(const ReglagesRappels& reglages, const EtatSemaine& etat,
+                                                        const QDate& aujourdhui)
+{
+    if (!reglages.debutSemaine.isValid())
+        return std::nullopt;
+    const bool visiteVenue = reglages.visite.isValid() && aujourdhui >= reglages.visite;
+    if (!etat.complete() && !visiteVenue)
+        return std::nullopt;
+    return std::pair{reglages.debutSemaine, reglages.debutSemaine.addDays(JoursSemaine - 1)};
+}

@@ -29,3 +29,8 @@ QString TexteProchaineEtape(const QDate& date, const QTime& heure, const Reglage
 // The week's mean so far, in one French line ("Moyenne sans le premier jour :
 // 132,4 / 81,0 mmHg sur 8 mesures"), or why there is none yet.
 QString TexteMoyenneSemaine(const Protocole& protocole);
+
+// The week to propose as a report's period, its first and last days: once it is
+// complete, or once the visit's day has come; nothing before, or without a week.
+std::optional<std::pair<QDate, QDate>> SemaineAProposer(const ReglagesRappels& reglages, const EtatSemaine& etat,
+                                                        const QDate& aujourdhui);

@@ -5,6 +5,7 @@
 #include "app/TWdMain.h"
 #include "journal/core/TableauMesures.h"
 #include "reminders/RappelsProtocole.h"
+#include "reminders/TWdMesureGuidee.h"
 #include "support/Environnement.h"
 #include "support/LigneTest.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -265,4 +267,36 @@ TEST(Notifications, WithoutAServiceNoCrashAndOneLineInTheWindow)
             << c.p.env.dialogues.informations.join(u'\n').toStdString();
         EXPECT_TRUE(c.m->isVisible());
     }
+}
+
+// "Mesurer maintenant" counts the rest and the minute down beside the main window,
+// which keeps the keyboard; the readings typed move it on.
+TEST(Notifications, MeasuringNowCountsTheRestAndTheMinuteDown)
+{
+    Compagnon c(std::nullopt);
+    c.m->MesurerMaintenant();
+    auto* guide = c.m->findChild<QWidget*>(QStringLiteral("WdMesureGuidee"));
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_FALSE(guide->isModal());
+    const auto etape = [guide] { return guide->findChild<QLabel*>(QStringLiteral("LbEtape"))->text(); };
+    // The clock moves on and the window's timer ticks.
+    const auto tic = [&c, guide](int secondes) {
+        c.p.env.horloge.avancer(secondes);
+        static_cast<TWdMesureGuidee*>(guide)->actualiser();
+    };
+    EXPECT_EQ(etape(), QStringLiteral("Repos : encore 5:00"));
+    EXPECT_EQ(c.m->focusWidget()->objectName(), QStringLiteral("EdMaxi"));
+    tic(130);
+    EXPECT_EQ(etape(), QStringLiteral("Repos : encore 2:50"));
+    QTest::mouseClick(guide->findChild<QPushButton*>(QStringLiteral("BtPasser")), Qt::LeftButton);
+    EXPECT_EQ(etape(), QStringLiteral("Première mesure : maintenant"));
+    EXPECT_FALSE(guide->findChild<QPushButton*>(QStringLiteral("BtPasser"))->isEnabled());
+    c.mesure(1, "07:06:19");
+    QTRY_COMPARE(etape(), QStringLiteral("Deuxième mesure dans 1:00"));
+    tic(60);
+    EXPECT_EQ(etape(), QStringLiteral("Deuxième mesure : maintenant"));
+    c.mesure(2, "07:07:19");
+    QTRY_COMPARE(etape(), QStringLiteral("Les 2 mesures sont faites."));
+    EXPECT_EQ(c.m->focusWidget()->objectName(), QStringLiteral("EdMaxi"));
 }

@@ -1,7 +1,9 @@
 // The protocol window through the main window: beside it and not modal, filled from
 // the journal and ticking a half-day as soon as its readings are in the table.
+#include "reminders/TWdProtocole.h"
 #include "app/TWdMain.h"
 #include "journal/core/TableauMesures.h"
+#include "report/QuestionPeriode.h"
 #include "support/Environnement.h"
 #include "support/JournalExemple.h"
 #include "support/LigneTest.h"
@@ -51,7 +53,6 @@ TEST(TWdProtocole, ShowsTheWeekFromTheJournalAndTicksAReadingAsItComes)
     m->findChild<QAction*>(QStringLiteral("MenuItem18"))->trigger();
     auto* f = m->findChild<QWidget*>(QStringLiteral("WdProtocole"));
     ASSERT_TRUE(f);
-    Capturer(f, QStringLiteral("protocole"));
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(f->isModal());
     EXPECT_TRUE(f->isWindow());
@@ -77,6 +78,9 @@ TEST(TWdProtocole, ShowsTheWeekFromTheJournalAndTicksAReadingAsItComes)
     Ecrire(m->tableau(), 6, Mesure("05/03/2024", "21:00:00"));
     Ecrire(m->tableau(), 7, Mesure("05/03/2024", "21:01:00"));
     QTRY_COMPARE(Grille(f).value(1), QStringLiteral("Mardi 05/03|2/2 ✓|2/2 ✓"));
+    // The picture shows a desktop with its notification service (this test has none).
+    static_cast<TWdProtocole*>(f)->setAvis(QString());
+    Capturer(f, QStringLiteral("protocole"));
     EXPECT_EQ(Texte(f, "LbMoyenne"),
               QStringLiteral("Moyenne sans le premier jour : 132,0 / 84,0 mmHg sur 4 mesures "
                              "(le protocole en demande au moins 12 sur 3 jours matin et soir)."));
@@ -99,4 +103,41 @@ TEST(TWdProtocole, WithoutAWeekItSaysHowToStartOne)
     EXPECT_TRUE(Grille(f).isEmpty());
     EXPECT_EQ(Texte(f, "LbSemaine"), QStringLiteral("Aucune semaine de mesures en cours."));
     EXPECT_TRUE(Texte(f, "LbProchaine").contains(QStringLiteral("Configuration > Rappels et protocole...")));
+}
+
+// The report's period dialog proposes the week once it is complete or once the
+// visit has come; before, the graph's window as always.
+TEST(TWdProtocole, TheReportProposesTheWeekOnceCompleteOrOnTheVisitsDay)
+{
+    const struct {
+        const char* ini;
+        int joursFaits; // days from the second on, each with its two mornings and two evenings
+        bool semaine;
+    } cas[] = {
+        {"[Rappels]\nSemaine=27/02/2024\n", 6, true},
+        {"[Rappels]\nSemaine=27/02/2024\n", 5, false},
+        {"[Rappels]\nSemaine=27/02/2024\nVisite=05/03/2024\n", 3, true},
+        {"[Rappels]\nSemaine=27/02/2024\nVisite=06/03/2024\n", 3, false},
+    };
+    for (const auto& c : cas) {
+        Programme p;
+        p.env.ecrire(QStringLiteral("SyDiCardo.ini"), c.ini);
+        p.env.dialogues.reponses = {Dialogues::Reponse::Oui};
+        p.demarrer();
+        TWdMain* m = p.fenetres->WdMain();
+        int ligne = 1;
+        for (int j = 1; j <= c.joursFaits; ++j) {
+            const QByteArray date = QDate(2024, 2, 27).addDays(j).toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+            for (const char* heure : {"07:00:00", "07:01:00", "20:00:00", "20:01:00"})
+                Ecrire(m->tableau(), ligne++, Mesure(date.constData(), heure));
+        }
+        m->findChild<QAction*>(QStringLiteral("MenuItem13"))->trigger();
+        ASSERT_EQ(p.env.dialogues.demandesPeriode.size(), 1) << c.ini;
+        const DemandePeriode& proposee = p.env.dialogues.demandesPeriode[0];
+        EXPECT_EQ(proposee.parDates, c.semaine) << c.ini << c.joursFaits;
+        if (c.semaine) {
+            EXPECT_EQ(proposee.du, QDate(2024, 2, 27));
+            EXPECT_EQ(proposee.au, QDate(2024, 3, 4));
+        }
+    }
 }

@@ -2,7 +2,10 @@
 // the report's rules, and the line saying what comes next.
 #include "reminders/core/SemaineMesures.h"
 #include "journal/core/TableauMesures.h"
+#include "reminders/core/GuideMesure.h"
 #include "support/LigneTest.h"
+
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -129,4 +132,65 @@ TEST(SemaineMesures, WhatComesNextAtEachMomentOfTheWeek)
             << c.date.toString().toStdString() << " " << c.heure.toString().toStdString();
     EXPECT_TRUE(TexteProchaineEtape(QDate(2026, 6, 9), QTime(7, 0), ReglagesRappels(), EtatSemaine())
                     .startsWith(QStringLiteral("Aucune semaine de mesures en cours")));
+}
+
+// The report proposes the week once it is complete or the visit has come.
+TEST(SemaineMesures, TheReportProposesTheWeekWhenCompleteOrOnTheVisitsDay)
+{
+    ReglagesRappels r = Semaine();
+    std::vector<MesureSemaine> toutes;
+    for (int j = 1; j < JoursSemaine; ++j)
+        for (const QTime& h : {QTime(7, 0), QTime(7, 1), QTime(21, 0), QTime(21, 1)})
+            toutes.push_back({r.debutSemaine.addDays(j), h});
+    const EtatSemaine complete = EtatDeLaSemaine(r, toutes);
+    toutes.pop_back();
+    const EtatSemaine presque = EtatDeLaSemaine(r, toutes);
+    const std::pair semaine{QDate(2026, 6, 8), QDate(2026, 6, 14)};
+    EXPECT_EQ(SemaineAProposer(r, complete, QDate(2026, 6, 14)), semaine);
+    EXPECT_EQ(SemaineAProposer(r, presque, QDate(2026, 6, 20)), std::nullopt) << "no visit given";
+    r.visite = QDate(2026, 6, 15);
+    EXPECT_EQ(SemaineAProposer(r, presque, QDate(2026, 6, 14)), std::nullopt) << "the day before the visit";
+    EXPECT_EQ(SemaineAProposer(r, presque, QDate(2026, 6, 15)), semaine);
+    EXPECT_EQ(SemaineAProposer(ReglagesRappels(), EtatSemaine(), QDate(2026, 6, 15)), std::nullopt);
+}
+
+// Measuring well: 5 minutes of rest, the first reading, one minute, the second; the
+// countdowns skippable, the readings as the journal holds them whenever they come.
+TEST(GuideMesure, StepsFollowTheClockAndTheReadings)
+{
+    const QDateTime t0(QDate(2026, 6, 9), QTime(7, 0));
+    const auto a = [&t0](int secondes) { return t0.addSecs(secondes); };
+    GuideMesure g(t0, 0);
+    EXPECT_EQ(g.texte(a(0)), QStringLiteral("Repos : encore 5:00"));
+    EXPECT_EQ(g.texte(a(28)), QStringLiteral("Repos : encore 4:32"));
+    EXPECT_EQ(g.texte(a(300)), QStringLiteral("Première mesure : maintenant"));
+    g.mesures(1, a(330));
+    EXPECT_EQ(g.texte(a(331)), QStringLiteral("Deuxième mesure dans 0:59"));
+    EXPECT_EQ(g.texte(a(390)), QStringLiteral("Deuxième mesure : maintenant"));
+    g.mesures(2, a(395));
+    EXPECT_EQ(g.etape(a(395)), GuideMesure::Etape::Fini);
+    EXPECT_EQ(g.texte(a(395)), QStringLiteral("Les 2 mesures sont faites."));
+
+    // Skipped: the rest, then the minute.
+    GuideMesure vite(t0, 0);
+    vite.passer();
+    EXPECT_EQ(vite.etape(a(1)), GuideMesure::Etape::Premiere);
+    vite.mesures(1, a(2));
+    EXPECT_EQ(vite.etape(a(3)), GuideMesure::Etape::Intervalle);
+    vite.passer();
+    EXPECT_EQ(vite.etape(a(3)), GuideMesure::Etape::Seconde);
+
+    // A reading typed during the rest ends it; one taken before the start leaves the second now.
+    GuideMesure presse(t0, 0);
+    presse.mesures(1, a(60));
+    EXPECT_EQ(presse.texte(a(61)), QStringLiteral("Deuxième mesure dans 0:59"));
+    EXPECT_EQ(GuideMesure(t0, 1).etape(t0), GuideMesure::Etape::Seconde);
+    EXPECT_EQ(GuideMesure(t0, 2).etape(t0), GuideMesure::Etape::Fini);
+    // Over the night summer time begins in Paris (02:00 -> 03:00) the countdown is in real seconds.
+    const QTimeZone paris("Europe/Paris");
+    if (paris.isValid()) {
+        const QDateTime avantChangement(QDate(2026, 3, 29), QTime(1, 58), paris);
+        GuideMesure nuit(avantChangement, 0);
+        EXPECT_EQ(nuit.restantes(QDateTime(QDate(2026, 3, 29), QTime(3, 0), paris)), 180);
+    }
 }
