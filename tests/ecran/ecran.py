@@ -68,7 +68,7 @@ class Session:
     courante = None
 
     def __init__(self, programme, gestionnaire, nom, fichiers=None, heure="2025-03-03 09:07:05", fige=True,
-                 notifications=False):
+                 notifications=False, arguments=()):
         Session.courante = self
         self.programme = None
         self.nom = nom
@@ -105,14 +105,18 @@ class Session:
         self.bus = None
         if notifications:
             self.demarrer_notifications()
+        else:
+            # No session bus: the program finds none, and starts none of its own (autolaunch).
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.dossier, "pas-de-bus")
         shutil.copy(programme, self.dossier)
         env = dict(self.env)
         if FAKETIME:
             env.update(LD_PRELOAD=FAKETIME, FAKETIME=("" if fige else "@") + heure, FAKETIME_DONT_FAKE_MONOTONIC="1",
                        FAKETIME_NO_CACHE="1")
         self.sortie = open(os.path.join(tempfile.gettempdir(), "ecran-%s-%d.txt" % (nom, os.getpid())), "wb")
-        self.programme = subprocess.Popen([os.path.join(self.dossier, "sydicardo")], cwd=self.dossier, env=env,
-                                          stdout=self.sortie, stderr=subprocess.STDOUT)
+        self.env_programme = env
+        self.programme = subprocess.Popen([os.path.join(self.dossier, "sydicardo")] + list(arguments),
+                                          cwd=self.dossier, env=env, stdout=self.sortie, stderr=subprocess.STDOUT)
 
     def demarrer_notifications(self):
         """A session bus of its own with python3-dbusmock's notification service, logging its calls."""
@@ -479,6 +483,22 @@ def rappel_mesurer(s, gestionnaire):
     s.fin()
 
 
+def demarrage_cache(s, gestionnaire):
+    """Started with the session (--cache): the journal read, no window shown; started again,
+    the running program shows its window."""
+    s.attendre(lambda: s.existe("journal.verrou"), "le journal ouvert (son verrou)")
+    time.sleep(0.5)
+    s.verifier([], [t for _, t, _, v in s.fenetres() if v], "aucune fenêtre montrée")
+    deuxieme = subprocess.run([os.path.join(s.dossier, "sydicardo")], cwd=s.dossier, env=s.env_programme,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+    s.verifier(0, deuxieme.returncode, "code de sortie du second démarrage")
+    w = s.principale()
+    taille_et_centre(s, w, gestionnaire)
+    s.verifier(True, w.get_wm_name().endswith("journal.dat"), "le titre nomme le journal")
+    s.fermer(w)
+    s.fin()
+
+
 def gestes_ligne(s, gestionnaire):
     """Each way of choosing a row, then a reading: it lands in the chosen row.
 
@@ -635,6 +655,7 @@ def main():
         "rappel": (lambda dossier: dict(avec()(dossier), **{"SyDiCardo.ini": INI_SANS_AIDE(
             os.path.join(dossier, "journal.dat")) + b"[Rappels]\r\nSemaine=02/03/2025\r\n"}),
             lambda s: rappel_mesurer(s, gestionnaire), True),
+        "cache": (avec(), lambda s: demarrage_cache(s, gestionnaire), True),
     }
     fichiers, faire, fige = cas[scenario]
     s = None
@@ -652,7 +673,7 @@ def main():
     signal.alarm(DUREE_MAX)
     try:
         s = Session(programme, gestionnaire, scenario + "-" + gestionnaire, fichiers, fige=fige,
-                    notifications=scenario == "rappel")
+                    notifications=scenario == "rappel", arguments=["--cache"] if scenario == "cache" else [])
         faire(s)
     except Echec as e:
         signal.alarm(0)
