@@ -1086,7 +1086,8 @@ void TWdMain::EditerRappels()
     ReglagesProgramme& reglages = m_document->reglages();
     ReglagesRappels actuels = LireReglagesRappels(reglages.rappels).reglages;
     // The entry in the autostart folder says whether the session starts the program.
-    actuels.session = DemarrageSessionPresent(m_servicesRappels.dossierDemarrage);
+    actuels.session =
+        !m_servicesRappels.dossierDemarrage.isEmpty() && DemarrageSessionPresent(m_servicesRappels.dossierDemarrage);
     TWdRappels fenetre(actuels, m_contexte.horloge.maintenant().date(), m_contexte.dialogues, this);
     m_contexte.dialogues.montrerModal(&fenetre);
     if (fenetre.result() != QDialog::Accepted)
@@ -1094,7 +1095,8 @@ void TWdMain::EditerRappels()
     ReglagesRappels nouveaux = fenetre.reglages();
     const QString entree = QDir(m_servicesRappels.dossierDemarrage).filePath(NomEntreeDemarrage);
     if (nouveaux.session && !actuels.session) {
-        if (EcrireDemarrageSession(m_servicesRappels.dossierDemarrage, m_servicesRappels.executable,
+        if (m_servicesRappels.dossierDemarrage.isEmpty() ||
+            EcrireDemarrageSession(m_servicesRappels.dossierDemarrage, m_servicesRappels.executable,
                                    m_contexte.fichiers) != AccesFichiers::Ecriture::Reussie) {
             nouveaux.session = false;
             const QString raison = m_contexte.fichiers.raisonEchec(entree);

@@ -41,8 +41,14 @@ void RappelsProtocole::demarrer()
 void RappelsProtocole::verifier()
 {
     const ReglagesRappels reglages = LireReglagesRappels(m_rappels).reglages;
-    if (!reglages.actifs || !reglages.debutSemaine.isValid())
+    if (!reglages.actifs || !reglages.debutSemaine.isValid()) {
+        // Turned off, or the week given up: nothing is asked any more.
+        if (m_montre)
+            m_notifications.retirer();
+        m_montre.reset();
+        m_reporte.reset();
         return;
+    }
     const QDateTime maintenant = m_horloge.maintenant();
     const EtatSemaine etat = EtatDeLaSemaine(reglages, MesuresDeLaSemaine(m_tableau, reglages, maintenant.date()));
     // The readings came in: the notification still shown has nothing left to ask.

@@ -10,6 +10,7 @@
 #include "support/LigneTest.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -299,4 +300,26 @@ TEST(Notifications, MeasuringNowCountsTheRestAndTheMinuteDown)
     c.mesure(2, "07:07:19");
     QTRY_COMPARE(etape(), QStringLiteral("Les 2 mesures sont faites."));
     EXPECT_EQ(c.m->focusWidget()->objectName(), QStringLiteral("EdMaxi"));
+}
+
+// Reminders turned off in the settings: the notification shown goes.
+TEST(Notifications, TurnedOffTheNotificationShownGoes)
+{
+    BusPrive bus(true);
+    if (!bus.pret())
+        GTEST_SKIP() << bus.raison();
+    Compagnon c(bus.connexion());
+    QStringList appels;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Compter(appels = bus.appels(), "Notify") == 1; }, 10000));
+    c.p.env.dialogues.surFenetreModale = [](QWidget* f) {
+        f->findChild<QCheckBox*>(QStringLiteral("CbActifs"))->setChecked(false);
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("BtOK")), Qt::LeftButton);
+    };
+    c.m->findChild<QAction*>(QStringLiteral("MenuItem17"))->trigger();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !(appels = bus.appels()).filter(QStringLiteral(" CloseNotification 1")).isEmpty(); }, 10000))
+        << appels.join(u'\n').toStdString();
+    c.regler(QTime(19, 0));
+    c.m->rappels()->verifier();
+    EXPECT_EQ(Compter(bus.appels(), "Notify"), 1);
 }
