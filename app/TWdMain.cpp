@@ -404,6 +404,8 @@ void TWdMain::DemarrerCache()
         return;
     m_demarre = true;
     FormShow();
+    // Started with the session, the help does not open over the desktop by itself.
+    m_timer2->stop();
     // A hidden window's closing would not end the program.
     if (m_abandon)
         QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -210,6 +211,8 @@ TEST(DemarrageCache, ReadsTheJournalWithoutShowingTheWindow)
     m->DemarrerCache();
     EXPECT_FALSE(m->isVisible());
     EXPECT_EQ(m->tableau().cellule(TableauMesures::ColMaxi, 1), QStringLiteral("131"));
+    // No settings yet, so the help would open at a start: not over the desktop at login.
+    EXPECT_FALSE(m->findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
     // A reading typed while hidden (the reminder's "Mesurer maintenant"), not saved yet.
     Ecrire(m->tableau(), 2, {.maxima = "128", .minima = "80", .pulsation = "61"});
     p.demarrer();
