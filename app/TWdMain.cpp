@@ -21,15 +21,25 @@
 #include "platform/FenetreFixe.h"
 #include "platform/Icones.h"
 #include "platform/Panneau.h"
+#include "platform/PremierPlan.h"
 #include "platform/core/Couleurs.h"
 #include "platform/core/Horloge.h"
 #include "platform/core/TextesDateHeure.h"
 #include "products/TWdProduits.h"
+#include "reminders/NotificationsBureau.h"
+#include "reminders/RappelsProtocole.h"
+#include "reminders/TWdMesureGuidee.h"
+#include "reminders/TWdProtocole.h"
+#include "reminders/TWdRappels.h"
+#include "reminders/core/ConfigRappels.h"
+#include "reminders/core/DemarrageSession.h"
+#include "reminders/core/SemaineMesures.h"
 #include "report/RapportMedecin.h"
 #include "report/TWdIdentite.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -87,6 +97,11 @@ QString NomSeul(const QString& chemin) { return QFileInfo(chemin).fileName(); }
 // After the settings file could not be written for a report's setting.
 const QString MessageReglageGarde =
     QStringLiteral("\nLe réglage reste utilisé pour les rapports jusqu'à la fermeture du programme, "
+                   "qui essaiera de nouveau de l'enregistrer.");
+
+// After the settings file could not be written for a reminders' setting.
+const QString MessageReglageRappelsGarde =
+    QStringLiteral("\nLe réglage reste utilisé jusqu'à la fermeture du programme, "
                    "qui essaiera de nouveau de l'enregistrer.");
 
 // The guideline the settings name; ESC 2024 for an absent or unknown word.
@@ -234,6 +249,8 @@ void TWdMain::construireMenu()
     configuration->setObjectName(QStringLiteral("MenuItem8"));
     action(configuration, "MenuItem10", QStringLiteral("&Produits"), &TWdMain::MenuItem10Click);
     action(configuration, "MenuItem16", QStringLiteral("&Identité du patient..."), &TWdMain::EditerIdentite);
+    action(configuration, "MenuItem18", QStringLiteral("&Rappels et protocole..."), &TWdMain::EditerRappels);
+    action(configuration, "MenuItem19", QStringLiteral("&Semaine de mesures"), &TWdMain::AfficherProtocole);
     action(barre, "MenuItem12", QStringLiteral("&Aide"), &TWdMain::MenuItem12Click);
 }
 
@@ -377,7 +394,23 @@ void TWdMain::showEvent(QShowEvent* evenement)
     if (QWindow* natif = windowHandle())
         natif->resize(size());
     CentrerSurEcran(this);
+    if (m_demarre)
+        return;
+    m_demarre = true;
     FormShow();
+}
+
+void TWdMain::DemarrerCache()
+{
+    if (m_demarre)
+        return;
+    m_demarre = true;
+    FormShow();
+    // Started with the session, the help does not open over the desktop by itself.
+    m_timer2->stop();
+    // A hidden window's closing would not end the program.
+    if (m_abandon)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void TWdMain::closeEvent(QCloseEvent* evenement)
@@ -436,6 +469,8 @@ void TWdMain::FormShow()
     InitSaisie();
     m_copies->suivre(NomFichier());
     m_copies->proposer();
+    if (m_rappels)
+        m_rappels->demarrer();
 }
 
 void TWdMain::FormClose() { SauverConfig(); }
@@ -1028,6 +1063,10 @@ void TWdMain::MenuItem11Click()
 void TWdMain::EcrireRapport()
 {
     OptionsRapport options = optionsRapport();
+    const QDate aujourdhui = m_contexte.horloge.maintenant().date();
+    const ReglagesRappels rappels = LireReglagesRappels(m_document->reglages().rappels).reglages;
+    options.semaineMesures = SemaineAProposer(
+        rappels, EtatDeLaSemaine(rappels, MesuresDeLaSemaine(*m_tableau, rappels, aujourdhui)), aujourdhui);
     EcrireRapportMedecin(this, *m_tableau, m_contexte, *m_questionPeriode, Repertoire(), NomFichier(), options);
     ReglagesProgramme& reglages = m_document->reglages();
     reglages.listeMesuresRapport = options.listeMesures;
@@ -1050,6 +1089,98 @@ void TWdMain::EditerIdentite()
     rapport.naissance = TexteDateNaissance(patient.naissance);
     // Written at once, not only at closing.
     ecrireConfig(MessageReglageGarde);
+}
+
+void TWdMain::EditerRappels()
+{
+    ReglagesProgramme& reglages = m_document->reglages();
+    ReglagesRappels actuels = LireReglagesRappels(reglages.rappels).reglages;
+    // The entry in the autostart folder says whether the session starts the program.
+    actuels.session =
+        !m_servicesRappels.dossierDemarrage.isEmpty() && DemarrageSessionPresent(m_servicesRappels.dossierDemarrage);
+    TWdRappels fenetre(actuels, m_contexte.horloge.maintenant().date(), m_contexte.dialogues, this);
+    m_contexte.dialogues.montrerModal(&fenetre);
+    if (fenetre.result() != QDialog::Accepted)
+        return;
+    ReglagesRappels nouveaux = fenetre.reglages();
+    const QString entree = QDir(m_servicesRappels.dossierDemarrage).filePath(NomEntreeDemarrage);
+    if (nouveaux.session && !actuels.session) {
+        if (m_servicesRappels.dossierDemarrage.isEmpty() ||
+            EcrireDemarrageSession(m_servicesRappels.dossierDemarrage, m_servicesRappels.executable,
+                                   m_contexte.fichiers) != AccesFichiers::Ecriture::Reussie) {
+            nouveaux.session = false;
+            const QString raison = m_contexte.fichiers.raisonEchec(entree);
+            m_contexte.dialogues.information(
+                this, QStringLiteral("Le démarrage avec la session n'a pas pu être enregistré : écriture de ") +
+                          entree + QStringLiteral(" impossible") +
+                          (raison.isEmpty() ? QString() : QStringLiteral(" (") + raison + QLatin1Char(')')) +
+                          QStringLiteral(". Le programme ne démarrera pas avec la session."));
+        }
+    } else if (!nouveaux.session && actuels.session && !RetirerDemarrageSession(m_servicesRappels.dossierDemarrage)) {
+        nouveaux.session = true;
+        m_contexte.dialogues.information(this, QStringLiteral("Le fichier ") + entree +
+                                                   QStringLiteral(" n'a pas pu être supprimé : le programme "
+                                                                  "démarrera encore avec la session."));
+    }
+    // Values read as written keep their bytes in the file.
+    reglages.rappels = TexteReglagesRappels(nouveaux);
+    // Written at once, not only at closing.
+    ecrireConfig(MessageReglageRappelsGarde);
+    if (m_protocole)
+        m_protocole->actualiser();
+    if (m_rappels)
+        m_rappels->verifier();
+}
+
+void TWdMain::setRappels(const ServicesRappels& services)
+{
+    m_servicesRappels = services;
+    delete m_rappels;
+    delete m_notifications;
+    m_notifications = new NotificationsBureau(services.bus, this);
+    m_rappels =
+        new RappelsProtocole(*m_tableau, m_document->reglages().rappels, m_contexte.horloge, *m_notifications, this);
+    connect(m_rappels, &RappelsProtocole::mesurerDemande, this, &TWdMain::MesurerMaintenant);
+    connect(m_rappels, &RappelsProtocole::semaineDemandee, this, &TWdMain::AfficherProtocole);
+    connect(m_notifications, &NotificationsBureau::indisponible, this, [this](const QString& raison) {
+        m_avisRappels = QStringLiteral("Aucun service de notification du bureau (") + raison +
+                        QStringLiteral(") : les rappels ne peuvent pas s'afficher.");
+        if (m_protocole)
+            m_protocole->setAvis(m_avisRappels);
+    });
+}
+
+void TWdMain::MesurerMaintenant()
+{
+    if (!m_mesureGuidee)
+        m_mesureGuidee = new TWdMesureGuidee(*m_tableau, m_document->reglages().rappels, m_contexte.horloge, this);
+    AmenerAuPremierPlan(this);
+    m_mesureGuidee->move(frameGeometry().topRight() + QPoint(8, 0));
+    m_mesureGuidee->show();
+    m_mesureGuidee->commencer();
+    activateWindow();
+    setChampActif(1);
+    CouleurPad();
+    if (auto* maxi = findChild<QWidget*>(QStringLiteral("EdMaxi")))
+        maxi->setFocus(Qt::OtherFocusReason);
+}
+
+void TWdMain::AfficherProtocole()
+{
+    if (!m_protocole) {
+        m_protocole = new TWdProtocole(*m_tableau, m_document->reglages().rappels, m_contexte.horloge, this);
+        m_protocole->setAvis(m_avisRappels);
+        // What comes next follows the clock.
+        if (m_rappels)
+            connect(m_rappels->minuterie(), &QTimer::timeout, m_protocole, [this] {
+                if (m_protocole->isVisible())
+                    m_protocole->actualiser();
+            });
+    }
+    m_protocole->actualiser();
+    m_protocole->show();
+    m_protocole->raise();
+    m_protocole->activateWindow();
 }
 
 void TWdMain::MenuItem12Click() { m_contexte.dialogues.montrerModal(m_fenetres->WdAide()); }

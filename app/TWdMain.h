@@ -2,6 +2,7 @@
 
 #include "VersionProgramme.h"
 #include "journal/core/DocumentJournal.h"
+#include "reminders/ServicesRappels.h"
 #include "report/core/OptionsRapport.h"
 
 #include <QMainWindow>
@@ -22,6 +23,10 @@ class Fenetres;
 class ImageHorloge;
 class QuestionPeriode;
 class ChoixSauvegarde;
+class TWdProtocole;
+class TWdMesureGuidee;
+class RappelsProtocole;
+class NotificationsBureau;
 struct Contexte;
 
 // The main window: entry area, clock, toolbar and the measurement table.
@@ -45,6 +50,11 @@ public:
         m_choixSauvegarde = &sauvegarde;
     }
 
+    // The autostart folder and the executable the reminders' settings use: given by
+    // whoever builds the program, before the window is shown.
+    void setRappels(const ServicesRappels& services);
+    RappelsProtocole* rappels() const { return m_rappels; }
+
     TableauMesures& tableau() { return *m_tableau; }
     DocumentJournal& document() { return *m_document; }
     const QString& Repertoire() const { return m_document->repertoire(); }
@@ -52,6 +62,9 @@ public:
 
     // Start-up sequence, run when the window is first shown.
     void FormShow();
+    // Started with the session: the start-up sequence runs without showing the
+    // window, which shows when the program is asked for (a second start, a reminder).
+    void DemarrerCache();
     // Closing sequence: writes the settings file.
     void FormClose();
     void AfficherTitre();
@@ -144,6 +157,14 @@ public Q_SLOTS:
     // The patient's name and date of birth, printed on the reports and kept in the
     // settings (MenuItem16).
     void EditerIdentite();
+    // The reminders' times, the start with the session and the week of measurements,
+    // kept in the settings (MenuItem18).
+    void EditerRappels();
+    // The week of measurements, beside this window (MenuItem19).
+    void AfficherProtocole();
+    // A reminder's "Mesurer maintenant": this window forward, ready to type Maxima, and
+    // beside it the rest and the minute between the readings, counted down.
+    void MesurerMaintenant();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -202,6 +223,13 @@ private:
     TableauMesures* m_tableau;
     std::unique_ptr<DocumentJournal> m_document;
     bool m_montree = false;
+    bool m_demarre = false; // the start-up sequence has run
+    ServicesRappels m_servicesRappels;
+    TWdProtocole* m_protocole = nullptr;       // made when first opened
+    TWdMesureGuidee* m_mesureGuidee = nullptr; // made at the first "Mesurer maintenant"
+    NotificationsBureau* m_notifications = nullptr;
+    RappelsProtocole* m_rappels = nullptr;
+    QString m_avisRappels;  // why no reminder can be shown, for the protocol window
     bool m_abandon = false; // the start was given up before the program folder was chosen
     PanneauSaisie* m_saisie = nullptr;
     SuiviCopiesConflit* m_copies = nullptr;

@@ -8,8 +8,12 @@
 #include "platform/core/Horloge.h"
 #include "platform/core/InstanceUnique.h"
 #include "platform/core/RepertoireProgramme.h"
+#include "reminders/core/DemarrageSession.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #include <cstdio>
@@ -47,8 +51,14 @@ int main(int argc, char** argv)
                             AccesFichiers::disque()};
     Fenetres fenetres(contexte);
     fenetres.WdMain()->setQuestions(dialogues, dialogues);
+    fenetres.WdMain()->setRappels({QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                       .filePath(QStringLiteral("autostart")),
+                                   QCoreApplication::applicationFilePath(), QDBusConnection::sessionBus()});
     QObject::connect(&instance, &InstanceUnique::appelee, fenetres.WdMain(),
                      [&fenetres] { AmenerAuPremierPlan(fenetres.WdMain()); });
-    fenetres.WdMain()->show();
+    if (QCoreApplication::arguments().contains(ArgumentCache))
+        fenetres.WdMain()->DemarrerCache();
+    else
+        fenetres.WdMain()->show();
     return application.exec();
 }

@@ -28,6 +28,11 @@ DemandePeriode Proposition(const TableauMesures& tableau, const PeriodeRapport& 
                            .arg(fenetre.lgFin);
     proposee.du = du.value_or(aujourdhui);
     proposee.au = au.value_or(aujourdhui);
+    if (options.semaineMesures) {
+        proposee.parDates = true;
+        proposee.du = options.semaineMesures->first;
+        proposee.au = options.semaineMesures->second;
+    }
     proposee.norme = options.norme;
     proposee.listeMesures = options.listeMesures;
     return proposee;

@@ -20,14 +20,15 @@ couches=(
   "report/core: graphs/core journal/core platform/core"
   "importer/core: journal/core platform/core"
   "cuff/core: importer/core journal/core platform/core"
-  "reminders/core: platform/core"
+  "reminders/core: report/core graphs/core journal/core platform/core"
   "graphs: platform graphs/core journal/core"
   "products: platform journal/core"
   "help: platform journal/core"
   "report: platform report/core journal/core"
   "importer: platform importer/core journal/core"
   "cuff: platform importer cuff/core importer/core journal/core"
-  "app: graphs products help report report/core importer importer/core cuff clock/core platform journal/core"
+  "reminders: platform reminders/core"
+  "app: graphs products help report report/core importer importer/core cuff reminders reminders/core clock/core platform journal/core"
 )
 
 declare -A permis=()

@@ -6,7 +6,7 @@ packages=(qt6-base-dev qt6-translations-l10n fonts-crosextra-caladea libsimplein
           libgtest-dev libbenchmark-dev cmake ninja-build g++ clang libclang-rt-14-dev poppler-utils
           desktop-file-utils appstream clang-format dpkg-dev file lintian
           xvfb xdotool x11-utils imagemagick python3-xlib openbox faketime syncthing
-          qt6-connectivity-dev python3-dbusmock dbus)
+          qt6-connectivity-dev python3-dbusmock dbus dbus-daemon)
 packages+=("$@")
 
 missing=()

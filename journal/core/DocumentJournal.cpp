@@ -310,13 +310,15 @@ LectureConfig DocumentJournal::lireConfig()
     if (lu) {
         m_reglages.aideFermee = config.aideFermee;
         m_reglages.rapport = config.rapport;
+        m_reglages.rappels = config.rappels;
     }
     return config;
 }
 
 AccesFichiers::Ecriture DocumentJournal::sauverConfig() const
 {
-    return SauverFichierConfig(chemin(NomConfig), m_nomFichier, m_reglages.aideFermee, m_fichiers, &m_reglages.rapport);
+    return SauverFichierConfig(chemin(NomConfig), m_nomFichier, m_reglages.aideFermee, m_fichiers, &m_reglages.rapport,
+                               &m_reglages.rappels);
 }
 
 int DocumentJournal::supprimerTemporairesPerimes(const QDateTime& maintenant) const

@@ -17,6 +17,13 @@ const char* const SectionPatient = "Patient";
 const char* const CleNaissance = "Naissance";
 const char* const SectionRapport = "Rapport";
 const char* const CleNorme = "Norme";
+const char* const SectionRappels = "Rappels";
+const char* const CleMatin = "Matin";
+const char* const CleSoir = "Soir";
+const char* const CleActifs = "Actifs";
+const char* const CleSession = "Session";
+const char* const CleSemaine = "Semaine";
+const char* const CleVisite = "Visite";
 
 // The INI library reads lines of bytes, whatever their encoding, up to a NUL byte.
 // Bytes that are not UTF-8 (a comment written in Latin-1) are kept as they are.
@@ -161,11 +168,14 @@ LectureConfig InterpreterConfig(const QByteArray& octets)
     };
     lecture.rapport = {valeur(SectionPatient, CleNom), valeur(SectionPatient, CleNaissance),
                        valeur(SectionRapport, CleNorme)};
+    lecture.rappels = {valeur(SectionRappels, CleMatin),   valeur(SectionRappels, CleSoir),
+                       valeur(SectionRappels, CleActifs),  valeur(SectionRappels, CleSession),
+                       valeur(SectionRappels, CleSemaine), valeur(SectionRappels, CleVisite)};
     return lecture;
 }
 
 QByteArray ComposerConfig(const QByteArray* existant, const QString& nom, bool aideFermee,
-                          const ReglagesRapport* rapport)
+                          const ReglagesRapport* rapport, const ReglagesRappelsIni* rappels)
 {
     Ini ini;
     QByteArray finaux;
@@ -182,6 +192,14 @@ QByteArray ComposerConfig(const QByteArray* existant, const QString& nom, bool a
         Regler(ini.ini, SectionPatient, CleNom, rapport->nom);
         Regler(ini.ini, SectionPatient, CleNaissance, rapport->naissance);
         Regler(ini.ini, SectionRapport, CleNorme, rapport->norme);
+    }
+    if (rappels) {
+        Regler(ini.ini, SectionRappels, CleMatin, rappels->matin);
+        Regler(ini.ini, SectionRappels, CleSoir, rappels->soir);
+        Regler(ini.ini, SectionRappels, CleActifs, rappels->actifs);
+        Regler(ini.ini, SectionRappels, CleSession, rappels->session);
+        Regler(ini.ini, SectionRappels, CleSemaine, rappels->semaine);
+        Regler(ini.ini, SectionRappels, CleVisite, rappels->visite);
     }
     return Texte(ini, finaux);
 }
@@ -200,12 +218,13 @@ LectureConfig LireFichierConfig(const QString& chemin, const AccesFichiers& acce
 }
 
 AccesFichiers::Ecriture SauverFichierConfig(const QString& chemin, const QString& nom, bool aideFermee,
-                                            const AccesFichiers& acces, const ReglagesRapport* rapport)
+                                            const AccesFichiers& acces, const ReglagesRapport* rapport,
+                                            const ReglagesRappelsIni* rappels)
 {
     std::optional<QByteArray> existant;
     if (QFileInfo::exists(chemin))
         existant = LireOctets(chemin, acces);
-    const QByteArray contenu = ComposerConfig(existant ? &*existant : nullptr, nom, aideFermee, rapport);
+    const QByteArray contenu = ComposerConfig(existant ? &*existant : nullptr, nom, aideFermee, rapport, rappels);
     if (contenu.isEmpty())
         return AccesFichiers::Ecriture::EcritureImpossible;
     return acces.remplacer(chemin, contenu);

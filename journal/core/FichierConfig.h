@@ -26,12 +26,29 @@ struct ReglagesRapport {
     bool operator==(const ReglagesRapport&) const = default;
 };
 
+// The reminders of the week of home measurements, as the file words them (section
+// "Rappels"): the morning and evening times ("Matin", "Soir", HH:mm), reminders on
+// ("Actifs", "1" or "0"), the start with the user's session ("Session"), the week's
+// first day ("Semaine", dd/MM/yyyy) and the visit's ("Visite"). Empty texts as for
+// the reports: an absent key, and a key left out.
+struct ReglagesRappelsIni {
+    QString matin;
+    QString soir;
+    QString actifs;
+    QString session;
+    QString semaine;
+    QString visite;
+
+    bool operator==(const ReglagesRappelsIni&) const = default;
+};
+
 struct LectureConfig {
     enum class Etat { Absent, Illisible, Lu };
     Etat etat = Etat::Absent;
     QString nom;            // empty when the key is absent or empty
     bool aideFermee = true; // "Demarrage": its first character is "1", or it is absent or empty
     ReglagesRapport rapport;
+    ReglagesRappelsIni rappels;
 };
 
 // What the bytes of a settings file say: Lu, or Illisible when they are not an INI
@@ -43,17 +60,20 @@ LectureConfig InterpreterConfig(const QByteArray& octets);
 // INI text, everything else it holds; empty when they cannot be composed. With
 // `rapport`, the reports' keys say what it holds (blanks run together into one); a
 // key whose value is already what it holds is left as it stands, bytes included.
+// The same for the reminders' keys with `rappels`.
 QByteArray ComposerConfig(const QByteArray* existant, const QString& nom, bool aideFermee,
-                          const ReglagesRapport* rapport = nullptr);
+                          const ReglagesRapport* rapport = nullptr, const ReglagesRappelsIni* rappels = nullptr);
 
 // Absent when there is no such file; Illisible when it cannot be read or is not an
 // INI text (NUL bytes).
 LectureConfig LireFichierConfig(const QString& chemin, const AccesFichiers& acces);
 
-// Writes the two keys, and the reports' keys with `rapport`, into the file, keeping
-// what else it holds; an unreadable file is replaced by one holding these keys.
+// Writes the two keys, and the reports' keys with `rapport` and the reminders' with
+// `rappels`, into the file, keeping what else it holds; an unreadable file is
+// replaced by one holding these keys.
 AccesFichiers::Ecriture SauverFichierConfig(const QString& chemin, const QString& nom, bool aideFermee,
-                                            const AccesFichiers& acces, const ReglagesRapport* rapport = nullptr);
+                                            const AccesFichiers& acces, const ReglagesRapport* rapport = nullptr,
+                                            const ReglagesRappelsIni* rappels = nullptr);
 
 // One key of a section the program keeps for a window of its own (the cuff last
 // read...): its value on one line, empty when the file, the section or the key is

@@ -11,6 +11,9 @@ struct ReglagesProgramme {
     // The patient and the guideline of the reports, as the settings file words them:
     // a guideline word the program does not know stays there until another is chosen.
     ReglagesRapport rapport;
+    // The reminders of the week of measurements, as the settings file words them: a
+    // value the program cannot read stays there until the user sets another.
+    ReglagesRappelsIni rappels;
     // The reports' list pages, as last chosen; for the session only, never written.
     bool listeMesuresRapport = false;
 };

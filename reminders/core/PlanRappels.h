@@ -17,8 +17,10 @@ struct ReglagesRappels {
     QTime matin = QTime(7, 0);
     QTime soir = QTime(19, 0);
     bool actifs = true;
-    QDate debutSemaine; // the week's first day; invalid when no week is under way
-    QDate visite;       // the doctor's visit, when given
+    QDate debutSemaine;   // the week's first day; invalid when no week is under way
+    QDate visite;         // the doctor's visit, when given
+    bool session = false; // the program starts, hidden, with the user's session
+    bool operator==(const ReglagesRappels&) const = default;
 };
 
 // A half-day of measurement: a morning (04:00 to 11:59) or an evening (18:00 to

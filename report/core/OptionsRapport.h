@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // The home-measurement guideline whose thresholds sort the readings of a report.
 enum class NormeTension { Esc2024, Esh2023, AccAha2017 };
@@ -29,4 +30,7 @@ struct OptionsRapport {
     NormeTension norme = NormeTension::Esc2024;
     bool listeMesures = false; // pages listing every reading of the period follow the summary
     IdentitePatient patient;
+    // A week of home measurements to propose as the period (its first and last days),
+    // once it is complete or the visit has come.
+    std::optional<std::pair<QDate, QDate>> semaineMesures = {};
 };

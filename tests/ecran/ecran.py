@@ -68,7 +68,7 @@ class Session:
     courante = None
 
     def __init__(self, programme, gestionnaire, nom, fichiers=None, heure="2025-03-03 09:07:05", fige=True,
-                 bluez=None):
+                 bluez=None, notifications=False, arguments=()):
         Session.courante = self
         self.programme = None
         self.nom = nom
@@ -102,6 +102,12 @@ class Session:
         for nom_fichier, contenu in (fichiers(self.dossier) if fichiers else {}).items():
             with open(os.path.join(self.dossier, nom_fichier), "wb") as f:
                 f.write(contenu)
+        self.bus = None
+        if notifications:
+            self.demarrer_notifications()
+        else:
+            # No session bus: the program finds none, and starts none of its own (autolaunch).
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.dossier, "pas-de-bus")
         shutil.copy(programme, self.dossier)
         if bluez:
             self.simuler_bluez(bluez)
@@ -110,8 +116,40 @@ class Session:
             env.update(LD_PRELOAD=FAKETIME, FAKETIME=("" if fige else "@") + heure, FAKETIME_DONT_FAKE_MONOTONIC="1",
                        FAKETIME_NO_CACHE="1")
         self.sortie = open(os.path.join(tempfile.gettempdir(), "ecran-%s-%d.txt" % (nom, os.getpid())), "wb")
-        self.programme = subprocess.Popen([os.path.join(self.dossier, "sydicardo")], cwd=self.dossier, env=env,
-                                          stdout=self.sortie, stderr=subprocess.STDOUT)
+        self.env_programme = env
+        self.programme = subprocess.Popen([os.path.join(self.dossier, "sydicardo")] + list(arguments),
+                                          cwd=self.dossier, env=env, stdout=self.sortie, stderr=subprocess.STDOUT)
+
+    def demarrer_notifications(self):
+        """A session bus of its own with python3-dbusmock's notification service, logging its calls."""
+        import dbus
+        demon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address",
+                                  "--address=unix:path=" + os.path.join(self.dossier, "bus")],
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.procs.append(demon)
+        adresse = demon.stdout.readline().strip()
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = adresse
+        self.journal_notifications = os.path.join(self.dossier, "notifications.log")
+        self.procs.append(subprocess.Popen(["/usr/bin/python3", "-m", "dbusmock", "--template", "notification_daemon",
+                                            "-l", self.journal_notifications], env=self.env,
+                                           stderr=subprocess.DEVNULL))
+        self.bus = dbus.bus.BusConnection(adresse)
+        self.attendre(lambda: self.bus.name_has_owner("org.freedesktop.Notifications"),
+                      "le service de notification simulé")
+
+    def notifications(self):
+        """The calls the notification service got, one a line."""
+        if not os.path.exists(self.journal_notifications):
+            return []
+        with open(self.journal_notifications, encoding="utf-8") as f:
+            return [l for l in f.read().splitlines() if " Notify " in l or " CloseNotification " in l]
+
+    def choisir_action(self, numero, cle):
+        """The user chooses an action of the notification `numero`, as the desktop says it."""
+        import dbus
+        service = self.bus.get_object("org.freedesktop.Notifications", "/org/freedesktop/Notifications")
+        service.EmitSignal("org.freedesktop.Notifications", "ActionInvoked", "us", [dbus.UInt32(numero), cle],
+                           dbus_interface="org.freedesktop.DBus.Mock")
 
     def simuler_bluez(self, preparer):
         """A simulated BlueZ (python3-dbusmock) on a private system bus, for the program."""
@@ -420,6 +458,65 @@ def demarrage_avec_journal(s, gestionnaire):
     s.fin()
 
 
+VERT_FAIT = (0xC8, 0xF0, 0xC8)
+
+
+def rappel_mesurer(s, gestionnaire):
+    """A week under way, the morning's readings missing: the reminder comes as a notification;
+    its "Mesurer maintenant" brings the main window forward with the focus, the readings typed
+    land in the journal and tick the morning in the protocol window."""
+    w = s.principale()
+    notify = s.attendre(lambda: [l for l in s.notifications() if " Notify " in l], "la notification du matin")
+    s.verifier(True, "Tension : les mesures du matin" in notify[0] and "Mesurer maintenant" in notify[0]
+               and "Dans 15 minutes" in notify[0], "la notification et ses actions (%s)" % notify[0])
+    # The protocol window opened from the menu takes the focus.
+    s.touches(w, "alt+c", "s")
+    p = s.fenetre(" Semaine de mesures")
+    s.attendre(lambda: s.focus() == p.id, "le focus dans la fenêtre de la semaine")
+    largeur, hauteur = s.geometrie(p)[2:]
+
+    def cases_faites():
+        donnees = s.zone(p, 0, 0, largeur, hauteur)
+        return sum(1 for i in range(0, len(donnees), 4)
+                   if (donnees[i + 2], donnees[i + 1], donnees[i]) == VERT_FAIT)
+    s.verifier(0, cases_faites(), "aucune demi-journée faite avant les mesures")
+    s.choisir_action(1, "mesurer")
+    s.attendre(lambda: s.focus() == w.id, "le focus dans la fenêtre principale après « Mesurer maintenant »")
+    # Typed at once, as the person does: the keys go where the program put the focus.
+    for valeur in (("132", "84", "66"), ("130", "83", "65")):
+        for champ in valeur:
+            for c in champ:
+                s.xdotool("key", "KP_" + c)
+                time.sleep(0.03)
+            s.xdotool("key", "Return")
+            time.sleep(0.03)
+    s.attendre(lambda: cases_faites() > 100, "la matinée cochée dans la fenêtre de la semaine")
+    sauver(s, w)
+    s.attendre(lambda: lire_data(s.lire("journal.dat"), 7)[2] == "130", "les deux mesures dans le journal")
+    s.verifier(["03/03/2025", "09:07:05", "132", "84", "66"], lire_data(s.lire("journal.dat"), 6)[:5],
+               "la première mesure en ligne 6")
+    # Answered, the morning asks nothing more.
+    s.verifier(1, len([l for l in s.notifications() if " Notify " in l]), "une seule notification pour le matin")
+    s.fermer(w)
+    s.fin()
+
+
+def demarrage_cache(s, gestionnaire):
+    """Started with the session (--cache): the journal read, no window shown; started again,
+    the running program shows its window."""
+    s.attendre(lambda: s.existe("journal.verrou"), "le journal ouvert (son verrou)")
+    time.sleep(0.5)
+    s.verifier([], [t for _, t, _, v in s.fenetres() if v], "aucune fenêtre montrée")
+    deuxieme = subprocess.run([os.path.join(s.dossier, "sydicardo")], cwd=s.dossier, env=s.env_programme,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+    s.verifier(0, deuxieme.returncode, "code de sortie du second démarrage")
+    w = s.principale()
+    taille_et_centre(s, w, gestionnaire)
+    s.verifier(True, w.get_wm_name().endswith("journal.dat"), "le titre nomme le journal")
+    s.fermer(w)
+    s.fin()
+
+
 def gestes_ligne(s, gestionnaire):
     """Each way of choosing a row, then a reading: it lands in the chosen row.
 
@@ -610,6 +707,11 @@ def main():
             os.path.join(dossier, "journal.dat")) + ("[Tensiometre]\r\nNom=BLEsmart_00000116\r\nAdresse=%s\r\n"
                                                      % BRASSARD).encode()}),
                      lambda s: brassard(s, gestionnaire), True),
+        # Sunday 02/03/2025 is the week's first day; the clock says Monday 09:07:05.
+        "rappel": (lambda dossier: dict(avec()(dossier), **{"SyDiCardo.ini": INI_SANS_AIDE(
+            os.path.join(dossier, "journal.dat")) + b"[Rappels]\r\nSemaine=02/03/2025\r\n"}),
+            lambda s: rappel_mesurer(s, gestionnaire), True),
+        "cache": (avec(), lambda s: demarrage_cache(s, gestionnaire), True),
     }
     fichiers, faire, fige = cas[scenario]
     s = None
@@ -627,7 +729,8 @@ def main():
     signal.alarm(DUREE_MAX)
     try:
         s = Session(programme, gestionnaire, scenario + "-" + gestionnaire, fichiers, fige=fige,
-                    bluez=cuff if scenario == "brassard" else None)
+                    bluez=cuff if scenario == "brassard" else None,
+                    notifications=scenario == "rappel", arguments=["--cache"] if scenario == "cache" else [])
         faire(s)
     except Echec as e:
         signal.alarm(0)

@@ -117,3 +117,26 @@ TEST(PlanRappels, TheNextReminderIsAWallTimeEvenAcrossAChangeOfDaylightSavingTim
     EXPECT_EQ(Texte(RappelDu(QDate(2026, 10, 22), QTime(0, 45), r, vide, {})), "21/10 soir");
     EXPECT_FALSE(ProchainRappel(QDate(2026, 10, 28), QTime(20, 0), r, vide)) << "the week is over";
 }
+
+// A week started in the evening: its first morning is past, its first evening due.
+// A laptop asleep for a whole day: on waking, only the half-day under way is
+// reminded, once; the ones it slept through do not come in a row.
+TEST(PlanRappels, AWeekStartedInTheEveningAndADaySlept)
+{
+    const ReglagesRappels r = Semaine();
+    const EtatSemaine vide = EtatDeLaSemaine(r, {});
+    EXPECT_EQ(Texte(RappelDu(QDate(2026, 6, 8), QTime(20, 30), r, vide, {})), "08/06 soir");
+    const auto prochain = ProchainRappel(QDate(2026, 6, 8), QTime(20, 30), r, vide);
+    ASSERT_TRUE(prochain);
+    EXPECT_EQ(prochain->first, QDate(2026, 6, 9));
+    EXPECT_EQ(prochain->second, QTime(7, 0));
+
+    // Asleep from Tuesday 06:00 to Wednesday 20:10.
+    std::vector<DemiJournee> donnes;
+    const auto reveil = RappelDu(QDate(2026, 6, 10), QTime(20, 10), r, vide, donnes);
+    EXPECT_EQ(Texte(reveil), "10/06 soir");
+    donnes.push_back(*reveil);
+    EXPECT_EQ(Texte(RappelDu(QDate(2026, 6, 10), QTime(20, 10), r, vide, donnes)), "aucun");
+    EXPECT_EQ(Texte(RappelDu(QDate(2026, 6, 11), QTime(3, 59), r, vide, donnes)), "aucun");
+    EXPECT_EQ(Texte(RappelDu(QDate(2026, 6, 11), QTime(7, 0), r, vide, donnes)), "11/06 matin");
+}

@@ -68,8 +68,10 @@ TEST_F(Reglages, TheIdentityWindowFollowsTheProductsInTheConfigurationMenu)
     QStringList entrees;
     for (QAction* a : configuration->actions())
         entrees << a->objectName() + QLatin1Char('=') + a->text();
-    EXPECT_EQ(entrees, (QStringList{QStringLiteral("MenuItem10=&Produits"),
-                                    QStringLiteral("MenuItem16=&Identité du patient...")}));
+    EXPECT_EQ(entrees,
+              (QStringList{QStringLiteral("MenuItem10=&Produits"), QStringLiteral("MenuItem16=&Identité du patient..."),
+                           QStringLiteral("MenuItem18=&Rappels et protocole..."),
+                           QStringLiteral("MenuItem19=&Semaine de mesures")}));
 }
 
 TEST_F(Reglages, StartsFromThePatientAndTheGuidelineKeptInTheSettings)

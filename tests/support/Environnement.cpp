@@ -21,6 +21,7 @@ QByteArray Environnement::lire(const QString& nom) const
 Programme::Programme() : fenetres(std::make_unique<Fenetres>(env.contexte))
 {
     fenetres->WdMain()->setQuestions(env.dialogues, env.dialogues);
+    fenetres->WdMain()->setRappels({env.dossierDemarrage(), QStringLiteral("/usr/bin/sydicardo")});
 }
 
 Programme::~Programme()

@@ -16,6 +16,8 @@
 struct Environnement {
     QTemporaryDir dossier;
     QTemporaryDir dossierUtilisateur;
+    // The user's configuration folder, for the autostart folder inside it.
+    QTemporaryDir dossierConfig;
     HorlogeFixe horloge{QDateTime(QDate(2024, 3, 5), QTime(7, 4, 9))};
     DialoguesScriptes dialogues;
     // The real files, until a test makes a read or a write fail.
@@ -28,6 +30,8 @@ struct Environnement {
     // Writes a file into the program folder.
     void ecrire(const QString& nom, const QByteArray& contenu) const;
     QByteArray lire(const QString& nom) const;
+    // The user's autostart folder, not made until something is written into it.
+    QString dossierDemarrage() const { return dossierConfig.filePath(QStringLiteral("autostart")); }
 };
 
 // The five windows over an Environnement; demarrer() shows the main window, which

@@ -1,0 +1,103 @@
+#include "reminders/NotificationsBureau.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QVariantMap>
+
+namespace {
+const QString Service = QStringLiteral("org.freedesktop.Notifications");
+const QString Chemin = QStringLiteral("/org/freedesktop/Notifications");
+const QString Interface = QStringLiteral("org.freedesktop.Notifications");
+// A reminder waits for the user: the service keeps it until it is answered.
+constexpr int SansExpiration = 0;
+} // namespace
+
+NotificationsBureau::NotificationsBureau(std::optional<QDBusConnection> bus, QObject* parent)
+    : QObject(parent), m_bus(std::move(bus))
+{
+    if (!m_bus || !m_bus->isConnected())
+        return;
+    m_bus->connect(Service, Chemin, Interface, QStringLiteral("ActionInvoked"), this, SLOT(surAction(uint, QString)));
+    m_bus->connect(Service, Chemin, Interface, QStringLiteral("NotificationClosed"), this,
+                   SLOT(surFermeture(uint, uint)));
+}
+
+void NotificationsBureau::notifier(const QString& titre, const QString& texte, const QStringList& actions)
+{
+    if (!m_bus || !m_bus->isConnected()) {
+        echec(QStringLiteral("pas de bus de session D-Bus"));
+        return;
+    }
+    QDBusMessage appel = QDBusMessage::createMethodCall(Service, Chemin, Interface, QStringLiteral("Notify"));
+    QVariantMap indications;
+    indications.insert(QStringLiteral("desktop-entry"), QStringLiteral("org.sydicardo.SyDiCardo"));
+    indications.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(1)));
+    appel << QStringLiteral("SyDiCardo") << m_id << QStringLiteral("sydicardo") << titre << texte << actions
+          << indications << SansExpiration;
+    const quint64 envoi = ++m_envoi;
+    m_enAttente = true;
+    m_aRetirer = false;
+    auto* attente = new QDBusPendingCallWatcher(m_bus->asyncCall(appel), this);
+    connect(attente, &QDBusPendingCallWatcher::finished, this, [this, envoi](QDBusPendingCallWatcher* fini) {
+        fini->deleteLater();
+        const QDBusPendingReply<uint> reponse = *fini;
+        if (envoi == m_envoi)
+            m_enAttente = false;
+        if (reponse.isError()) {
+            echec(reponse.error().message());
+            return;
+        }
+        // Shown while another was sent after it, or taken away before this answer:
+        // nothing asks for it any more.
+        if (envoi != m_envoi || m_aRetirer) {
+            m_aRetirer = false;
+            fermer(reponse.value());
+            return;
+        }
+        m_id = reponse.value();
+    });
+}
+
+void NotificationsBureau::retirer()
+{
+    if (m_enAttente) {
+        m_aRetirer = true;
+        return;
+    }
+    fermer(m_id);
+    m_id = 0;
+}
+
+void NotificationsBureau::fermer(uint id)
+{
+    if (!m_bus || !m_bus->isConnected() || id == 0)
+        return;
+    QDBusMessage appel =
+        QDBusMessage::createMethodCall(Service, Chemin, Interface, QStringLiteral("CloseNotification"));
+    appel << id;
+    m_bus->asyncCall(appel);
+}
+
+void NotificationsBureau::surAction(uint id, const QString& cle)
+{
+    if (id == 0 || id != m_id)
+        return;
+    // Most services close a notification once an action is chosen; the next one is new.
+    m_id = 0;
+    Q_EMIT actionChoisie(cle);
+}
+
+void NotificationsBureau::surFermeture(uint id, uint)
+{
+    if (id == m_id)
+        m_id = 0;
+}
+
+void NotificationsBureau::echec(const QString& raison)
+{
+    if (m_indisponible)
+        return;
+    m_indisponible = true;
+    Q_EMIT indisponible(raison);
+}
