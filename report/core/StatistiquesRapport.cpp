@@ -98,6 +98,7 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
     std::optional<qint64> debut;                   // of the run under way: its first day holding both
     std::optional<qint64> fin;                     // its last day holding both
     std::optional<qint64> veille;                  // the last day of the run under way
+    qint64 premierDuTrain = 0;                     // the first day of the run under way
     const auto clore = [&] {
         if (debut)
             series.emplace_back(*debut, *fin);
@@ -108,12 +109,16 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
         if (c.protocole.empty())
             continue;
         // A single day without readings does not break a series; two do.
-        if (!veille || jour - *veille > ProtocoleEcartMaxJours)
+        if (!veille || jour - *veille > ProtocoleEcartMaxJours) {
             clore();
+            premierDuTrain = jour;
+        }
         veille = jour;
         if (c.matinEtSoir()) {
+            // Measurements begun one evening: that evening is the series' first day, the
+            // one left out, not the day after it.
             if (!debut)
-                debut = jour;
+                debut = premierDuTrain == jour - 1 && jours.at(premierDuTrain).matinPaires == 0 ? premierDuTrain : jour;
             fin = jour;
         }
     }

@@ -50,7 +50,8 @@ struct ResumeGroupe {
 // evening (18:00-03:59), twice each, for 7 days; only such readings holding both
 // pressures count. A series is a run of days (one day without readings allowed) holding a morning or an
 // evening reading, from a day holding both to a day holding both (a missed evening
-// does not break the week; mornings alone before or after it are not part of it).
+// does not break the week; mornings alone before or after it are not part of it, but
+// measurements begun one evening, the day before such a day, begin the series there).
 // The protocol is the last 7 days at most of the most recent series that meets it:
 // the first day is left out of the mean, which needs, once that day is left out, at
 // least 3 days holding both a morning and an evening and 12 readings. When no series

@@ -218,6 +218,34 @@ TEST(VerdictRapport, OneDayWithoutReadingsDoesNotBreakAProtocol)
     CONTIENT(texte, QStringLiteral("n'évoquent pas d'hypertension"));
 }
 
+// Measurements begun one evening: that evening is the first day left out, and the
+// next day, the first measured morning and evening, is counted. Evenings measured for
+// weeks before a protocol are not a beginning: its first full day is left out.
+TEST(VerdictRapport, AProtocolBegunOneEveningLeavesOutThatEveningOnly)
+{
+    Journal soir;
+    soir.mesure(QDate(2026, 6, 8), "21:00:00", 150, 95);
+    soir.mesure(QDate(2026, 6, 8), "21:05:00", 150, 95);
+    soir.protocole(QDate(2026, 6, 9), 1, 120, 75);
+    soir.protocole(QDate(2026, 6, 10), 5, 136, 84);
+    const Jugement& j = soir.rapport(QDateTime(QDate(2026, 6, 15), QTime(9, 0))).statistiques.jugement;
+    EXPECT_TRUE(j.surProtocole);
+    EXPECT_EQ(j.protocole.premierJour, QDate(2026, 6, 8));
+    EXPECT_EQ(j.protocole.joursRetenus, 6);
+    EXPECT_EQ(j.protocole.mesuresRetenues, 24);
+    EXPECT_EQ(j.moyenneMaxima, 1333); // (4 x 120 + 20 x 136) / 24
+    EXPECT_EQ(j.moyenneMinima, 825);
+    EXPECT_EQ(j.verdict, VerdictDomicile::SousSeuil);
+
+    Journal soirees;
+    for (int d = 0; d < 14; ++d)
+        soirees.mesure(QDate(2026, 5, 25).addDays(d), "21:00:00", 150, 95);
+    soirees.protocole(QDate(2026, 6, 8), 7, 130, 80);
+    const Jugement& js = soirees.rapport(QDateTime(QDate(2026, 6, 15), QTime(9, 0))).statistiques.jugement;
+    EXPECT_EQ(js.protocole.premierJour, QDate(2026, 6, 8));
+    EXPECT_EQ(js.protocole.mesuresRetenues, 24);
+}
+
 // An old protocol week does not decide the verdict when newer readings follow it for
 // more than 7 days: the last 7 days of measurement do, as indicative.
 TEST(VerdictRapport, AnOldProtocolDoesNotDecide)
