@@ -43,16 +43,33 @@ std::vector<MesureSemaine> MesuresDeLaSemaine(const TableauMesures& tableau, con
                                               const QDate& aujourdhui)
 {
     std::vector<MesureSemaine> mesures;
+    // Those the report sets aside (a date after today, an implausible value) tick no half-day.
     for (const MesureRapport& m : LireSemaine(tableau, reglages, aujourdhui).mesures)
-        if (m.date && m.heure)
-            mesures.push_back({*m.date, *m.heure, m.aDeuxPressions()});
+        if (m.date && m.heure && !m.dateDouteuse)
+            mesures.push_back({*m.date, *m.heure, m.aDeuxPressions() && m.plausible()});
     return mesures;
+}
+
+MoyenneSemaine MoyenneDeLaSemaine(const TableauMesures& tableau, const ReglagesRappels& reglages,
+                                  const QDate& aujourdhui)
+{
+    const MesuresPeriode lues = LireSemaine(tableau, reglages, aujourdhui);
+    std::vector<const MesureRapport*> chronologie = OrdreChronologique(lues.mesures);
+    // As the report: after a change of treatment, on the current treatment's readings.
+    MoyenneSemaine moyenne;
+    const std::vector<TronconTraitement> troncons = DecouperTraitements(chronologie);
+    if (troncons.size() >= 2) {
+        moyenne.depuisChangement = chronologie[troncons.back().debut]->texteDate;
+        chronologie.erase(chronologie.begin(),
+                          chronologie.begin() + static_cast<std::ptrdiff_t>(troncons.back().debut));
+    }
+    moyenne.protocole = EvaluerProtocole(chronologie);
+    return moyenne;
 }
 
 Protocole ProtocoleDeLaSemaine(const TableauMesures& tableau, const ReglagesRappels& reglages, const QDate& aujourdhui)
 {
-    const MesuresPeriode lues = LireSemaine(tableau, reglages, aujourdhui);
-    return EvaluerProtocole(OrdreChronologique(lues.mesures));
+    return MoyenneDeLaSemaine(tableau, reglages, aujourdhui).protocole;
 }
 
 QString TexteProchaineEtape(const QDate& date, const QTime& heure, const ReglagesRappels& reglages,
@@ -95,13 +112,22 @@ QString TexteProchaineEtape(const QDate& date, const QTime& heure, const Reglage
            QStringLiteral(" 2 mesures.");
 }
 
-QString TexteMoyenneSemaine(const Protocole& p)
+QString TexteMoyenneSemaine(const Protocole& p) { return TexteMoyenneSemaine(MoyenneSemaine{p, {}}); }
+
+QString TexteMoyenneSemaine(const MoyenneSemaine& moyenne)
 {
+    const Protocole& p = moyenne.protocole;
+    const bool change = !moyenne.depuisChangement.isEmpty();
+    const QString depuis = QStringLiteral("Depuis le changement de traitement du ") + moyenne.depuisChangement;
     if (p.mesuresRetenues == 0)
-        return QStringLiteral(
-            "Pas encore de moyenne : elle commence après un premier jour mesuré matin et soir, qui n'y entre pas.");
-    QString texte = QStringLiteral("Moyenne sans le premier jour : ") + TexteDixiemes(p.maxima.moyenneDixiemes()) +
-                    QStringLiteral(" / ") + TexteDixiemes(p.minima.moyenneDixiemes()) + QStringLiteral(" mmHg sur ") +
+        return change ? depuis + QStringLiteral(", pas encore de moyenne : elle commence après son premier jour "
+                                                "mesuré matin et soir, qui n'y entre pas.")
+                      : QStringLiteral("Pas encore de moyenne : elle commence après un premier jour mesuré matin et "
+                                       "soir, qui n'y entre pas.");
+    QString texte = (change ? depuis + QStringLiteral(", moyenne sans son premier jour : ")
+                            : QStringLiteral("Moyenne sans le premier jour : ")) +
+                    TexteDixiemes(p.maxima.moyenneDixiemes()) + QStringLiteral(" / ") +
+                    TexteDixiemes(p.minima.moyenneDixiemes()) + QStringLiteral(" mmHg sur ") +
                     Pluriel(p.mesuresRetenues, QStringLiteral("mesure"), QStringLiteral("mesures"));
     if (p.respecte())
         return texte + QStringLiteral(" (protocole respecté).");

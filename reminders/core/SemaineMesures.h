@@ -11,12 +11,21 @@ class TableauMesures;
 // came in (typed, imported, read from the cuff), and its mean by the report's rules.
 
 // The readings of the week's days in the journal, each with its wall date and time;
-// none without a week.
+// none without a week. Those the report places nowhere (a date after today) are not
+// among them, and an implausible value holds no pressures.
 std::vector<MesureSemaine> MesuresDeLaSemaine(const TableauMesures& tableau, const ReglagesRappels& reglages,
                                               const QDate& aujourdhui);
 
 // The week's protocol as the report evaluates it on the week's readings: its mean
-// leaves the first day out. Empty (no reading kept) without a week.
+// leaves the first day out. After a change of treatment within the week, on the
+// readings since, as the report judges them (their first day left out), with the
+// Date cell of the change. Empty (no reading kept) without a week.
+struct MoyenneSemaine {
+    Protocole protocole;
+    QString depuisChangement; // empty without a change
+};
+MoyenneSemaine MoyenneDeLaSemaine(const TableauMesures& tableau, const ReglagesRappels& reglages,
+                                  const QDate& aujourdhui);
 Protocole ProtocoleDeLaSemaine(const TableauMesures& tableau, const ReglagesRappels& reglages, const QDate& aujourdhui);
 
 // What comes next at the wall time (`date`, `heure`), in one French line: the
@@ -27,7 +36,9 @@ QString TexteProchaineEtape(const QDate& date, const QTime& heure, const Reglage
                             const EtatSemaine& etat);
 
 // The week's mean so far, in one French line ("Moyenne sans le premier jour :
-// 132,4 / 81,0 mmHg sur 8 mesures"), or why there is none yet.
+// 132,4 / 81,0 mmHg sur 8 mesures", "Depuis le changement de traitement du
+// 11/06/2026, moyenne sans son premier jour : ..."), or why there is none yet.
+QString TexteMoyenneSemaine(const MoyenneSemaine& moyenne);
 QString TexteMoyenneSemaine(const Protocole& protocole);
 
 // The week to propose as a report's period, its first and last days: once it is
