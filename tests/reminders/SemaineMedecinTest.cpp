@@ -77,7 +77,7 @@ QDateTime A(int jour, int h, int m = 0) { return QDateTime(Lundi.addDays(jour), 
 
 // The same mean, on the same readings, in the window and in the report written for
 // the week: whatever the order the rows came in, the evenings closed after midnight,
-// the afternoon readings aside, a day missed, the week begun in the evening (only that
+// the afternoon readings aside, a day missed, one reading a half-day, the week begun in the evening (only that
 // evening left out), the visit before the week's end.
 TEST(SemaineMedecin, TheWindowsMeanIsTheReportsForTheSameWeek)
 {
@@ -119,6 +119,12 @@ TEST(SemaineMedecin, TheWindowsMeanIsTheReportsForTheSameWeek)
         if (d != 3)
             jourManque.jour(d, 132, 82);
 
+    Journal uneParDemiJournee; // one reading only each morning and evening: 12 after the first day
+    for (int d = 0; d < 7; ++d) {
+        uneParDemiJournee.mesure(Lundi.addDays(d), "07:00:00", 132, 82);
+        uneParDemiJournee.mesure(Lundi.addDays(d), "21:00:00", 132, 82);
+    }
+
     Journal horloge; // a reading of a clock reset to 2000 among the week's
     horloge.jour(0, 150, 95);
     horloge.jour(1, 132, 82);
@@ -156,6 +162,8 @@ TEST(SemaineMedecin, TheWindowsMeanIsTheReportsForTheSameWeek)
          "Moyenne sans le premier jour : 132,0 / 82,0 mmHg sur 24 mesures (protocole respecté)."},
         {"a day missed", jourManque, A(7, 9), Semaine(), false, false,
          "Moyenne sans le premier jour : 132,0 / 82,0 mmHg sur 20 mesures (protocole respecté)."},
+        {"one reading a half-day", uneParDemiJournee, A(7, 9), Semaine(), false, false,
+         "Moyenne sans le premier jour : 132,0 / 82,0 mmHg sur 12 mesures (protocole respecté)."},
         {"clock of 2000", horloge, A(7, 9), Semaine(), true, true,
          "Moyenne sans le premier jour : 132,0 / 82,0 mmHg sur 24 mesures (protocole respecté)."},
         {"visit on Friday", visiteTot, A(4, 10), visite, false, true,
