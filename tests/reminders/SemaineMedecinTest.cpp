@@ -52,7 +52,6 @@ struct Lecture {
     std::optional<std::pair<QDate, QDate>> proposee;
     StatistiquesRapport rapport;
     QString verdict;
-    QString confiance;
 };
 
 Lecture Lire(const Journal& j, const QDateTime& maintenant, const ReglagesRappels& r = Semaine())
@@ -68,7 +67,6 @@ Lecture Lire(const Journal& j, const QDateTime& maintenant, const ReglagesRappel
     const PeriodeRapport periode = PeriodeDates(j.tableau, r.debutSemaine, r.debutSemaine.addDays(JoursSemaine - 1));
     l.rapport = PreparerRapport(j.tableau, periode, maintenant, QStringLiteral("journal.data")).statistiques;
     l.verdict = TexteVerdict(l.rapport);
-    l.confiance = TexteConfiance(l.rapport.jugement);
     return l;
 }
 
@@ -201,6 +199,8 @@ TEST(SemaineMedecin, ATreatmentChangedMidWeekMeansSinceTheChangeAsTheReport)
     EXPECT_EQ(l.protocole.premierJour, rapport.protocole.premierJour);
     EXPECT_EQ(l.protocole.mesuresRetenues, rapport.protocole.mesuresRetenues);
     EXPECT_EQ(l.protocole.respecte(), rapport.protocole.respecte());
+    EXPECT_TRUE(l.verdict.startsWith(QStringLiteral("Depuis le changement de traitement du 12/06/2026, ")))
+        << l.verdict.toStdString();
     EXPECT_EQ(l.moyenne, QStringLiteral("Depuis le changement de traitement du 12/06/2026, moyenne sans son premier "
                                         "jour : 128,0 / 80,0 mmHg sur 8 mesures (le protocole en demande au moins 12 "
                                         "sur 3 jours matin et soir)."));
