@@ -12,7 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 QDateEdit* ChampDate(QWidget* parent, const QString& nom, const QDate& date)
@@ -64,6 +67,7 @@ DialoguePeriode::DialoguePeriode(const DemandePeriode& proposee, QWidget* parent
     m_zoneProduits->setObjectName(QStringLiteral("ZoneProduits"));
     m_zoneProduits->setWidgetResizable(true);
     m_zoneProduits->setFrameShape(QFrame::NoFrame);
+    m_zoneProduits->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_zoneProduits->setMaximumHeight(fontMetrics().height() * 12);
     connect(m_rbDates, &QRadioButton::toggled, this, &DialoguePeriode::listerProduits);
     connect(m_edDu, &QDateEdit::dateChanged, this, &DialoguePeriode::listerProduits);
@@ -140,6 +144,11 @@ void DialoguePeriode::listerProduits()
     grille->setColumnStretch(2, 1);
     m_zoneProduits->setWidget(liste);
     m_zoneProduits->setVisible(!noms.isEmpty());
+    // Every tick in sight up to a dozen products; more scroll, never sideways.
+    const QSize taille = liste->sizeHint();
+    m_zoneProduits->setMinimumWidth(taille.width() + m_zoneProduits->verticalScrollBar()->sizeHint().width());
+    m_zoneProduits->setMinimumHeight(
+        std::min(std::max(taille.height(), liste->minimumSizeHint().height()) + 2, m_zoneProduits->maximumHeight()));
 }
 
 void DialoguePeriode::cocher(const QString& nom, bool traitement)
