@@ -335,6 +335,7 @@ void SuivreTraitements(StatistiquesRapport& s, const MesuresPeriode& lues,
             const MesureRapport& r = *chronologie[k];
             if (p.produits.isEmpty() && !r.traitements.isEmpty())
                 p.produits = r.traitements;
+            p.autresProduits = p.autresProduits || r.produits.size() > r.traitements.size();
             p.resume.ajouter(r, seuils);
         }
         if (!s.periodesTraitement.empty())

@@ -139,8 +139,9 @@ struct ChangementProduits {
 // treatment: it stopped, or the products were not typed (readings imported from a device).
 inline constexpr int JoursArretTraitement = 2;
 struct PeriodeTraitement {
-    QStringList produits; // the treatments as written on its first reading naming them; empty without treatment
-    QDate debut;          // dates of its first and last readings
+    QStringList produits;        // the treatments as written on its first reading naming them; empty without treatment
+    bool autresProduits = false; // its readings name products that are not treatments
+    QDate debut;                 // dates of its first and last readings
     QDate fin;
     int lignePremiere = 0;
     QString dateDebut; // the Date cell of its first reading

@@ -5,6 +5,7 @@
 #include "platform/core/AccesFichiers.h"
 #include "report/core/DateHeureMesure.h"
 #include "report/core/RapportPdf.h"
+#include "report/core/TextesRapport.h"
 #include "support/LigneTest.h"
 
 #include <QDir>
@@ -895,4 +896,28 @@ TEST(VerdictRapport, TheProductsOfThePeriodEachOnce)
     const MesuresPeriode lues = LireMesures(j.t, Lignes(1, 3), QDate(), {QStringLiteral("VITAMINE D3")});
     EXPECT_EQ(lues.mesures[1].produits, (QStringList{QStringLiteral("vitamine  d3"), Amlodipine}));
     EXPECT_EQ(lues.mesures[1].traitements, QStringList{Amlodipine});
+}
+
+// A treatment noted on every reading, then only an unticked product for a week: the
+// treatment stopped as it would with empty rows, and the page does not say that no
+// product is noted.
+TEST(VerdictRapport, OnlyProductsThatAreNoTreatmentAfterATreatmentIsAStop)
+{
+    const QString Vitamine = QStringLiteral("Vitamine D3");
+    Journal j;
+    j.protocole(QDate(2025, 1, 1), 7, 128, 78, {Ramipril});
+    j.protocole(QDate(2025, 1, 8), 7, 146, 92, {Vitamine});
+    OptionsRapport options;
+    options.horsTension = {Vitamine};
+    const ContenuRapport c = j.rapport(Etabli, options);
+    EXPECT_TRUE(c.statistiques.traitementArrete);
+    EXPECT_FALSE(c.statistiques.traite);
+    ASSERT_EQ(c.statistiques.changements.size(), 1);
+    EXPECT_EQ(c.statistiques.changements[0].date, QStringLiteral("08/01/2025"));
+    EXPECT_TRUE(TexteVerdict(c.statistiques)
+                    .startsWith(QStringLiteral("Depuis le 08/01/2025, aucun traitement de la tension n'est noté "
+                                               "(seulement des produits qui n'en sont pas) ; ")))
+        << TexteVerdict(c.statistiques).toStdString();
+    EXPECT_TRUE(TexteVerdict(c.statistiques).contains(QStringLiteral("évoquent une hypertension")))
+        << TexteVerdict(c.statistiques).toStdString();
 }
