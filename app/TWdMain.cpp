@@ -36,6 +36,7 @@
 #include "reminders/core/SemaineMesures.h"
 #include "report/RapportMedecin.h"
 #include "report/TWdIdentite.h"
+#include "report/core/MesureRapport.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -108,6 +109,13 @@ const QString MessageReglageRappelsGarde =
 NormeTension NormeReglee(const ReglagesRapport& reglages)
 {
     return NormeDepuisCle(reglages.norme).value_or(NormeTension::Esc2024);
+}
+
+// The products the settings set apart from the blood-pressure treatments; none when
+// the key is absent or cannot be read.
+QStringList HorsTensionReglee(const ReglagesRapport& reglages)
+{
+    return HorsTensionDepuisTexte(reglages.horsTension).value_or(QStringList());
 }
 
 // "Sauvegarde du fichier X impossible.", with the reason when the system gives one.
@@ -875,6 +883,7 @@ OptionsRapport TWdMain::optionsRapport() const
     options.norme = NormeReglee(reglages.rapport);
     options.listeMesures = reglages.listeMesuresRapport;
     options.patient = {reglages.rapport.nom, DateNaissanceDepuisTexte(reglages.rapport.naissance)};
+    options.horsTension = HorsTensionReglee(reglages.rapport);
     return options;
 }
 
@@ -1070,9 +1079,17 @@ void TWdMain::EcrireRapport()
     EcrireRapportMedecin(this, *m_tableau, m_contexte, *m_questionPeriode, Repertoire(), NomFichier(), options);
     ReglagesProgramme& reglages = m_document->reglages();
     reglages.listeMesuresRapport = options.listeMesures;
-    if (options.norme == NormeReglee(reglages.rapport))
+    const bool memeNorme = options.norme == NormeReglee(reglages.rapport);
+    // The same products set apart, whatever their order or spelling: the text stays as
+    // written (one that cannot be read among them, until the user changes a tick).
+    const bool memesProduits =
+        EnsembleProduits(options.horsTension) == EnsembleProduits(HorsTensionReglee(reglages.rapport));
+    if (memeNorme && memesProduits)
         return;
-    reglages.rapport.norme = CleNorme(options.norme);
+    if (!memeNorme)
+        reglages.rapport.norme = CleNorme(options.norme);
+    if (!memesProduits)
+        reglages.rapport.horsTension = TexteHorsTension(options.horsTension);
     // Written at once, not only at closing.
     ecrireConfig(MessageReglageGarde);
 }

@@ -35,6 +35,11 @@ DemandePeriode Proposition(const TableauMesures& tableau, const PeriodeRapport& 
     }
     proposee.norme = options.norme;
     proposee.listeMesures = options.listeMesures;
+    proposee.horsTension = options.horsTension;
+    proposee.produitsPeriode = [&tableau, fenetre](const DemandePeriode& demande) {
+        const PeriodeRapport periode = demande.parDates ? PeriodeDates(tableau, demande.du, demande.au) : fenetre;
+        return ProduitsDesMesures(LireMesures(tableau, periode).mesures);
+    };
     return proposee;
 }
 } // namespace
@@ -51,6 +56,7 @@ void EcrireRapportMedecin(QWidget* parent, const TableauMesures& tableau, const 
         return;
     options.norme = demande->norme;
     options.listeMesures = demande->listeMesures;
+    options.horsTension = demande->horsTension;
     const PeriodeRapport periode = demande->parDates ? PeriodeDates(tableau, demande->du, demande->au) : fenetre;
 
     const ContenuRapport contenu =

@@ -16,7 +16,8 @@ inline constexpr const char* ConseilRapportEchec =
 inline constexpr const char* MessageRapportVide = "Aucune mesure dans la période choisie : le rapport n'est pas écrit.";
 
 // The report for the doctor: asks `question` for the period (by default the graph's
-// window ending at the current row), the guideline and the list option, writes the PDF
+// window ending at the current row), the guideline, the list option and which of the
+// period's products are blood-pressure treatments, writes the PDF
 // into the program folder under a name dated by the clock, and says which file it
 // wrote or that it failed. `options` comes in with the patient and the guideline
 // last chosen and goes out with the choices made in the dialog (unchanged when

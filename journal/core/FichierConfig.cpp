@@ -17,6 +17,7 @@ const char* const SectionPatient = "Patient";
 const char* const CleNaissance = "Naissance";
 const char* const SectionRapport = "Rapport";
 const char* const CleNorme = "Norme";
+const char* const CleHorsTension = "HorsTension";
 const char* const SectionRappels = "Rappels";
 const char* const CleMatin = "Matin";
 const char* const CleSoir = "Soir";
@@ -167,7 +168,7 @@ LectureConfig InterpreterConfig(const QByteArray& octets)
         return ValeurSurUneLigne(QString::fromUtf8(ini.ini.GetValue(section, cle, "")));
     };
     lecture.rapport = {valeur(SectionPatient, CleNom), valeur(SectionPatient, CleNaissance),
-                       valeur(SectionRapport, CleNorme)};
+                       valeur(SectionRapport, CleNorme), valeur(SectionRapport, CleHorsTension)};
     lecture.rappels = {valeur(SectionRappels, CleMatin),   valeur(SectionRappels, CleSoir),
                        valeur(SectionRappels, CleActifs),  valeur(SectionRappels, CleSession),
                        valeur(SectionRappels, CleSemaine), valeur(SectionRappels, CleVisite)};
@@ -192,6 +193,7 @@ QByteArray ComposerConfig(const QByteArray* existant, const QString& nom, bool a
         Regler(ini.ini, SectionPatient, CleNom, rapport->nom);
         Regler(ini.ini, SectionPatient, CleNaissance, rapport->naissance);
         Regler(ini.ini, SectionRapport, CleNorme, rapport->norme);
+        Regler(ini.ini, SectionRapport, CleHorsTension, rapport->horsTension);
     }
     if (rappels) {
         Regler(ini.ini, SectionRappels, CleMatin, rappels->matin);

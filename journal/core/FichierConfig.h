@@ -14,14 +14,16 @@
 // program does not know stay.
 
 // What the reports remember, as the file words it: the patient's name ("Nom" in
-// section "Patient") and date of birth ("Naissance", dd/MM/yyyy), and the
-// guideline's word ("Norme" in section "Rapport"), each on one line with its blanks
-// run together. An empty text is a key that is absent or empty; an empty value is
-// written by leaving its key out.
+// section "Patient") and date of birth ("Naissance", dd/MM/yyyy), the guideline's
+// word ("Norme" in section "Rapport") and the products that are not blood-pressure
+// treatments ("HorsTension" in section "Rapport", their names joined by ";"), each on
+// one line with its blanks run together. An empty text is a key that is absent or
+// empty; an empty value is written by leaving its key out.
 struct ReglagesRapport {
     QString nom;
     QString naissance;
     QString norme;
+    QString horsTension = {};
 
     bool operator==(const ReglagesRapport&) const = default;
 };

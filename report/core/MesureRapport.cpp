@@ -3,6 +3,8 @@
 #include "journal/core/TableauMesures.h"
 #include "report/core/DateHeureMesure.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <climits>
 #include <set>
@@ -59,20 +61,49 @@ std::optional<int> LireValeurCellule(const QString& texte)
     return static_cast<int>(v);
 }
 
+QString CleProduit(const QString& nom)
+{
+    QString simple;
+    for (const QChar c : nom.toCaseFolded())
+        if (!c.isSpace())
+            simple += c;
+    return simple;
+}
+
+bool ContientProduit(const QStringList& noms, const QString& nom)
+{
+    const QString cle = CleProduit(nom);
+    return std::any_of(noms.begin(), noms.end(), [&](const QString& n) { return CleProduit(n) == cle; });
+}
+
 QStringList EnsembleProduits(QStringList produits)
 {
     QStringList ensemble;
     for (const QString& nom : produits) {
-        QString simple;
-        for (const QChar c : nom.toCaseFolded())
-            if (!c.isSpace())
-                simple += c;
+        const QString simple = CleProduit(nom);
         if (!simple.isEmpty())
             ensemble << simple;
     }
     ensemble.sort();
     ensemble.removeDuplicates();
     return ensemble;
+}
+
+QStringList ProduitsDesMesures(const std::vector<MesureRapport>& mesures)
+{
+    QStringList noms;
+    QSet<QString> cles;
+    for (const MesureRapport& m : mesures)
+        for (const QString& nom : m.produits) {
+            const QString cle = CleProduit(nom);
+            if (!cle.isEmpty() && !cles.contains(cle)) {
+                cles.insert(cle);
+                noms << nom;
+            }
+        }
+    std::stable_sort(noms.begin(), noms.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return noms;
 }
 
 int MarquerDatesDouteuses(std::vector<MesureRapport>& mesures, const QDate& aujourdhui)
@@ -138,8 +169,12 @@ std::vector<const MesureRapport*> OrdreChronologique(const std::vector<MesureRap
     return ordre;
 }
 
-MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& periode, const QDate& aujourdhui)
+MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& periode, const QDate& aujourdhui,
+                           const QStringList& horsTension)
 {
+    QSet<QString> cachees;
+    for (const QString& nom : horsTension)
+        cachees.insert(CleProduit(nom));
     MesuresPeriode lues;
     lues.periode = periode;
     const int fin = std::min(periode.lgFin, int{TableauMesures::NbLignes});
@@ -166,8 +201,11 @@ MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& 
         m.heure = heure;
         for (int k = 0; k < TableauMesures::NbProduits; ++k) {
             const QString nom = tableau.cellule(TableauMesures::ColProduit1 + k, ligne).trimmed();
-            if (!nom.isEmpty())
-                m.produits << nom;
+            if (nom.isEmpty())
+                continue;
+            m.produits << nom;
+            if (!cachees.contains(CleProduit(nom)))
+                m.traitements << nom;
         }
         lues.mesures.push_back(std::move(m));
     }

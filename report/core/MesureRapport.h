@@ -39,6 +39,9 @@ struct MesureRapport {
     std::optional<int> minima;
     std::optional<int> pulsation;
     QStringList produits; // non-empty product cells, trimmed, in column order
+    // Of those, the blood-pressure treatments: all but the products the user set apart
+    // (a vitamin...). Only they make the treatment periods.
+    QStringList traitements;
     // A date far from the period's run of dates, or after the report's day (a clock
     // gone wrong): listed and counted, but the reading is placed nowhere in time.
     bool dateDouteuse = false;
@@ -67,8 +70,10 @@ struct MesuresPeriode {
 
 // The readings of the period: its rows holding at least one value. Their dates are
 // then weighed (MarquerDatesDouteuses); `aujourdhui`, when valid, is the report's day.
+// The products named in `horsTension` (compared as by EnsembleProduits) are not
+// blood-pressure treatments: they stay in `produits`, not in `traitements`.
 MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& periode,
-                           const QDate& aujourdhui = QDate());
+                           const QDate& aujourdhui = QDate(), const QStringList& horsTension = {});
 
 // Doubtful dates. A date after `aujourdhui` (when valid) cannot be a reading's, unless
 // most readings are after it (then the clock is wrong, see below). The
@@ -97,3 +102,10 @@ std::optional<int> LireValeurCellule(const QString& texte);
 // The names of the products as a set, to compare treatments: order, case, blanks and
 // repeats aside ("amlodipine  5MG" is "Amlodipine 5 mg").
 QStringList EnsembleProduits(QStringList produits);
+// The key EnsembleProduits compares a name by: case folded, blanks taken out.
+QString CleProduit(const QString& nom);
+// Whether `nom` is one of `noms`, compared by their keys.
+bool ContientProduit(const QStringList& noms, const QString& nom);
+// The names of the products the readings name, each once (the first spelling in row
+// order), in alphabetical order: the products the report's dialog asks about.
+QStringList ProduitsDesMesures(const std::vector<MesureRapport>& mesures);

@@ -29,3 +29,42 @@ std::optional<NormeTension> NormeDepuisCle(const QString& cle)
             return d.norme;
     return std::nullopt;
 }
+
+QString TexteHorsTension(const QStringList& noms)
+{
+    QStringList echappes;
+    for (QString nom : noms) {
+        nom = nom.trimmed();
+        if (nom.isEmpty())
+            continue;
+        nom.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        nom.replace(QLatin1Char(';'), QStringLiteral("\\;"));
+        echappes << nom;
+    }
+    return echappes.join(QLatin1Char(';'));
+}
+
+std::optional<QStringList> HorsTensionDepuisTexte(const QString& texte)
+{
+    QStringList noms;
+    QString nom;
+    const auto clore = [&] {
+        if (!nom.trimmed().isEmpty())
+            noms << nom.trimmed();
+        nom.clear();
+    };
+    for (qsizetype k = 0; k < texte.size(); ++k) {
+        const QChar c = texte[k];
+        if (c == QLatin1Char(';')) {
+            clore();
+        } else if (c == QLatin1Char('\\')) {
+            if (k + 1 == texte.size() || (texte[k + 1] != QLatin1Char(';') && texte[k + 1] != QLatin1Char('\\')))
+                return std::nullopt;
+            nom += texte[++k];
+        } else {
+            nom += c;
+        }
+    }
+    clore();
+    return noms;
+}

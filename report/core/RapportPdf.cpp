@@ -18,7 +18,7 @@ ContenuRapport PreparerRapport(const TableauMesures& tableau, const PeriodeRappo
                                const QString& journal, const OptionsRapport& options)
 {
     ContenuRapport contenu;
-    contenu.mesures = LireMesures(tableau, periode, etabli.date());
+    contenu.mesures = LireMesures(tableau, periode, etabli.date(), options.horsTension);
     contenu.statistiques = CalculerStatistiques(contenu.mesures, options.norme);
     contenu.graphe = PreparerGraphe(contenu.mesures.mesures, Seuils(options.norme));
     contenu.etabli = etabli;

@@ -232,7 +232,7 @@ std::vector<TronconTraitement> DecouperTraitements(const std::vector<const Mesur
     const size_t n = chronologie.size();
     std::vector<QStringList> ensembles(n);
     for (size_t k = 0; k < n; ++k)
-        ensembles[k] = EnsembleProduits(chronologie[k]->produits);
+        ensembles[k] = EnsembleProduits(chronologie[k]->traitements);
     // Readings without products take the treatment before them when it is also the one
     // after them (the products were not copied on those rows), or when that treatment
     // was noted on a single reading (products noted only when they change). Otherwise
@@ -338,8 +338,9 @@ void SuivreTraitements(StatistiquesRapport& s, const MesuresPeriode& lues,
         p.nbMesures = static_cast<int>(t.fin - t.debut);
         for (size_t k = t.debut; k < t.fin; ++k) {
             const MesureRapport& r = *chronologie[k];
-            if (p.produits.isEmpty() && !r.produits.isEmpty())
-                p.produits = r.produits;
+            if (p.produits.isEmpty() && !r.traitements.isEmpty())
+                p.produits = r.traitements;
+            p.autresProduits = p.autresProduits || r.produits.size() > r.traitements.size();
             p.resume.ajouter(r, seuils);
         }
         if (!s.periodesTraitement.empty())
@@ -350,7 +351,7 @@ void SuivreTraitements(StatistiquesRapport& s, const MesuresPeriode& lues,
     if (s.periodesTraitement.empty()) {
         // Nothing to place in time: whether the readings name products.
         for (const MesureRapport& m : lues.mesures)
-            s.traite = s.traite || !m.produits.isEmpty();
+            s.traite = s.traite || !m.traitements.isEmpty();
         return;
     }
     s.traite = !s.periodesTraitement.back().produits.isEmpty();

@@ -131,16 +131,18 @@ struct ChangementProduits {
 };
 
 // A run of plausible readings, in date and time order, under one treatment (one set of
-// products). Readings without products between two readings of the same treatment
-// belong to it (a row where the products were not copied), and so do those after a
+// blood-pressure treatments: the products the user set apart, a vitamin, never start
+// nor stop one; a reading naming only such products counts as one without products). Readings without products between
+// two readings of the same treatment belong to it (a row where the products were not copied), and so do those after a
 // treatment noted on a single reading (products noted only when they change), and those
 // of the same day of measurement as a reading naming it. Readings without products
 // filling at least 2 whole days of measurement after a treatment are a period without
 // treatment: it stopped, or the products were not typed (readings imported from a device).
 inline constexpr int JoursArretTraitement = 2;
 struct PeriodeTraitement {
-    QStringList produits; // as written on its first reading naming them; empty without treatment
-    QDate debut;          // dates of its first and last readings
+    QStringList produits;        // the treatments as written on its first reading naming them; empty without treatment
+    bool autresProduits = false; // its readings name products that are not treatments
+    QDate debut;                 // dates of its first and last readings
     QDate fin;
     int lignePremiere = 0;
     QString dateDebut; // the Date cell of its first reading

@@ -53,7 +53,8 @@ QString Recentes(const Jugement& j)
 }
 } // namespace
 
-QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, const QString& depuis, bool arret)
+QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, const QString& depuis, bool arret,
+                     bool autresProduits)
 {
     const QString seuil = TexteSeuil(seuils);
     if (j.verdict == VerdictDomicile::Insuffisant)
@@ -61,7 +62,11 @@ QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, 
                               "au seuil de ") +
                seuil + QLatin1Char('.');
     QString debut;
-    if (arret && !depuis.isEmpty())
+    if (arret && !depuis.isEmpty() && autresProduits)
+        debut = QStringLiteral("Depuis le ") + depuis +
+                QStringLiteral(", aucun traitement de la tension n'est noté (seulement des produits qui n'en sont "
+                               "pas) ; ");
+    else if (arret && !depuis.isEmpty())
         debut = QStringLiteral("Depuis le ") + depuis +
                 QStringLiteral(", aucun produit n'est noté (traitement arrêté, ou produits non saisis, par exemple "
                                "des mesures importées d'un appareil) ; ");
@@ -119,7 +124,8 @@ QString TexteVerdict(const Jugement& j, const SeuilsNorme& seuils, bool traite, 
 QString TexteVerdict(const StatistiquesRapport& s)
 {
     const QString depuis = s.changements.isEmpty() || s.jugementSurToutes ? QString() : s.changements.back().date;
-    return TexteVerdict(s.jugement, Seuils(s.norme), s.traite, depuis, s.traitementArrete);
+    const bool autres = !s.periodesTraitement.empty() && s.periodesTraitement.back().autresProduits;
+    return TexteVerdict(s.jugement, Seuils(s.norme), s.traite, depuis, s.traitementArrete, autres);
 }
 
 QString TexteConfiance(const Jugement& j)

@@ -20,9 +20,11 @@ QString Pluriel(int n, const QString& singulier, const QString& pluriel);
 // patient in terms of control, with the class of the mean under the guideline.
 // `depuis` is the date of the last change of treatment when the judgement is on the
 // readings since then; `arret` when that change stopped the treatment: the readings
-// since are then an untreated patient's. Too few readings or days give no verdict.
+// since are then an untreated patient's; `autresProduits` when those readings name
+// products all the same, none of them a blood-pressure treatment (a vitamin). Too few
+// readings or days give no verdict.
 QString TexteVerdict(const Jugement& jugement, const SeuilsNorme& seuils, bool traite, const QString& depuis = {},
-                     bool arret = false);
+                     bool arret = false, bool autresProduits = false);
 // The verdict on a period's readings, as the page prints it.
 QString TexteVerdict(const StatistiquesRapport& statistiques);
 // Why the verdict is only indicative, or nothing when it is not.

@@ -413,3 +413,23 @@ TEST(FichierConfig, AWindowsOwnSectionKeepsTheRestAndIsKeptByTheProgramsSave)
               AccesFichiers::Ecriture::EcritureImpossible);
     EXPECT_EQ(d.lire(), illisible);
 }
+
+// The products set apart from the treatments: a key of section "Rapport" beside the
+// guideline, read back as written; emptied, the key leaves the file.
+TEST(FichierConfig, TheProductsSetApartGoBesideTheGuideline)
+{
+    Dossier d;
+    ReglagesRapport rapport{QString(), QString(), QStringLiteral("ESH2023"),
+                            QStringLiteral("Vitamine D3;Magn\u00E9sium \\; fer;Om\u00E9ga\\\\3")};
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), true, AccesFichiers::disque(), &rapport),
+              AccesFichiers::Ecriture::Reussie);
+    EXPECT_EQ(d.lire(), QByteArray("[Data]\nNom=/j.dat\n\n\n[Aide]\nDemarrage=1\n\n\n[Rapport]\nNorme=ESH2023\n"
+                                   "HorsTension=Vitamine D3;Magn\xC3\xA9sium \\; fer;Om\xC3\xA9ga\\\\3\n"));
+    EXPECT_EQ(LireFichierConfig(d.ini, AccesFichiers::disque()).rapport, rapport);
+
+    rapport.horsTension.clear();
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/j.dat"), true, AccesFichiers::disque(), &rapport),
+              AccesFichiers::Ecriture::Reussie);
+    EXPECT_FALSE(d.lire().contains("HorsTension")) << d.lire().toStdString();
+    EXPECT_EQ(LireFichierConfig(d.ini, AccesFichiers::disque()).rapport, rapport);
+}

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -134,4 +135,73 @@ TEST(DialoguePeriode, OffersTheThreeGuidelinesEscFirstAndTheListOfReadings)
             EXPECT_TRUE(choisie.parDates);
             EXPECT_EQ(choisie.du, QDate(2024, 1, 1));
         }
+}
+
+namespace {
+// The ticks the dialog shows: "name=1" for a treatment, "name=0" for a product set apart.
+QStringList Coches(const DialoguePeriode& d)
+{
+    QStringList coches;
+    for (const QCheckBox* ck : d.findChildren<QCheckBox*>(QStringLiteral("CkTraitement")))
+        if (ck->isVisibleTo(&d))
+            coches << ck->property("produit").toString() +
+                          (ck->isChecked() ? QStringLiteral("=1") : QStringLiteral("=0"));
+    return coches;
+}
+
+QCheckBox* Coche(const DialoguePeriode& d, const QString& produit)
+{
+    for (QCheckBox* ck : d.findChildren<QCheckBox*>(QStringLiteral("CkTraitement")))
+        if (ck->property("produit").toString() == produit && ck->isVisibleTo(&d))
+            return ck;
+    return nullptr;
+}
+} // namespace
+
+// The period's products, each with a tick "traitement de la tension", ticked unless set
+// apart (compared by name, case and blanks aside). The list follows the period chosen;
+// a tick keeps its state by name, and the names of other periods stay set apart.
+TEST(DialoguePeriode, ListsThePeriodsProductsWithATickForTheTreatments)
+{
+    DemandePeriode proposee{false, QDate(2024, 1, 1), QDate(2024, 1, 31), QStringLiteral("Fenêtre")};
+    proposee.horsTension = {QStringLiteral("vitamine  d3"), QStringLiteral("Magnésium")};
+    proposee.produitsPeriode = [](const DemandePeriode& demande) {
+        return demande.parDates ? QStringList{QStringLiteral("Amlodipine 5 mg"), QStringLiteral("Ramipril 5 mg")}
+                                : QStringList{QStringLiteral("Ramipril 5 mg"), QStringLiteral("Vitamine D3")};
+    };
+    DialoguePeriode d(proposee);
+    d.show();
+    QApplication::processEvents(); // the scroll area lays its list out
+    Capturer(&d, QStringLiteral("rapport-periode-produits"));
+    EXPECT_EQ(Coches(d), (QStringList{QStringLiteral("Ramipril 5 mg=1"), QStringLiteral("Vitamine D3=0")}));
+    QCheckBox* ramipril = Coche(d, QStringLiteral("Ramipril 5 mg"));
+    ASSERT_TRUE(ramipril);
+    EXPECT_EQ(ramipril->text(), QStringLiteral("traitement de la tension"));
+
+    // Unticked by the user: set apart, as written in the journal.
+    QTest::mouseClick(ramipril, Qt::LeftButton, {}, QPoint(5, ramipril->height() / 2));
+    EXPECT_EQ(d.periode().horsTension, (QStringList{QStringLiteral("vitamine  d3"), QStringLiteral("Magnésium"),
+                                                    QStringLiteral("Ramipril 5 mg")}));
+    // Ticked again: a treatment, whatever the spelling it was set apart under.
+    QCheckBox* vitamine = Coche(d, QStringLiteral("Vitamine D3"));
+    QTest::mouseClick(vitamine, Qt::LeftButton, {}, QPoint(5, vitamine->height() / 2));
+    EXPECT_EQ(d.periode().horsTension, (QStringList{QStringLiteral("Magnésium"), QStringLiteral("Ramipril 5 mg")}));
+
+    // Another period: its own products, Ramipril still set apart.
+    auto* dates = d.findChild<QRadioButton*>(QStringLiteral("RbDates"));
+    QTest::mouseClick(dates, Qt::LeftButton, {}, QPoint(5, dates->height() / 2));
+    EXPECT_EQ(Coches(d), (QStringList{QStringLiteral("Amlodipine 5 mg=1"), QStringLiteral("Ramipril 5 mg=0")}));
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("BtEcrire")), Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.periode().horsTension, (QStringList{QStringLiteral("Magnésium"), QStringLiteral("Ramipril 5 mg")}));
+
+    // A period without products says so, and sets nothing apart.
+    DemandePeriode sans{false, QDate(2024, 1, 1), QDate(2024, 1, 31), QStringLiteral("Fenêtre")};
+    sans.horsTension = {QStringLiteral("Magnésium")};
+    DialoguePeriode vide(sans);
+    vide.show();
+    EXPECT_TRUE(Coches(vide).isEmpty());
+    EXPECT_EQ(vide.findChild<QLabel*>(QStringLiteral("LbProduits"))->text(),
+              QStringLiteral("Aucun produit n'est noté avec les mesures de la période."));
+    EXPECT_EQ(vide.periode().horsTension, QStringList{QStringLiteral("Magnésium")});
 }

@@ -248,3 +248,76 @@ TEST_F(Reglages, ClosingKeepsTheReportsKeysByteForByte)
         << ecrit.toHex(' ').toStdString();
     EXPECT_TRUE(ecrit.endsWith("\n[Rapport]\nNorme=ESC2030\n")) << ecrit.toStdString();
 }
+
+// The names set apart, as the settings file keeps them: every name comes back, ";"
+// and "\" inside it included; a text that cannot be read gives nothing.
+TEST(HorsTension, NamesGoToTheSettingsTextAndBack)
+{
+    const QStringList noms{QStringLiteral("Vitamine D3"), QStringLiteral("Magnésium; fer"),
+                           QStringLiteral("C:\\chemin\\"), QStringLiteral("\\;")};
+    const QString texte = TexteHorsTension(noms);
+    EXPECT_EQ(texte, QStringLiteral("Vitamine D3;Magnésium\\; fer;C:\\\\chemin\\\\;\\\\\\;"));
+    EXPECT_EQ(HorsTensionDepuisTexte(texte), noms);
+    // Blanks at the ends and names without text are left out.
+    EXPECT_EQ(TexteHorsTension({QStringLiteral("  Fer "), QString(), QStringLiteral("  ")}), QStringLiteral("Fer"));
+    EXPECT_EQ(HorsTensionDepuisTexte(QStringLiteral(" Fer ;; Zinc;")),
+              (QStringList{QStringLiteral("Fer"), QStringLiteral("Zinc")}));
+    EXPECT_EQ(HorsTensionDepuisTexte(QString()), QStringList());
+    for (const char* illisible : {"Fer\\", "Fer\\n;Zinc", "\\a"})
+        EXPECT_FALSE(HorsTensionDepuisTexte(QString::fromLatin1(illisible))) << illisible;
+}
+
+// The products the user unticks in the report's dialog are remembered at once and
+// proposed again at the next start, whatever their spelling in the journal; a value
+// that cannot be read stays as written while the ticks do not change.
+TEST_F(Reglages, TheProductsSetApartAreRememberedAtOnce)
+{
+    demarrer("[Rapport]\nHorsTension=vitamine d3\n");
+    EXPECT_EQ(m->optionsRapport().horsTension, QStringList{QStringLiteral("vitamine d3")});
+    RemplirJournalPatient(m->tableau(), 30);
+    m->tableau().setCellule(TableauMesures::ColProduit1 + 1, 2, QStringLiteral("Vitamine D3"));
+    m->tableau().setCellule(TableauMesures::ColProduit1 + 1, 3, QStringLiteral("Magnésium"));
+    const QByteArray avant = ini();
+
+    // The same names otherwise spelled: nothing written.
+    DemandePeriode meme;
+    meme.horsTension = {QStringLiteral("Vitamine  D3")};
+    p.env.dialogues.periodes << meme;
+    declencher("MenuItem13");
+    ASSERT_EQ(p.env.dialogues.demandesPeriode.size(), 1);
+    const DemandePeriode proposee = p.env.dialogues.demandesPeriode[0];
+    EXPECT_EQ(proposee.horsTension, QStringList{QStringLiteral("vitamine d3")});
+    // The proposal knows the period's products, to list them with their ticks.
+    ASSERT_TRUE(proposee.produitsPeriode);
+    const QStringList produits = proposee.produitsPeriode(proposee);
+    EXPECT_TRUE(produits.contains(QStringLiteral("Vitamine D3"))) << produits.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(produits.contains(QStringLiteral("Magnésium"))) << produits.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ini(), avant);
+
+    DemandePeriode deux;
+    deux.horsTension = {QStringLiteral("vitamine d3"), QStringLiteral("Magnésium")};
+    p.env.dialogues.periodes << deux;
+    declencher("MenuItem13");
+    EXPECT_EQ(m->optionsRapport().horsTension, deux.horsTension);
+    EXPECT_TRUE(ini().contains("[Rapport]\nHorsTension=vitamine d3;Magn\xC3\xA9sium\n")) << ini().toStdString();
+
+    Programme suivant;
+    suivant.env.ecrire(Ini, ini());
+    suivant.env.dialogues.reponses = {Dialogues::Reponse::Oui};
+    suivant.demarrer();
+    RemplirJournalPatient(suivant.fenetres->WdMain()->tableau(), 30);
+    suivant.fenetres->WdMain()->findChild<QAction*>(QStringLiteral("MenuItem13"))->trigger();
+    ASSERT_EQ(suivant.env.dialogues.demandesPeriode.size(), 1);
+    EXPECT_EQ(suivant.env.dialogues.demandesPeriode[0].horsTension, deux.horsTension);
+}
+
+TEST_F(Reglages, AnUnreadableListOfProductsIsKeptAsWritten)
+{
+    demarrer("[Rapport]\nHorsTension=Vitamine\\D3\n");
+    EXPECT_TRUE(m->optionsRapport().horsTension.isEmpty());
+    RemplirJournalPatient(m->tableau(), 30);
+    p.env.dialogues.periodes << DemandePeriode{};
+    declencher("MenuItem13");
+    m->close();
+    EXPECT_TRUE(ini().contains("[Rapport]\nHorsTension=Vitamine\\D3\n")) << ini().toStdString();
+}

@@ -5,6 +5,7 @@
 #include "platform/core/AccesFichiers.h"
 #include "report/core/DateHeureMesure.h"
 #include "report/core/RapportPdf.h"
+#include "report/core/TextesRapport.h"
 #include "support/LigneTest.h"
 
 #include <QDir>
@@ -837,4 +838,114 @@ TEST(VerdictRapport, NoRecentChangeCaveatWhenTheProductsEnded)
     const QString texte = TexteRapport(c);
     CONTIENT(texte, QStringLiteral("aucun produit n'est noté"));
     NE_CONTIENT_PAS(texte, QStringLiteral("changement récent"));
+}
+
+// A product the user unticked in the period dialog (a vitamin) is not a blood-pressure
+// treatment: it never starts, changes nor stops one. Ticked, it is a change as any
+// other product. A week at 140/88, then 126/78 from day 6, when Vitamine D3 appears.
+TEST(VerdictRapport, AProductThatIsNoTreatmentMakesNoChange)
+{
+    const QString Vitamine = QStringLiteral("Vitamine D3");
+    const struct {
+        const char* cas;
+        QStringList avant; // the products of days 1 to 5 (on the first row only when `uneFois`)
+        QStringList apres; // those of days 6 and 7
+        bool uneFois;
+        bool traite; // unticked, whether the week is judged as a treated patient's
+    } cas[] = {
+        {"added to the treatment", {Ramipril}, {Ramipril, Vitamine}, false, true},
+        {"alone after a treatment noted once", {Ramipril}, {Vitamine}, true, true},
+        {"alone, without treatment before", {}, {Vitamine}, false, false},
+    };
+    for (const auto& k : cas) {
+        Journal j;
+        for (int d = 0; d < 7; ++d)
+            for (const char* h : {"06:30:00", "06:35:00", "21:00:00", "21:05:00"}) {
+                const bool apres = d >= 5;
+                const bool premiere = j.ligne == 1;
+                j.mesure(QDate(2025, 1, 1).addDays(d), h, apres ? 126 : 140, apres ? 78 : 88,
+                         apres ? k.apres : (k.uneFois && !premiere ? QStringList() : k.avant));
+            }
+        // Unticked, spelled otherwise than in the journal: compared as the products are.
+        OptionsRapport options;
+        options.horsTension = {QStringLiteral("vitamine  d3")};
+        const ContenuRapport c = j.rapport(Etabli, options);
+        const StatistiquesRapport& s = c.statistiques;
+        EXPECT_TRUE(s.changements.isEmpty()) << k.cas;
+        EXPECT_EQ(s.periodesTraitement.size(), 1u) << k.cas;
+        EXPECT_TRUE(c.graphe.changementsTraitement.empty()) << k.cas;
+        EXPECT_EQ(s.traite, k.traite) << k.cas;
+        EXPECT_FALSE(s.traitementArrete) << k.cas;
+        // The verdict rests on the whole week: its protocol, days 2 to 7.
+        EXPECT_TRUE(s.jugement.surProtocole) << k.cas;
+        EXPECT_EQ(s.jugement.nbPaires, 28) << k.cas;
+        EXPECT_EQ(s.jugement.moyenneMaxima, 1353) << k.cas;
+        EXPECT_EQ(s.jugement.moyenneMinima, 847) << k.cas;
+        EXPECT_EQ(s.jugement.verdict, VerdictDomicile::AuDessusSeuil) << k.cas;
+        EXPECT_FALSE(s.jugement.changementRecentJours) << k.cas;
+        // The readings still show every product as written.
+        EXPECT_EQ(s.produitsDerniere, k.apres) << k.cas;
+
+        // Ticked (as every product is by default), Vitamine D3 is a change of treatment on day 6.
+        const ContenuRapport coche = j.rapport();
+        ASSERT_EQ(coche.statistiques.changements.size(), 1) << k.cas;
+        EXPECT_EQ(coche.statistiques.changements[0].date, QStringLiteral("06/01/2025")) << k.cas;
+        EXPECT_EQ(coche.statistiques.jugement.nbPaires, 8) << k.cas;
+        EXPECT_TRUE(coche.statistiques.jugement.tropPeu()) << k.cas;
+    }
+
+    // Unticked on a single row between two rows of the treatment: no gap, no stop.
+    Journal j;
+    j.protocole(QDate(2025, 1, 1), 7, 140, 88, {Ramipril});
+    j.t.setCellule(TableauMesures::ColProduit1, 20, Vitamine);
+    OptionsRapport options;
+    options.horsTension = {Vitamine};
+    const ContenuRapport c = j.rapport(Etabli, options);
+    EXPECT_TRUE(c.statistiques.changements.isEmpty());
+    EXPECT_TRUE(c.statistiques.traite);
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("non contrôlée"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("Depuis le changement"));
+}
+
+// The products the report's dialog asks about: each once, compared as a set (case and
+// blanks aside), in alphabetical order, from the readings only.
+TEST(VerdictRapport, TheProductsOfThePeriodEachOnce)
+{
+    Journal j;
+    j.mesure(QDate(2025, 1, 1), "07:00:00", 130, 80, {Ramipril, QStringLiteral("Vitamine D3")});
+    j.mesure(QDate(2025, 1, 2), "07:00:00", 130, 80, {QStringLiteral("vitamine  d3"), Amlodipine});
+    j.mesure(QDate(2025, 1, 3), "07:00:00", 130, 80, {QStringLiteral("RAMIPRIL 5MG")});
+    // A row without any value is no reading: its products are not asked about.
+    j.t.setCellule(TableauMesures::ColProduit1, j.ligne++, Indapamide);
+    EXPECT_EQ(ProduitsDesMesures(LireMesures(j.t, Lignes(1, j.ligne - 1)).mesures),
+              (QStringList{Amlodipine, Ramipril, QStringLiteral("Vitamine D3")}));
+    const MesuresPeriode lues = LireMesures(j.t, Lignes(1, 3), QDate(), {QStringLiteral("VITAMINE D3")});
+    EXPECT_EQ(lues.mesures[1].produits, (QStringList{QStringLiteral("vitamine  d3"), Amlodipine}));
+    EXPECT_EQ(lues.mesures[1].traitements, QStringList{Amlodipine});
+}
+
+// A treatment noted on every reading, then only an unticked product for a week: the
+// treatment stopped as it would with empty rows, and the page does not say that no
+// product is noted.
+TEST(VerdictRapport, OnlyProductsThatAreNoTreatmentAfterATreatmentIsAStop)
+{
+    const QString Vitamine = QStringLiteral("Vitamine D3");
+    Journal j;
+    j.protocole(QDate(2025, 1, 1), 7, 128, 78, {Ramipril});
+    j.protocole(QDate(2025, 1, 8), 7, 146, 92, {Vitamine});
+    OptionsRapport options;
+    options.horsTension = {Vitamine};
+    const ContenuRapport c = j.rapport(Etabli, options);
+    EXPECT_TRUE(c.statistiques.traitementArrete);
+    EXPECT_FALSE(c.statistiques.traite);
+    ASSERT_EQ(c.statistiques.changements.size(), 1);
+    EXPECT_EQ(c.statistiques.changements[0].date, QStringLiteral("08/01/2025"));
+    EXPECT_TRUE(TexteVerdict(c.statistiques)
+                    .startsWith(QStringLiteral("Depuis le 08/01/2025, aucun traitement de la tension n'est noté "
+                                               "(seulement des produits qui n'en sont pas) ; ")))
+        << TexteVerdict(c.statistiques).toStdString();
+    EXPECT_TRUE(TexteVerdict(c.statistiques).contains(QStringLiteral("évoquent une hypertension")))
+        << TexteVerdict(c.statistiques).toStdString();
 }
