@@ -1186,6 +1186,7 @@ void TWdMain::AfficherProtocole()
 {
     if (!m_protocole) {
         m_protocole = new TWdProtocole(*m_tableau, m_document->reglages().rappels, m_contexte.horloge, this);
+        m_protocole->setHorsTension([this] { return HorsTensionReglee(m_document->reglages().rapport); });
         m_protocole->setAvis(m_avisRappels);
         // What comes next follows the clock.
         if (m_rappels)

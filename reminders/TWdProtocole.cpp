@@ -144,8 +144,10 @@ void TWdProtocole::actualiser()
         m_grille->setItem(r, 2, Case(jour.soir, soirPasse && !soirCourant, r == 0));
     }
     m_lbProchaine->setText(TexteProchaineEtape(aujourdhui, maintenant.time(), reglages, etat));
-    m_lbMoyenne->setText(etat.jours.empty() ? QString()
-                                            : TexteMoyenneSemaine(MoyenneDeLaSemaine(m_tableau, reglages, aujourdhui)));
+    m_lbMoyenne->setText(etat.jours.empty()
+                             ? QString()
+                             : TexteMoyenneSemaine(MoyenneDeLaSemaine(
+                                   m_tableau, reglages, aujourdhui, m_horsTension ? m_horsTension() : QStringList())));
     ajusterHauteur();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class Horloge;
 class QLabel;
@@ -21,6 +24,9 @@ public:
 
     // Reads the week again from the journal, the settings and the clock.
     void actualiser();
+    // The products that are not blood-pressure treatments, as the report's settings
+    // say them at each update: they make no change of treatment in the week's mean.
+    void setHorsTension(std::function<QStringList()> horsTension) { m_horsTension = std::move(horsTension); }
     // A line about the reminders themselves ("Aucun service de notification..."),
     // shown under the week until it is emptied.
     void setAvis(const QString& texte);
@@ -37,4 +43,5 @@ private:
     QLabel* m_lbMoyenne;
     QLabel* m_lbAvis;
     bool m_aActualiser = false;
+    std::function<QStringList()> m_horsTension;
 };

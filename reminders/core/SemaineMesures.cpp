@@ -10,12 +10,13 @@
 namespace {
 const QString DeuxMesures = QStringLiteral("2 mesures à une minute d'intervalle");
 
-MesuresPeriode LireSemaine(const TableauMesures& tableau, const ReglagesRappels& r, const QDate& aujourdhui)
+MesuresPeriode LireSemaine(const TableauMesures& tableau, const ReglagesRappels& r, const QDate& aujourdhui,
+                           const QStringList& horsTension = {})
 {
     if (!r.debutSemaine.isValid())
         return {};
     return LireMesures(tableau, PeriodeDates(tableau, r.debutSemaine, r.debutSemaine.addDays(JoursSemaine - 1)),
-                       aujourdhui);
+                       aujourdhui, horsTension);
 }
 
 QString TexteJour(const QDate& jour) { return QLocale().toString(jour, QStringLiteral("dddd dd/MM")); }
@@ -51,9 +52,9 @@ std::vector<MesureSemaine> MesuresDeLaSemaine(const TableauMesures& tableau, con
 }
 
 MoyenneSemaine MoyenneDeLaSemaine(const TableauMesures& tableau, const ReglagesRappels& reglages,
-                                  const QDate& aujourdhui)
+                                  const QDate& aujourdhui, const QStringList& horsTension)
 {
-    const MesuresPeriode lues = LireSemaine(tableau, reglages, aujourdhui);
+    const MesuresPeriode lues = LireSemaine(tableau, reglages, aujourdhui, horsTension);
     std::vector<const MesureRapport*> chronologie = OrdreChronologique(lues.mesures);
     // As the report: after a change of treatment, on the current treatment's readings.
     MoyenneSemaine moyenne;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "reminders/core/PlanRappels.h"
 #include "report/core/StatistiquesRapport.h"
 
@@ -19,13 +21,15 @@ std::vector<MesureSemaine> MesuresDeLaSemaine(const TableauMesures& tableau, con
 // The week's protocol as the report evaluates it on the week's readings: its mean
 // leaves the first day out. After a change of treatment within the week, on the
 // readings since, as the report judges them (their first day left out), with the
-// Date cell of the change. Empty (no reading kept) without a week.
+// Date cell of the change. Empty (no reading kept) without a week. The products named in
+// `horsTension` are not blood-pressure treatments (the report's settings): they make
+// no change of treatment, as in the report.
 struct MoyenneSemaine {
     Protocole protocole;
     QString depuisChangement; // empty without a change
 };
 MoyenneSemaine MoyenneDeLaSemaine(const TableauMesures& tableau, const ReglagesRappels& reglages,
-                                  const QDate& aujourdhui);
+                                  const QDate& aujourdhui, const QStringList& horsTension = {});
 Protocole ProtocoleDeLaSemaine(const TableauMesures& tableau, const ReglagesRappels& reglages, const QDate& aujourdhui);
 
 // What comes next at the wall time (`date`, `heure`), in one French line: the

@@ -217,6 +217,26 @@ TEST(SemaineMedecin, ATreatmentChangedMidWeekMeansSinceTheChangeAsTheReport)
               QStringLiteral("Moyenne sans le premier jour : 132,0 / 82,0 mmHg sur 24 mesures (protocole respecté)."));
 }
 
+// A vitamin added mid-week, set apart from the blood-pressure treatments in the
+// report's settings: no change of treatment in the window's mean either.
+TEST(SemaineMedecin, AProductSetApartMakesNoChangeInTheWeeksMean)
+{
+    Journal j;
+    const QStringList ramipril{QStringLiteral("Ramipril 5 mg")};
+    const QStringList avecVitamine{QStringLiteral("Ramipril 5 mg"), QStringLiteral("Vitamine D3")};
+    for (int d = 0; d < 3; ++d)
+        j.jour(d, 140, 88, ramipril);
+    for (int d = 3; d < 7; ++d)
+        j.jour(d, 132, 82, avecVitamine);
+    const ReglagesRappels r = Semaine();
+    const QDate apres = Lundi.addDays(7);
+    EXPECT_EQ(MoyenneDeLaSemaine(j.tableau, r, apres).depuisChangement, QStringLiteral("11/06/2026"))
+        << "ticked, the vitamin is a change, as in the report";
+    const MoyenneSemaine aPart = MoyenneDeLaSemaine(j.tableau, r, apres, {QStringLiteral(" vitamine d3")});
+    EXPECT_TRUE(aPart.depuisChangement.isEmpty());
+    EXPECT_EQ(aPart.protocole.mesuresRetenues, 24);
+}
+
 // Readings the report places nowhere do not tick a half-day either, nor keep its
 // reminder away: a cuff's clock ahead dating Saturday's morning on Friday, a Maxima
 // typed 1320 for 132.
