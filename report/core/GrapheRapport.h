@@ -27,7 +27,7 @@ struct PointGraphe {
 // first reading to the last. Its slope is printed per week: over readings a few
 // hours apart that would be noise multiplied, so there is no trend before the
 // readings span JoursMinTendance days.
-inline constexpr double JoursMinTendance = 3.0;
+inline constexpr double JoursMinTendance = 14.0;
 
 struct TendanceGraphe {
     double debut = 0; // days of the first and last readings

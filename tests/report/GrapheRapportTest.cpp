@@ -23,17 +23,17 @@ std::vector<MesureRapport> Lire(const TableauMesures& t, int lgFin)
 }
 } // namespace
 
-// 20 readings of 130..149 twelve hours apart, then the empty current row: the graph
-// shows the 20 readings only, and the trend stops at the last one.
+// 20 readings of 130..168 a day apart, then the empty current row: the graph shows
+// the 20 readings only, and the trend stops at the last one.
 TEST(GrapheRapport, ReadingsOnlyAndATrendThatStopsAtTheLastReading)
 {
     TableauMesures t;
     const QDate debut(2024, 3, 1);
     for (int i = 0; i < 20; ++i)
         Ecrire(t, i + 1,
-               {.date = debut.addDays(i / 2).toString(QStringLiteral("dd/MM/yyyy")),
-                .heure = i % 2 == 0 ? "07:00:00" : "19:00:00",
-                .maxima = QString::number(130 + i),
+               {.date = debut.addDays(i).toString(QStringLiteral("dd/MM/yyyy")),
+                .heure = "07:00:00",
+                .maxima = QString::number(130 + 2 * i),
                 .minima = "80",
                 .pulsation = "60"});
     const GrapheRapport g = PreparerGraphe(LireMesures(t, PeriodeFenetre(21)).mesures, Esc);
@@ -42,26 +42,26 @@ TEST(GrapheRapport, ReadingsOnlyAndATrendThatStopsAtTheLastReading)
     ASSERT_EQ(maxima.troncons.size(), 1u);
     ASSERT_EQ(maxima.nbPoints(), 20);
     EXPECT_EQ(maxima.troncons[0].front().valeur, 130);
-    EXPECT_EQ(maxima.troncons[0].back().valeur, 149);
+    EXPECT_EQ(maxima.troncons[0].back().valeur, 168);
     ASSERT_TRUE(maxima.tendance);
     const double premier = Jour(debut, QTime(7, 0));
-    const double dernier = Jour(debut.addDays(9), QTime(19, 0));
+    const double dernier = Jour(debut.addDays(19), QTime(7, 0));
     EXPECT_DOUBLE_EQ(maxima.tendance->debut, premier);
     EXPECT_DOUBLE_EQ(maxima.tendance->fin, dernier);
-    // One mmHg every half day: 2 a day, 14 a week, from 130 to 149.
+    // Two mmHg a day: 14 a week, from 130 to 168.
     EXPECT_NEAR(maxima.tendance->parSemaine(), 14.0, 1e-9);
-    EXPECT_NEAR(maxima.tendance->valeur(maxima.tendance->fin), 149.0, 1e-9);
+    EXPECT_NEAR(maxima.tendance->valeur(maxima.tendance->fin), 168.0, 1e-9);
     // A constant series has a flat trend.
     EXPECT_NEAR(g.courbes[1].tendance->parSemaine(), 0.0, 1e-9);
     // The axis: whole days from the first reading's to the last one's.
     EXPECT_DOUBLE_EQ(g.debut, Jour(debut));
-    EXPECT_DOUBLE_EQ(g.fin, Jour(debut.addDays(10)));
+    EXPECT_DOUBLE_EQ(g.fin, Jour(debut.addDays(20)));
     EXPECT_EQ(g.valeurMin, 40);
-    EXPECT_EQ(g.valeurMax, 160);
-    // Daily graduations over ten days.
-    ASSERT_EQ(g.graduations.size(), 11u);
-    EXPECT_EQ(g.graduations.front().texte, QStringLiteral("01/03"));
-    EXPECT_EQ(g.graduations.back().texte, QStringLiteral("11/03"));
+    EXPECT_EQ(g.valeurMax, 180);
+    // Mondays over twenty days.
+    ASSERT_EQ(g.graduations.size(), 3u);
+    EXPECT_EQ(g.graduations.front().texte, QStringLiteral("04/03"));
+    EXPECT_EQ(g.graduations.back().texte, QStringLiteral("18/03"));
 }
 
 TEST(GrapheRapport, GapsStayGapsAndReadingsArePlacedByTheirDates)
@@ -169,18 +169,18 @@ TEST(GrapheRapport, GraduationsFollowTheSpan)
 TEST(GrapheRapport, NothingIsDrawnPastTheLastReading)
 {
     TableauMesures t;
-    // Readings from 01/03 to 05/03, and one on 14/03 that stretches the axis.
-    for (int i = 0; i < 10; ++i)
+    // Readings every other day from 01/03 to 15/03, and one on 10/04 that stretches the axis.
+    for (int i = 0; i < 16; ++i)
         Ecrire(t, i + 1,
-               {.date = QDate(2024, 3, 1 + i / 2).toString(QStringLiteral("dd/MM/yyyy")),
+               {.date = QDate(2024, 3, 1 + i / 2 * 2).toString(QStringLiteral("dd/MM/yyyy")),
                 .heure = i % 2 == 0 ? "07:00:00" : "19:00:00",
                 .maxima = QString::number(150 + i),
                 .minima = "90",
                 .pulsation = "70"});
-    Ecrire(t, 11, {.date = "14/03/2024", .heure = "12:00:00", .maxima = "", .minima = "", .pulsation = "70"});
-    const GrapheRapport g = PreparerGraphe(Lire(t, 11), Esc);
+    Ecrire(t, 17, {.date = "10/04/2024", .heure = "12:00:00", .maxima = "", .minima = "", .pulsation = "70"});
+    const GrapheRapport g = PreparerGraphe(Lire(t, 17), Esc);
     ASSERT_TRUE(g.courbes[0].tendance);
-    EXPECT_DOUBLE_EQ(g.courbes[0].tendance->fin, Jour(QDate(2024, 3, 5), QTime(19, 0)));
+    EXPECT_DOUBLE_EQ(g.courbes[0].tendance->fin, Jour(QDate(2024, 3, 15), QTime(19, 0)));
 
     // Without the threshold lines, every reddish pixel is Maxima's: points, joins and trend.
     GrapheRapport sansSeuils = g;
@@ -202,7 +202,7 @@ TEST(GrapheRapport, NothingIsDrawnPastTheLastReading)
             }
         return n;
     };
-    // The axis runs from 01/03 to 15/03: the readings end before its middle.
+    // The axis runs from 01/03 to 10/04: the readings end before its middle.
     EXPECT_GT(rougeatres(0, 500), 200);
     EXPECT_EQ(rougeatres(500, 1000), 0);
 }
@@ -252,9 +252,10 @@ TEST(GrapheRapport, ChangesOfTreatmentAreMarkedAtTheirDates)
     EXPECT_DOUBLE_EQ(g.changementsTraitement[0], Jour(QDate(2024, 3, 3), QTime(19, 0)));
 }
 
-// A slope per week is only drawn and printed over readings that span three days:
-// three readings typed within seconds once gave "-1382376,5 mmHg par semaine".
-TEST(GrapheRapport, NoTrendOverReadingsSpanningLessThanThreeDays)
+// A slope per week is only drawn and printed over readings that span two weeks:
+// three readings typed within seconds once gave "-1382376,5 mmHg par semaine", and a
+// slope over a few days reads as a lasting change where it is the days' ups and downs.
+TEST(GrapheRapport, NoTrendOverReadingsSpanningLessThanTwoWeeks)
 {
     const struct {
         const char* cas;
@@ -263,8 +264,9 @@ TEST(GrapheRapport, NoTrendOverReadingsSpanningLessThanThreeDays)
         bool tendance;
     } cas[] = {
         {"seconds apart", "01/03/2024", "07:00:02", false},
-        {"just under three days", "04/03/2024", "06:59:59", false},
-        {"three days", "04/03/2024", "07:00:00", true},
+        {"a week", "08/03/2024", "07:00:00", false},
+        {"just under two weeks", "15/03/2024", "06:59:59", false},
+        {"two weeks", "15/03/2024", "07:00:00", true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);

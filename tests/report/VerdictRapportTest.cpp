@@ -474,26 +474,26 @@ TEST(VerdictRapport, APeriodByDatesFollowsTheDaysOfMeasurement)
 TEST(VerdictRapport, DoubtfulDatesAreListedAndKeptOutOfTheDates)
 {
     Journal j;
-    j.protocole(QDate(2025, 2, 1), 14, 130, 80);
+    j.protocole(QDate(2025, 2, 1), 15, 130, 80);
     j.mesure(QDate(2000, 1, 1), "07:00:00", 150, 95);  // clock reset
     j.mesure(QDate(2025, 9, 14), "07:00:00", 150, 95); // after the report's day
     const ContenuRapport c = j.rapport();
     const StatistiquesRapport& s = c.statistiques;
     EXPECT_EQ(s.premiereDate, QDate(2025, 2, 1));
-    EXPECT_EQ(s.derniereDate, QDate(2025, 2, 14));
+    EXPECT_EQ(s.derniereDate, QDate(2025, 2, 15));
     EXPECT_GE(c.graphe.debut, static_cast<double>(QDate(2025, 2, 1).toJulianDay()));
-    EXPECT_LE(c.graphe.fin, static_cast<double>(QDate(2025, 2, 15).toJulianDay()));
+    EXPECT_LE(c.graphe.fin, static_cast<double>(QDate(2025, 2, 16).toJulianDay()));
     ASSERT_TRUE(c.graphe.courbes[0].tendance);
     EXPECT_NEAR(c.graphe.courbes[0].tendance->parSemaine(), 0.0, 1e-9);
-    EXPECT_EQ(s.jugement.protocole.premierJour, QDate(2025, 2, 8));
+    EXPECT_EQ(s.jugement.protocole.premierJour, QDate(2025, 2, 9));
     EXPECT_EQ(s.jugement.moyenneMaxima, 1300);
 
     EXIGER_POPPLER();
     const QString texte = TexteRapport(c);
     CONTIENT(texte, QStringLiteral("2 mesures à date douteuse"));
-    CONTIENT(texte, QStringLiteral("ligne 57, 01/01/2000"));
-    CONTIENT(texte, QStringLiteral("ligne 58, 14/09/2025"));
-    CONTIENT(texte, QStringLiteral("Graphe de la période : du 01/02/2025 au 14/02/2025"));
+    CONTIENT(texte, QStringLiteral("ligne 61, 01/01/2000"));
+    CONTIENT(texte, QStringLiteral("ligne 62, 14/09/2025"));
+    CONTIENT(texte, QStringLiteral("Graphe de la période : du 01/02/2025 au 15/02/2025"));
 }
 
 // A patient measuring again after a long pause: the recent readings are the period's
@@ -704,7 +704,7 @@ TEST(VerdictRapport, TheTrendIsTheCurrentTreatments)
 {
     Journal j;
     j.protocole(QDate(2025, 1, 1), 10, 152, 95, {Ramipril});
-    j.protocole(QDate(2025, 1, 11), 10, 126, 78, {Ramipril, Amlodipine});
+    j.protocole(QDate(2025, 1, 11), 15, 126, 78, {Ramipril, Amlodipine});
     const ContenuRapport c = j.rapport();
     ASSERT_TRUE(c.graphe.courbes[0].tendance);
     EXPECT_NEAR(c.graphe.courbes[0].tendance->parSemaine(), 0.0, 1e-9);
