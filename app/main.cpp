@@ -53,7 +53,8 @@ int main(int argc, char** argv)
     fenetres.WdMain()->setQuestions(dialogues, dialogues);
     fenetres.WdMain()->setRappels({QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                                        .filePath(QStringLiteral("autostart")),
-                                   QCoreApplication::applicationFilePath(), QDBusConnection::sessionBus()});
+                                   QCoreApplication::applicationFilePath(),
+                                   [] { return std::optional(QDBusConnection::sessionBus()); }});
     QObject::connect(&instance, &InstanceUnique::appelee, fenetres.WdMain(),
                      [&fenetres] { AmenerAuPremierPlan(fenetres.WdMain()); });
     if (QCoreApplication::arguments().contains(ArgumentCache))

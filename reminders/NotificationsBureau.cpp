@@ -13,19 +13,30 @@ const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 constexpr int SansExpiration = 0;
 } // namespace
 
-NotificationsBureau::NotificationsBureau(std::optional<QDBusConnection> bus, QObject* parent)
-    : QObject(parent), m_bus(std::move(bus))
+NotificationsBureau::NotificationsBureau(std::function<std::optional<QDBusConnection>()> ouvrirBus, QObject* parent)
+    : QObject(parent), m_ouvrirBus(std::move(ouvrirBus))
 {
-    if (!m_bus || !m_bus->isConnected())
-        return;
-    m_bus->connect(Service, Chemin, Interface, QStringLiteral("ActionInvoked"), this, SLOT(surAction(uint, QString)));
-    m_bus->connect(Service, Chemin, Interface, QStringLiteral("NotificationClosed"), this,
-                   SLOT(surFermeture(uint, uint)));
+}
+
+bool NotificationsBureau::ouvrir()
+{
+    if (m_ouvrirBus) {
+        // Connecting waits for the bus: done once a reminder is due, not at start.
+        m_bus = m_ouvrirBus();
+        m_ouvrirBus = nullptr;
+        if (m_bus && m_bus->isConnected()) {
+            m_bus->connect(Service, Chemin, Interface, QStringLiteral("ActionInvoked"), this,
+                           SLOT(surAction(uint, QString)));
+            m_bus->connect(Service, Chemin, Interface, QStringLiteral("NotificationClosed"), this,
+                           SLOT(surFermeture(uint, uint)));
+        }
+    }
+    return m_bus && m_bus->isConnected();
 }
 
 void NotificationsBureau::notifier(const QString& titre, const QString& texte, const QStringList& actions)
 {
-    if (!m_bus || !m_bus->isConnected()) {
+    if (!ouvrir()) {
         echec(QStringLiteral("pas de bus de session D-Bus"));
         return;
     }
@@ -71,7 +82,7 @@ void NotificationsBureau::retirer()
 
 void NotificationsBureau::fermer(uint id)
 {
-    if (!m_bus || !m_bus->isConnected() || id == 0)
+    if (id == 0 || !ouvrir())
         return;
     QDBusMessage appel =
         QDBusMessage::createMethodCall(Service, Chemin, Interface, QStringLiteral("CloseNotification"));

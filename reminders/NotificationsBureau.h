@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QDBusPendingCallWatcher;
@@ -16,8 +17,9 @@ class QDBusPendingCallWatcher;
 class NotificationsBureau : public QObject {
     Q_OBJECT
 public:
-    // `bus`: the session bus; none when the program has none.
-    explicit NotificationsBureau(std::optional<QDBusConnection> bus, QObject* parent = nullptr);
+    // `ouvrirBus` opens the session bus, once, when a notification is first shown or
+    // taken away; none (or no bus) when the program has none.
+    explicit NotificationsBureau(std::function<std::optional<QDBusConnection>()> ouvrirBus, QObject* parent = nullptr);
 
     // Shows a notification in place of the last one shown; `actions` are pairs of
     // key and label.
@@ -38,7 +40,10 @@ private Q_SLOTS:
 
 private:
     void echec(const QString& raison);
+    // The bus, opened the first time it is needed; false when there is none.
+    bool ouvrir();
 
+    std::function<std::optional<QDBusConnection>()> m_ouvrirBus;
     std::optional<QDBusConnection> m_bus;
     void fermer(uint id);
 

@@ -137,7 +137,7 @@ struct Compagnon {
 
     explicit Compagnon(std::optional<QDBusConnection> bus)
     {
-        m->setRappels({p.env.dossierDemarrage(), QStringLiteral("/usr/bin/sydicardo"), std::move(bus)});
+        m->setRappels({p.env.dossierDemarrage(), QStringLiteral("/usr/bin/sydicardo"), [bus] { return bus; }});
         p.env.ecrire(QStringLiteral("SyDiCardo.ini"), "[Rappels]\nSemaine=04/03/2024\n");
         p.env.dialogues.reponses = {Dialogues::Reponse::Oui};
         p.demarrer();
