@@ -140,7 +140,7 @@ TEST(LectureMedecin, ATreatmentStoppedWhileTheVitaminGoesOn)
 // The older fortnight, on Ramipril alone, imported after the newer one, where the
 // vitamin was added: unticked, one treatment over four weeks and a trend over all of
 // them; ticked, a change on the first day of the newer fortnight, in date order, and
-// the trend starts with it.
+// a trend over that fortnight only.
 TEST(LectureMedecin, OlderReadingsImportedAfterNewerOnesWithAVitamin)
 {
     Journal j;
@@ -160,6 +160,7 @@ TEST(LectureMedecin, OlderReadingsImportedAfterNewerOnesWithAVitamin)
     EXPECT_EQ(coche.statistiques.changements[0].ligne, 1);
     ASSERT_TRUE(coche.graphe.debutTendance);
     EXPECT_NEAR(*coche.graphe.debutTendance, QDate(2025, 1, 15).toJulianDay() + 6.5 / 24, 1e-6);
+    EXPECT_TRUE(coche.graphe.courbes[0].tendance); // the 14 days of measurement since
 }
 
 // A clock reset: one reading dated 2000 naming another product. It is no treatment
@@ -204,7 +205,8 @@ TEST(LectureMedecin, ThreeReadingsOnly)
     NE_CONTIENT_PAS(texte, QStringLiteral("/ semaine"));
 }
 
-// A journal of 10 or 13 days has no trend; one of 20 days has. With a vitamin added on day 8,
+// A journal of 10 or 13 days has no trend; one of 14 days, a fortnight of measurement
+// from a morning to an evening, has, as one of 20 days. With a vitamin added on day 8,
 // unticked, the 20 days keep their trend; ticked, it is a change of treatment and the
 // 13 days since are too few for a trend: never a slope across a change.
 TEST(LectureMedecin, TheTrendNeedsTwoWeeksOfOneTreatment)
@@ -219,6 +221,7 @@ TEST(LectureMedecin, TheTrendNeedsTwoWeeksOfOneTreatment)
     } cas[] = {
         {"10 days", 10, false, {}, false, false},
         {"13 days", 13, false, {}, false, false},
+        {"14 days", 14, false, {}, true, false},
         {"20 days", 20, false, {}, true, false},
         {"20 days, vitamin from day 8 unticked", 20, true, {Vitamine}, true, false},
         {"20 days, vitamin from day 8 ticked", 20, true, {}, false, true},
