@@ -69,6 +69,52 @@ QString TexteRapport(const ContenuRapport& contenu)
 #define NE_CONTIENT_PAS(texte, attendu) EXPECT_FALSE((texte).contains(attendu)) << (texte).toStdString()
 } // namespace
 
+// A protocol week at 140/88 on Ramipril, a vitamin begun on day 5. Unticked, the week
+// is one treatment and its protocol decides: not controlled; the page never says that
+// the list of products is unchanged while the last reading names one more. Ticked, the
+// vitamin is a change of treatment on day 5: the 3 days since give an indicative verdict
+// only, on a change too recent to judge.
+TEST(LectureMedecin, AProtocolWeekWithAVitaminBegunMidWeek)
+{
+    const struct {
+        const char* cas;
+        QStringList avant;
+    } cas[] = {{"on Ramipril", {Ramipril}}, {"without treatment", {}}};
+    for (const auto& k : cas) {
+        Journal j;
+        for (int d = 0; d < 7; ++d)
+            j.protocole(QDate(2025, 1, 1).addDays(d), 1, 140, 88, d >= 4 ? k.avant + QStringList{Vitamine} : k.avant);
+        const ContenuRapport c = j.rapport({Vitamine});
+        EXPECT_TRUE(c.statistiques.changements.isEmpty()) << k.cas;
+        EXPECT_TRUE(c.statistiques.jugement.surProtocole) << k.cas;
+        EXPECT_EQ(c.statistiques.jugement.verdict, VerdictDomicile::AuDessusSeuil) << k.cas;
+        const ContenuRapport coche = j.rapport();
+        ASSERT_EQ(coche.statistiques.changements.size(), 1) << k.cas;
+        EXPECT_EQ(coche.statistiques.changements[0].date, QStringLiteral("05/01/2025")) << k.cas;
+        EXPECT_TRUE(coche.statistiques.jugement.indicatif()) << k.cas;
+        EXPECT_EQ(coche.statistiques.jugement.changementRecentJours, 2) << k.cas;
+        if (!OutilsPopplerPresents())
+            continue;
+        const QString texte = TexteRapport(c);
+        CONTIENT(texte, QStringLiteral("Dernière mesure 07/01/2025 (ligne 28) : ") +
+                            (k.avant.isEmpty() ? QString() : Ramipril + QStringLiteral(", ")) + Vitamine);
+        NE_CONTIENT_PAS(texte, QStringLiteral("La liste des produits ne change pas"));
+        NE_CONTIENT_PAS(texte, QStringLiteral("changement"));
+        if (k.avant.isEmpty()) {
+            CONTIENT(texte, QStringLiteral("Aucun traitement de la tension n'est noté dans la période"));
+            CONTIENT(texte, QStringLiteral("évoquent une hypertension"));
+        } else {
+            CONTIENT(texte, QStringLiteral("Le traitement de la tension ne change pas dans la période"));
+            CONTIENT(texte, QStringLiteral("non contrôlée"));
+        }
+        const QString texteCoche = TexteRapport(coche);
+        CONTIENT(texteCoche, QStringLiteral("Depuis le changement de traitement du 05/01/2025"));
+        CONTIENT(texteCoche, QStringLiteral("Verdict indicatif seulement"));
+        CONTIENT(texteCoche, QStringLiteral("changement récent (il y a 2 jours)"));
+        CONTIENT(texteCoche, QStringLiteral("Périodes (2)"));
+    }
+}
+
 // A protocol week at 150/95 on Ramipril; Amlodipine is added on day 8, and the
 // patient begins a vitamin the same day. Unticked, the vitamin changes nothing: one
 // change, that day, and the verdict rests on the week since. Ticked, the same single
