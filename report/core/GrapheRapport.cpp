@@ -31,7 +31,9 @@ std::optional<TendanceGraphe> Tendance(const std::vector<PointGraphe>& points)
     const auto [premier, dernier] = std::minmax_element(
         points.begin(), points.end(), [](const PointGraphe& a, const PointGraphe& b) { return a.jour < b.jour; });
     const double x0 = premier->jour;
-    if (dernier->jour - x0 < JoursMinTendance)
+    // Days of measurement, as the page counts them: a reading before 04:00 closes the evening before.
+    const auto jourDeMesure = [](double jour) { return std::floor(jour - 4.0 / 24.0); };
+    if (jourDeMesure(dernier->jour) - jourDeMesure(x0) + 1 < JoursMinTendance)
         return std::nullopt;
     const double n = static_cast<double>(points.size());
     double sx = 0, sy = 0;

@@ -26,7 +26,8 @@ struct PointGraphe {
 // Least-squares line of a series over its readings against time, drawn from the
 // first reading to the last. Its slope is printed per week: over readings a few
 // hours apart that would be noise multiplied, so there is no trend before the
-// readings span JoursMinTendance days.
+// readings cover JoursMinTendance days of measurement (a fortnight of measurement,
+// from the first day's morning to the last day's evening, has one).
 inline constexpr double JoursMinTendance = 14.0;
 
 struct TendanceGraphe {
@@ -40,7 +41,7 @@ struct TendanceGraphe {
 
 struct CourbeGraphe {
     std::vector<std::vector<PointGraphe>> troncons; // the readings, cut at the gaps
-    std::optional<TendanceGraphe> tendance;         // none when the readings span under JoursMinTendance
+    std::optional<TendanceGraphe> tendance;         // none over fewer than JoursMinTendance days of measurement
     int nbPoints() const;
 };
 

@@ -671,7 +671,17 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
     ligne(QStringLiteral("Dernière mesure"), mesure(s.dateDerniere, s.ligneDerniere, s.produitsDerniere));
     const std::vector<PeriodeTraitement>& periodes = s.periodesTraitement;
     if (periodes.size() < 2) {
-        ligne(QString(), QStringLiteral("La liste des produits ne change pas dans la période."), true);
+        // Products that are no treatment may come and go while the treatment stays: the
+        // first and last readings above then name different products.
+        const bool autres = !periodes.empty() && periodes.front().autresProduits;
+        ligne(QString(),
+              !autres ? QStringLiteral("La liste des produits ne change pas dans la période.")
+              : periodes.front().produits.isEmpty()
+                  ? QStringLiteral("Aucun traitement de la tension n'est noté dans la période (seulement des "
+                                   "produits qui n'en sont pas).")
+                  : QStringLiteral("Le traitement de la tension ne change pas dans la période (les autres produits "
+                                   "notés n'en sont pas)."),
+              true);
         return y - haut;
     }
     // Each treatment period on its line, the current one in full: as many of the most

@@ -252,7 +252,8 @@ TEST(GrapheRapport, ChangesOfTreatmentAreMarkedAtTheirDates)
     EXPECT_DOUBLE_EQ(g.changementsTraitement[0], Jour(QDate(2024, 3, 3), QTime(19, 0)));
 }
 
-// A slope per week is only drawn and printed over readings that span two weeks:
+// A slope per week is only drawn and printed over readings that cover 14 days of
+// measurement, as the page counts them (the legend says "moins de 14 jours de mesures"):
 // three readings typed within seconds once gave "-1382376,5 mmHg par semaine", and a
 // slope over a few days reads as a lasting change where it is the days' ups and downs.
 TEST(GrapheRapport, NoTrendOverReadingsSpanningLessThanTwoWeeks)
@@ -265,7 +266,10 @@ TEST(GrapheRapport, NoTrendOverReadingsSpanningLessThanTwoWeeks)
     } cas[] = {
         {"seconds apart", "01/03/2024", "07:00:02", false},
         {"a week", "08/03/2024", "07:00:00", false},
-        {"just under two weeks", "15/03/2024", "06:59:59", false},
+        {"13 days of measurement", "13/03/2024", "21:00:00", false},
+        {"a reading at 01:00 closes the 13th day", "14/03/2024", "01:00:00", false},
+        {"14 days, to the 14th day's morning", "14/03/2024", "07:00:00", true},
+        {"15 days, a second short of 14 times 24 h", "15/03/2024", "06:59:59", true},
         {"two weeks", "15/03/2024", "07:00:00", true},
     };
     for (const auto& c : cas) {
