@@ -77,11 +77,18 @@ public:
         m_p.setPen(couleur);
     }
 
+    // A silent page draws nothing: it lays the page out to learn what it cannot hold.
+    void setMuette(bool muette) { m_muette = muette; }
+    bool muette() const { return m_muette; }
+
     // Writes a text in a column; returns the height it took, in millimetres.
     double texte(double x, double y, double l, const QString& s, int drapeaux = Qt::AlignLeft)
     {
+        const int options = drapeaux | Qt::AlignTop | Qt::TextWordWrap;
+        if (m_muette)
+            return m_p.boundingRect(zone(x, y, l, HauteurPage), options, s).height() / m_parMm;
         QRectF occupe;
-        m_p.drawText(zone(x, y, l, HauteurPage), drapeaux | Qt::AlignTop | Qt::TextWordWrap, s, &occupe);
+        m_p.drawText(zone(x, y, l, HauteurPage), options, s, &occupe);
         return occupe.height() / m_parMm;
     }
     // Height of one line of the current font, in millimetres.
@@ -94,16 +101,22 @@ public:
     // One line in a cell; a text too long for it ends with "…" inside it.
     void cellule(double x, double y, double l, double h, const QString& s, int drapeaux = Qt::AlignCenter)
     {
+        if (m_muette)
+            return;
         const QRectF r = zone(x, y, l, h);
         m_p.drawText(r, drapeaux | Qt::AlignVCenter,
                      m_p.fontMetrics().elidedText(s, Qt::ElideRight, static_cast<int>(r.width())));
     }
     void fond(double x, double y, double l, double h, const QColor& couleur)
     {
+        if (m_muette)
+            return;
         m_p.fillRect(zone(x, y, l, h), couleur);
     }
     void cadre(double x, double y, double l, double h, const QColor& couleur)
     {
+        if (m_muette)
+            return;
         m_p.setPen(QPen(couleur, mm(0.25)));
         m_p.setBrush(Qt::NoBrush);
         m_p.drawRect(zone(x, y, l, h));
@@ -114,6 +127,8 @@ public:
     }
     void trait(double x1, double y1, double x2, double y2, const QColor& couleur = Filet, double epaisseur = 0.25)
     {
+        if (m_muette)
+            return;
         m_p.setPen(QPen(couleur, mm(epaisseur)));
         m_p.drawLine(QPointF(mm(x1), mm(y1)), QPointF(mm(x2), mm(y2)));
     }
@@ -124,6 +139,7 @@ private:
     QPainter& m_p;
     double m_parMm;
     double m_echelle;
+    bool m_muette = false;
 };
 
 const char* const NomsSeries[NbSeries] = {"Maxima", "Minima", "Pulsation"};
@@ -132,7 +148,7 @@ const char* const NomsSeries[NbSeries] = {"Maxima", "Minima", "Pulsation"};
 // font: what does not fit is replaced by "…", after the last whole word that fits.
 QString CouperLignes(const Page& page, double l, const QString& texte, int maxLignes)
 {
-    const double limite = maxLignes * page.hauteurLigne() + 0.1;
+    const double limite = (maxLignes + 0.5) * page.hauteurLigne();
     if (page.hauteurTexte(l, texte) <= limite)
         return texte;
     const QString fin = QStringLiteral("…");
@@ -500,7 +516,7 @@ double DessinerProtocole(Page& page, const StatistiquesRapport& s, double x, dou
     return y - haut;
 }
 
-double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double hauteur)
+double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double hauteur, const QString& renvoiSemaines)
 {
     const StatistiquesRapport& s = c.statistiques;
     const GrapheRapport& g = c.graphe;
@@ -520,7 +536,8 @@ double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double haut
         page.texte(Marge, y, LargeurImage, QStringLiteral("Aucune mesure datée à placer sur le graphe."));
     } else {
         page.police(7);
-        DessinerGrapheRapport(page.peintre(), page.zone(Marge, y, LargeurImage, hauteur), g, page.parMm());
+        if (!page.muette())
+            DessinerGrapheRapport(page.peintre(), page.zone(Marge, y, LargeurImage, hauteur), g, page.parMm());
     }
 
     const double x = Marge + LargeurImage + 4;
@@ -569,6 +586,13 @@ double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double haut
         legende +=
             QStringLiteral(" %1 à date douteuse hors du graphe.").arg(Pluriel(g.nbDatesDouteuses, "mesure", "mesures"));
     yc += page.texte(x, yc, l, legende);
+    if (!renvoiSemaines.isEmpty()) {
+        page.police(7.5, true, Encre);
+        yc += 0.8 + page.texte(x, yc + 0.8, l,
+                               QStringLiteral("Moyennes de chaque semaine (%1) : ")
+                                       .arg(Pluriel(static_cast<int>(s.semaines.size()), "semaine", "semaines")) +
+                                   renvoiSemaines + QLatin1Char('.'));
+    }
     return std::max(y + hauteur, yc) - haut + 3;
 }
 
@@ -579,49 +603,81 @@ QString TexteValeurs(const MesureRapport& m)
            QLatin1Char('/') + v(m.pulsation);
 }
 
-// "ligne 3, 05/03/2024 : 80/120/70 ; …", the first few of a list of readings.
-QString ListeMesures(const std::vector<MesureRapport>& mesures)
+// "ligne 3, 05/03/2024 : 80/120/70 ; …", the first `montrees` of a list of readings;
+// `renvoi` says where the others are ("page 2").
+QString ListeMesures(const std::vector<MesureRapport>& mesures, size_t montrees, const QString& renvoi = {})
 {
-    constexpr size_t Montrees = 6;
     QStringList liste;
-    for (size_t k = 0; k < std::min(Montrees, mesures.size()); ++k)
+    for (size_t k = 0; k < std::min(montrees, mesures.size()); ++k)
         liste << TexteValeurs(mesures[k]);
-    if (mesures.size() > Montrees)
-        liste << QStringLiteral("… et %1").arg(Pluriel(static_cast<int>(mesures.size() - Montrees), "autre", "autres"));
+    if (mesures.size() > montrees)
+        liste << QStringLiteral("… et %1").arg(
+                     Pluriel(static_cast<int>(mesures.size() - montrees), "autre", "autres")) +
+                     (renvoi.isEmpty() ? QString() : QStringLiteral(" (") + renvoi + QLatin1Char(')'));
     return liste.join(QStringLiteral(" ; ")) + QLatin1Char('.');
 }
 
-double DessinerPlausibilite(Page& page, const StatistiquesRapport& s, double y)
+constexpr size_t MesuresMontrees = 6;
+
+QString TitreEcartees(const StatistiquesRapport& s)
+{
+    return Pluriel(static_cast<int>(s.implausibles.size()), "mesure écartée", "mesures écartées") +
+           QStringLiteral(" de tous les chiffres (hors de : Maxima %1–%2, Minima %3–%4, Pulsation %5–%6, Maxima "
+                          "au-dessus de la Minima) : ")
+               .arg(MaximaPlausibleMin)
+               .arg(MaximaPlausibleMax)
+               .arg(MinimaPlausibleMin)
+               .arg(MinimaPlausibleMax)
+               .arg(PulsationPlausibleMin)
+               .arg(PulsationPlausibleMax);
+}
+
+QString TitreDouteuses(const StatistiquesRapport& s)
+{
+    return Pluriel(static_cast<int>(s.datesDouteuses.size()), "mesure", "mesures") +
+           QStringLiteral(" à date douteuse (loin des autres dates de la période, ou après le jour du rapport), "
+                          "hors du graphe, du protocole, des tendances et des périodes de traitement : ");
+}
+
+// The readings left out, the first few of each list on two lines at most; what is cut
+// is noted in `coupes` and said to be on `renvoi`.
+double DessinerPlausibilite(Page& page, const StatistiquesRapport& s, double y, PagesRapport& coupes,
+                            const QString& renvoiEcartees, const QString& renvoiDouteuses)
 {
     const double haut = y;
-    page.police(8.5);
-    const QString limites = QStringLiteral("Maxima %1–%2, Minima %3–%4, Pulsation %5–%6, Maxima au-dessus de la Minima")
-                                .arg(MaximaPlausibleMin)
-                                .arg(MaximaPlausibleMax)
-                                .arg(MinimaPlausibleMin)
-                                .arg(MinimaPlausibleMax)
-                                .arg(PulsationPlausibleMin)
-                                .arg(PulsationPlausibleMax);
     if (s.implausibles.empty()) {
         page.police(8.5, false, Gris);
         y += page.texte(Marge, y, Largeur,
-                        QStringLiteral("Valeurs plausibles : toutes (") + limites + QStringLiteral(")."));
-    } else {
-        page.police(8.5, true, Rouge);
-        const int n = static_cast<int>(s.implausibles.size());
-        const QString titre = Pluriel(n, "mesure écartée", "mesures écartées") +
-                              QStringLiteral(" de tous les chiffres (hors de : ") + limites + QStringLiteral(") : ");
-        y += page.texte(Marge, y, Largeur, CouperLignes(page, Largeur, titre + ListeMesures(s.implausibles), 2));
+                        QStringLiteral("Valeurs plausibles : toutes (Maxima %1–%2, Minima %3–%4, Pulsation %5–%6, "
+                                       "Maxima au-dessus de la Minima).")
+                            .arg(MaximaPlausibleMin)
+                            .arg(MaximaPlausibleMax)
+                            .arg(MinimaPlausibleMin)
+                            .arg(MinimaPlausibleMax)
+                            .arg(PulsationPlausibleMin)
+                            .arg(PulsationPlausibleMax));
     }
-    if (!s.datesDouteuses.empty()) {
+    const auto liste = [&](const QString& titre, const std::vector<MesureRapport>& mesures, const QString& renvoi,
+                           bool& coupe) {
         page.police(8.5, true, Rouge);
-        const int n = static_cast<int>(s.datesDouteuses.size());
-        const QString titre =
-            Pluriel(n, "mesure", "mesures") +
-            QStringLiteral(" à date douteuse (loin des autres dates de la période, ou après le jour du rapport), "
-                           "hors du graphe, du protocole, des tendances et des périodes de traitement : ");
-        y += 0.8 + page.texte(Marge, y + 0.8, Largeur,
-                              CouperLignes(page, Largeur, titre + ListeMesures(s.datesDouteuses), 2));
+        // As many of the first readings as two lines hold with the count of the others.
+        size_t montrees = std::min(MesuresMontrees, mesures.size());
+        const auto tient = [&](size_t n) {
+            return page.hauteurTexte(Largeur, titre + ListeMesures(mesures, n, renvoi)) <=
+                   (2 + 0.5) * page.hauteurLigne();
+        };
+        while (montrees > 0 && !tient(montrees))
+            --montrees;
+        const QString entier = titre + ListeMesures(mesures, montrees, renvoi);
+        const QString texte = CouperLignes(page, Largeur, entier, 2);
+        coupe = mesures.size() > montrees || texte != entier;
+        return page.texte(Marge, y, Largeur, texte);
+    };
+    if (!s.implausibles.empty())
+        y += liste(TitreEcartees(s), s.implausibles, renvoiEcartees, coupes.ecartees);
+    if (!s.datesDouteuses.empty()) {
+        y += 0.8;
+        y += liste(TitreDouteuses(s), s.datesDouteuses, renvoiDouteuses, coupes.douteuses);
     }
     return y - haut + 2;
 }
@@ -632,7 +688,7 @@ QString TexteMesureProduits(Page& page, double l, const QString& date, int numer
 {
     const QString quand = date.trimmed().isEmpty() ? QStringLiteral("Sans date (ligne %1)").arg(numero)
                                                    : QStringLiteral("%1 (ligne %2)").arg(date.trimmed()).arg(numero);
-    const double limite = maxLignes * page.hauteurLigne() + 0.1;
+    const double limite = (maxLignes + 0.5) * page.hauteurLigne();
     QString texte = quand + QStringLiteral(" : ") + TexteProduits(produits);
     for (qsizetype k = produits.size() - 1; k >= 1 && page.hauteurTexte(l, texte) > limite; --k)
         texte = quand + QStringLiteral(" : ") + produits.mid(0, k).join(QStringLiteral(", ")) +
@@ -640,13 +696,34 @@ QString TexteMesureProduits(Page& page, double l, const QString& date, int numer
     return texte;
 }
 
-double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, double bas)
+// The treatment noted with the readings, above `bas`. On the first page (`coupes` given)
+// what does not fit is cut, noted in `coupes` and said to be on `renvoi`; the section
+// that does not fit at all is only named there. Without `coupes`, on the page after, whole.
+double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, double bas, PagesRapport* coupes,
+                          const QString& renvoi = {})
 {
     constexpr double LargeurTitre = 34.0;
     constexpr double LargeurListe = Largeur - LargeurTitre;
+    const bool entier = coupes == nullptr;
     const double haut = y;
     page.police(10, true, BleuTitre);
-    y += page.texte(Marge, y, Largeur, QStringLiteral("Traitement noté avec les mesures")) + 0.6;
+    const QString titreSection = QStringLiteral("Traitement noté avec les mesures");
+    {
+        const double hTitre = page.hauteurTexte(Largeur, titreSection) + 0.6;
+        page.police(8.5);
+        if (!entier && s.lignePremiere != 0 && y + hTitre + 3 * (page.hauteurLigne() + 0.2) > bas) {
+            coupes->traitement = true;
+            page.police(10, true, BleuTitre);
+            if (y + hTitre <= bas && !renvoi.isEmpty())
+                y += page.texte(Marge, y, Largeur, titreSection + QStringLiteral(" : ") + renvoi);
+            return y - haut;
+        }
+        page.police(10, true, BleuTitre);
+    }
+    y += page.texte(Marge, y, Largeur,
+                    renvoi.isEmpty() ? titreSection
+                                     : titreSection + QStringLiteral(" (en entier : ") + renvoi + QLatin1Char(')')) +
+         0.6;
     page.police(9);
     if (s.lignePremiere == 0)
         return y + page.texte(Marge, y, Largeur, QStringLiteral("Aucune mesure dans la période.")) - haut;
@@ -661,11 +738,17 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
     // holds them, else one.
     page.police(8.5);
     const double hLigne = page.hauteurLigne() + 0.2;
-    const int lignesMax = y + 6 * hLigne + (s.periodesTraitement.size() > 1 ? hLigne : 0.0) <= bas ? 2 : 1;
+    const int lignesMax = entier ? 6 : y + 6 * hLigne + (s.periodesTraitement.size() > 1 ? hLigne : 0.0) <= bas ? 2 : 1;
+    const auto noterCoupe = [&](bool coupe) {
+        if (coupe && coupes != nullptr)
+            coupes->traitement = true;
+    };
     const auto mesure = [&](const QString& date, int numero, const QStringList& produits) {
         page.police(8.5);
-        return CouperLignes(page, LargeurListe,
-                            TexteMesureProduits(page, LargeurListe, date, numero, produits, lignesMax), lignesMax);
+        const QString t = CouperLignes(
+            page, LargeurListe, TexteMesureProduits(page, LargeurListe, date, numero, produits, lignesMax), lignesMax);
+        noterCoupe(t != TexteMesureProduits(page, LargeurListe, date, numero, produits, 1000));
+        return t;
     };
     ligne(QStringLiteral("Première mesure"), mesure(s.datePremiere, s.lignePremiere, s.produitsPremiere));
     ligne(QStringLiteral("Dernière mesure"), mesure(s.dateDerniere, s.ligneDerniere, s.produitsDerniere));
@@ -761,12 +844,24 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
     if (page.hauteurTexte(LargeurListe, entiere) > lignesMax * page.hauteurLigne() + 0.1)
         entiere = ecart(periodes.size() - 1, false);
     const QString actuelle = CouperLignes(page, LargeurListe, entiere, lignesMax);
+    noterCoupe(actuelle != complet(periodes.back()));
     const double hActuelle = page.hauteurTexte(LargeurListe, actuelle) + 0.2;
     page.police(8.5);
     const int anciennes = static_cast<int>(periodes.size()) - 1;
+    // On the first page a line each; whole, each period on as many lines as it takes.
+    const auto hauteurPeriode = [&](int k) {
+        return entier ? page.hauteurTexte(LargeurListe, complet(periodes[static_cast<size_t>(k)])) + 0.2 : hLigne;
+    };
     int montrees = anciennes;
-    while (montrees > 0 && y + hActuelle + (montrees + (montrees < anciennes ? 1 : 0)) * hLigne > bas)
+    const auto hauteurMontrees = [&](int n) {
+        double h = n < anciennes ? hLigne : 0.0;
+        for (int k = anciennes - n; k < anciennes; ++k)
+            h += hauteurPeriode(k);
+        return h;
+    };
+    while (montrees > 0 && y + hActuelle + hauteurMontrees(montrees) > bas)
         --montrees;
+    noterCoupe(montrees < anciennes);
     const QString titre = QStringLiteral("Périodes (%1)").arg(periodes.size());
     bool premiere = true;
     const auto unique = [&](const QString& t, bool discret) {
@@ -774,19 +869,24 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
         page.texte(Marge, y, LargeurTitre, premiere ? titre : QString());
         premiere = false;
         page.police(8.5, false, discret ? Gris : Encre, discret);
-        page.cellule(
-            Marge + LargeurTitre, y, LargeurListe, hLigne - 0.2,
-            page.peintre().fontMetrics().elidedText(t, Qt::ElideRight, static_cast<int>(page.mm(LargeurListe))),
-            Qt::AlignLeft);
+        if (entier && !discret) {
+            y += page.texte(Marge + LargeurTitre, y, LargeurListe, t) + 0.2;
+            return;
+        }
+        const QString coupe =
+            page.peintre().fontMetrics().elidedText(t, Qt::ElideRight, static_cast<int>(page.mm(LargeurListe)));
+        noterCoupe(!discret && coupe != t);
+        page.cellule(Marge + LargeurTitre, y, LargeurListe, hLigne - 0.2, coupe, Qt::AlignLeft);
         y += hLigne;
     };
     if (montrees < anciennes)
-        unique(QStringLiteral("… et %1, à lire dans le journal")
-                   .arg(Pluriel(anciennes - montrees, "période plus ancienne", "périodes plus anciennes")),
+        unique(QStringLiteral("… et %1").arg(
+                   Pluriel(anciennes - montrees, "période plus ancienne", "périodes plus anciennes")) +
+                   (renvoi.isEmpty() ? QStringLiteral(", à lire dans le journal") : QStringLiteral(" : ") + renvoi),
                true);
     for (int k = anciennes - montrees; k < anciennes; ++k) {
         page.police(8.5);
-        unique(texteLigne(static_cast<size_t>(k)), false);
+        unique(entier ? complet(periodes[static_cast<size_t>(k)]) : texteLigne(static_cast<size_t>(k)), false);
     }
     page.police(8.5, true);
     page.texte(Marge, y, LargeurTitre, premiere ? titre + QStringLiteral(", actuelle") : QStringLiteral("Actuelle"));
@@ -808,22 +908,18 @@ void DessinerPied(Page& page, double bas, const QString& droite = {})
 
 constexpr double Pied = HauteurPage - Marge - 7;
 
-QString TexteNumeroPage(const ContenuRapport& c, int numero)
+QString TexteNumeroPage(const PagesRapport& pages, int numero)
 {
-    const int total = 1 + NombrePagesListe(c);
-    return total > 1 ? QStringLiteral("page %1 / %2").arg(numero).arg(total) : QString();
+    return pages.total() > 1 ? QStringLiteral("page %1 / %2").arg(numero).arg(pages.total()) : QString();
 }
-} // namespace
 
-void DessinerPageRapport(QPainter& peintre, const ContenuRapport& contenu)
+// The first page laid out; a silent page only fills `coupes` with what it cut.
+PagesRapport DisposerPageRapport(Page& page, const ContenuRapport& contenu, const PagesRapport& pages)
 {
-    peintre.save();
-    peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.setRenderHint(QPainter::TextAntialiasing);
-    peintre.fillRect(QRect(0, 0, peintre.device()->width(), peintre.device()->height()), Qt::white);
-    Page page(peintre);
     const StatistiquesRapport& s = contenu.statistiques;
-
+    const QString renvoi = QStringLiteral("page 2");
+    PagesRapport coupes;
+    coupes.semaines = !s.semaines.empty();
     double y = Marge - 3;
     y = DessinerEntete(page, contenu, y);
     y = DessinerPeriode(page, contenu, y);
@@ -833,79 +929,266 @@ void DessinerPageRapport(QPainter& peintre, const ContenuRapport& contenu)
     const double hClasses = DessinerClasses(page, s, Marge, y, Colonne);
     const double hProtocole = DessinerProtocole(page, s, Marge + Colonne + 6, y, Colonne);
     y += std::max(hClasses, hProtocole) + 3;
-    y += DessinerGraphe(page, contenu, y, 70);
-    y += DessinerPlausibilite(page, s, y);
-    DessinerTraitement(page, s, y, Pied - 1);
-    DessinerPied(page, Pied, TexteNumeroPage(contenu, 1));
+    y += DessinerGraphe(page, contenu, y, 70, coupes.semaines ? QStringLiteral("page 2") : QString());
+    y += DessinerPlausibilite(page, s, y, coupes, pages.ecartees ? renvoi : QString(),
+                              pages.douteuses ? renvoi : QString());
+    DessinerTraitement(page, s, y, Pied - 1, &coupes, pages.traitement ? renvoi : QString());
+    DessinerPied(page, Pied, TexteNumeroPage(pages, 1));
+    return coupes;
+}
+
+void PreparerPage(QPainter& peintre)
+{
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.setRenderHint(QPainter::TextAntialiasing);
+    peintre.fillRect(QRect(0, 0, peintre.device()->width(), peintre.device()->height()), Qt::white);
+}
+
+// The title of the pages after the first, with the patient's name when there is one.
+double DessinerTitreSuite(Page& page, const ContenuRapport& c, const QString& titre)
+{
+    double y = Marge - 3;
+    page.police(12, true, BleuTitre);
+    QString t = titre;
+    if (!c.options.patient.nom.trimmed().isEmpty())
+        t += QStringLiteral(" – ") + c.options.patient.nom.trimmed();
+    page.cellule(Marge, y, Largeur, 6, t, Qt::AlignLeft);
+    return y + 6.5;
+}
+
+// The means of each week, in two columns when one does not hold them, the most recent
+// ones when the page does not hold them all; above `bas`.
+double DessinerSemaines(Page& page, const StatistiquesRapport& s, double y, double bas)
+{
+    const double haut = y;
+    const SeuilsNorme& seuils = Seuils(s.norme);
+    page.police(10, true, BleuTitre);
+    y += page.texte(Marge, y, Largeur, QStringLiteral("Moyennes par semaine")) + 0.3;
+    page.police(7.5, false, Gris);
+    y += page.texte(Marge, y, Largeur,
+                    QStringLiteral("Semaines du lundi au dimanche (une mesure avant 4 h compte pour la veille), "
+                                   "mesures placées dans le temps ; pressions : moyennes des mesures portant les deux, "
+                                   "n leur nombre ; ≥ %1 : part de ces mesures au seuil ou au-dessus ; "
+                                   "en rouge, une moyenne au seuil ou au-dessus ; « ▶ » : changement de traitement "
+                                   "dans la semaine.")
+                        .arg(TexteSeuil(seuils))) +
+         1;
+    constexpr double HauteurLigne = 4.3;
+    constexpr double Colonne = (Largeur - 6) / 2;
+    const double largeurs[] = {4, 20, 9, 14, 14, 13, 14};
+    const QString titres[] = {QString(),
+                              QStringLiteral("Semaine du"),
+                              QStringLiteral("n"),
+                              QStringLiteral("Maxima"),
+                              QStringLiteral("Minima"),
+                              QStringLiteral("Pouls"),
+                              QStringLiteral("≥ %1/%2").arg(seuils.seuilMaxima()).arg(seuils.seuilMinima())};
+    const int parColonne = std::max(2, static_cast<int>((bas - y) / HauteurLigne) - 1);
+    const int nb = static_cast<int>(s.semaines.size());
+    // The most recent weeks the two columns hold, a line saying how many older ones are left out.
+    const int montrees = nb <= 2 * parColonne ? nb : 2 * parColonne - 1;
+    const int premiere = nb - montrees;
+    const int elements = montrees + (premiere > 0 ? 1 : 0);
+    const int colonnes = elements <= parColonne ? 1 : 2;
+    const int enPremiere = colonnes == 1 ? elements : (elements + 1) / 2;
+    const auto rangee = [&](double x, double yr, const QStringList& cases, bool gras, const QColor& couleurMaxima,
+                            const QColor& couleurMinima) {
+        double xc = x;
+        for (int k = 0; k < 7; ++k) {
+            page.police(8, gras, k == 3 ? couleurMaxima : k == 4 ? couleurMinima : Encre);
+            page.cellule(xc, yr, largeurs[k] - (k >= 2 ? 1 : 0), HauteurLigne, cases[k],
+                         k >= 2 ? Qt::AlignRight : Qt::AlignLeft);
+            xc += largeurs[k];
+        }
+    };
+    const auto entete = [&](double x, double yr) {
+        page.fond(x, yr, Colonne, HauteurLigne, FondEntete);
+        rangee(x, yr, QStringList(std::begin(titres), std::end(titres)), true, Encre, Encre);
+    };
+    double yFin = y;
+    for (int colonne = 0; colonne < colonnes; ++colonne) {
+        const double x = Marge + colonne * (Colonne + 6);
+        double yr = y;
+        entete(x, yr);
+        yr += HauteurLigne;
+        const int debut = colonne == 0 ? 0 : enPremiere;
+        const int fin = colonne == 0 ? enPremiere : elements;
+        for (int i = debut; i < fin; ++i) {
+            if (premiere > 0 && i == 0) {
+                page.police(8, false, Gris, true);
+                page.cellule(x + 1, yr, Colonne - 1, HauteurLigne,
+                             QStringLiteral("… et %1").arg(
+                                 Pluriel(premiere, "semaine plus ancienne", "semaines plus anciennes")),
+                             Qt::AlignLeft);
+                yr += HauteurLigne;
+                continue;
+            }
+            const SemaineMesures& w = s.semaines[static_cast<size_t>(premiere + i - (premiere > 0 ? 1 : 0))];
+            const ResumeGroupe& r = w.resume;
+            if (i % 2 == 1)
+                page.fond(x, yr, Colonne, HauteurLigne, QColor(0xF4, 0xF6, 0xF9));
+            const bool paires = r.maximaPaires.n > 0;
+            const Resume& pouls = r.serie(SeriePulse);
+            const bool maximaAuSeuil = paires && r.maximaPaires.moyenneDixiemes() >= 10 * seuils.seuilMaxima();
+            const bool minimaAuSeuil = paires && r.minimaPaires.moyenneDixiemes() >= 10 * seuils.seuilMinima();
+            rangee(x, yr,
+                   {w.changementTraitement ? QStringLiteral("▶") : QString(),
+                    w.lundi.toString(QStringLiteral("dd/MM/yyyy")), QString::number(r.maximaPaires.n),
+                    paires ? TexteDixiemes(r.maximaPaires.moyenneDixiemes()) : QStringLiteral("–"),
+                    paires ? TexteDixiemes(r.minimaPaires.moyenneDixiemes()) : QStringLiteral("–"),
+                    pouls.n > 0 ? TexteDixiemes(pouls.moyenneDixiemes()) : QStringLiteral("–"),
+                    paires ? TextePourcentage(r.nbAuSeuil, r.maximaPaires.n) : QStringLiteral("–")},
+                   false, maximaAuSeuil ? Rouge : Encre, minimaAuSeuil ? Rouge : Encre);
+            yr += HauteurLigne;
+        }
+        page.filet(x, yr, x + Colonne);
+        yFin = std::max(yFin, yr);
+    }
+    return yFin - haut + 3;
+}
+
+// A list of readings left out, whole when the space above `bas` holds it.
+double DessinerListeEcartees(Page& page, const QString& titre, const std::vector<MesureRapport>& mesures, double y,
+                             double bas)
+{
+    page.police(8.5, true, Rouge);
+    const int lignes = std::max(1, static_cast<int>((bas - y) / page.hauteurLigne()));
+    return page.texte(Marge, y, Largeur,
+                      CouperLignes(page, Largeur, titre + ListeMesures(mesures, mesures.size()), lignes)) +
+           1.5;
+}
+} // namespace
+
+PagesRapport CompterPages(QPainter& peintre, const ContenuRapport& contenu)
+{
+    peintre.save();
+    Page page(peintre);
+    page.setMuette(true);
+    PagesRapport pages = DisposerPageRapport(page, contenu, PagesRapport());
+    peintre.restore();
+    pages.liste = NombrePagesListe(contenu);
+    return pages;
+}
+
+void DessinerPageRapport(QPainter& peintre, const ContenuRapport& contenu, const PagesRapport& pages)
+{
+    peintre.save();
+    PreparerPage(peintre);
+    Page page(peintre);
+    DisposerPageRapport(page, contenu, pages);
     peintre.restore();
 }
 
-void DessinerPageListe(QPainter& peintre, const ContenuRapport& contenu, int numero)
+void DessinerPageRapport(QPainter& peintre, const ContenuRapport& contenu)
+{
+    DessinerPageRapport(peintre, contenu, CompterPages(peintre, contenu));
+}
+
+void DessinerPageSuite(QPainter& peintre, const ContenuRapport& contenu, const PagesRapport& pages)
 {
     peintre.save();
-    peintre.setRenderHint(QPainter::TextAntialiasing);
-    peintre.fillRect(QRect(0, 0, peintre.device()->width(), peintre.device()->height()), Qt::white);
+    PreparerPage(peintre);
     Page page(peintre);
-    double y = Marge - 3;
-    page.police(12, true, BleuTitre);
-    y += page.texte(Marge, y, Largeur, QStringLiteral("Liste des mesures de la période")) + 0.5;
-    page.police(8, false, Gris);
-    QString sous = QStringLiteral("Toutes les lignes de la période qui portent une valeur, dans l'ordre du journal. "
-                                  "« ▶ » : première mesure d'une période de traitement (dans l'ordre des dates) ; "
-                                  "« écartée » : valeur non plausible, hors des chiffres ; « date douteuse » : hors "
-                                  "du graphe, du protocole et des périodes de traitement.");
-    if (!contenu.options.patient.nom.trimmed().isEmpty())
-        sous = contenu.options.patient.nom.trimmed() + QStringLiteral(". ") + sous;
-    y += page.texte(Marge, y, Largeur, sous) + 1.5;
-
-    const double colonnes[] = {13, 22, 18, 15, 15, 17};
-    const char* const titres[] = {"Ligne", "Date", "Heure", "Maxima", "Minima", "Pulsation"};
-    constexpr double HauteurLigne = 4.3;
-    const auto rangee = [&](const QStringList& cases, bool gras, const QColor& couleur) {
-        double x = Marge;
-        for (int k = 0; k < 6; ++k) {
-            page.police(8.5, gras, k == 0 ? Gris : couleur);
-            page.cellule(x, y, colonnes[k], HauteurLigne, cases[k], k >= 3 ? Qt::AlignRight : Qt::AlignLeft);
-            x += colonnes[k] + (k >= 2 ? 1 : 0);
-        }
-        page.police(8, gras, couleur);
-        page.cellule(x + 3, y, Marge + Largeur - x - 3, HauteurLigne, cases[6], Qt::AlignLeft);
-        y += HauteurLigne;
+    const StatistiquesRapport& s = contenu.statistiques;
+    const double debut = DessinerTitreSuite(page, contenu, QStringLiteral("Rapport pour le médecin (suite)"));
+    // The treatment and the lists first, measured, so that the weekly means take what is left above them.
+    const auto autres = [&](double y, double bas) {
+        const double haut = y;
+        if (pages.traitement)
+            y += DessinerTraitement(page, s, y, bas, nullptr) + 3;
+        if (pages.ecartees)
+            y += DessinerListeEcartees(page, TitreEcartees(s), s.implausibles, y, bas);
+        if (pages.douteuses)
+            y += DessinerListeEcartees(page, TitreDouteuses(s), s.datesDouteuses, y, bas);
+        return y - haut;
     };
-    page.fond(Marge, y, Largeur, HauteurLigne, FondEntete);
-    QStringList entete;
-    for (const char* t : titres)
-        entete << QString::fromUtf8(t);
-    rangee(entete << QStringLiteral("Produits"), true, Encre);
-
-    const std::vector<MesureRapport>& mesures = contenu.mesures.mesures;
-    const size_t debut = static_cast<size_t>(numero) * MesuresParPageListe;
-    const size_t fin = std::min(mesures.size(), debut + MesuresParPageListe);
-    // The first readings of the treatment periods (in date and time order), marked.
-    QSet<int> changements;
-    for (const ChangementProduits& ch : contenu.statistiques.changements)
-        changements.insert(ch.ligne);
-    for (size_t k = debut; k < fin; ++k) {
-        const MesureRapport& m = mesures[k];
-        const auto v = [](const std::optional<int>& x) { return x ? QString::number(*x) : QString(); };
-        QString produits;
-        const bool change = changements.contains(m.ligne);
-        if (k == 0 || change)
-            produits = (change ? QStringLiteral("▶ ") : QString()) + TexteProduits(m.produits);
-        if (m.dateDouteuse)
-            produits =
-                QStringLiteral("date douteuse") + (produits.isEmpty() ? QString() : QStringLiteral(" ; ") + produits);
-        if (!m.plausible())
-            produits = QStringLiteral("écartée") + (produits.isEmpty() ? QString() : QStringLiteral(" ; ") + produits);
-        if (k % 2 == 1)
-            page.fond(Marge, y, Largeur, HauteurLigne, QColor(0xF4, 0xF6, 0xF9));
-        page.police(8);
-        produits = page.peintre().fontMetrics().elidedText(produits, Qt::ElideRight,
-                                                           static_cast<int>(page.mm(Largeur - 100 - 3)));
-        rangee(
-            {QString::number(m.ligne), m.texteDate, m.texteHeure, v(m.maxima), v(m.minima), v(m.pulsation), produits},
-            false, m.plausible() ? Encre : Rouge);
+    const double bas = Pied - 1;
+    double y = debut;
+    if (pages.semaines) {
+        page.setMuette(true);
+        const double hAutres = std::min(autres(debut, bas), (bas - debut) / 2);
+        page.setMuette(false);
+        y += DessinerSemaines(page, s, y, bas - hAutres);
     }
-    DessinerPied(page, Pied, TexteNumeroPage(contenu, numero + 2));
+    autres(y, bas);
+    DessinerPied(page, Pied, TexteNumeroPage(pages, 2));
+    peintre.restore();
+}
+
+void DessinerPageListe(QPainter& peintre, const ContenuRapport& contenu, int numero, const PagesRapport& pages)
+{
+    peintre.save();
+    PreparerPage(peintre);
+    Page page(peintre);
+    double y = DessinerTitreSuite(page, contenu, QStringLiteral("Liste des mesures de la période"));
+    page.police(8, false, Gris);
+    const QString sous =
+        QStringLiteral("Les lignes de la période qui portent une valeur, dans l'ordre du journal. Les produits sont "
+                       "nommés avant la première mesure, puis après « ▶ » au début de chaque période de traitement. "
+                       "« écartée » : valeur non plausible, hors des chiffres ; « douteuse » : date douteuse, hors "
+                       "du graphe, du protocole et des périodes de traitement.");
+    page.texte(Marge, y, Largeur, CouperLignes(page, Largeur, sous, 3));
+    y += 3 * page.hauteurLigne() + 1.5;
+
+    constexpr double HauteurLigne = 4.3;
+    constexpr double Colonne = (Largeur - 6) / 2;
+    const double largeurs[] = {10, 17, 13.5, 12.5, 12.5, 10, 12.5};
+    const char* const titres[] = {"Ligne", "Date", "Heure", "Maxima", "Minima", "Pouls", "Remarque"};
+    const auto rangee = [&](double x, double yr, const QStringList& cases, bool gras, const QColor& couleur) {
+        double xc = x;
+        for (int k = 0; k < 7; ++k) {
+            page.police(k == 6 ? 7.5 : 8, gras, k == 0 ? Gris : couleur);
+            page.cellule(xc, yr, largeurs[k] - (k >= 3 && k <= 5 ? 0.8 : 0), HauteurLigne, cases[k],
+                         k >= 3 && k <= 5 ? Qt::AlignRight : Qt::AlignLeft);
+            xc += largeurs[k];
+        }
+    };
+    const std::vector<MesureRapport>& mesures = contenu.mesures.mesures;
+    const std::vector<LigneListe> lignes = LignesListe(contenu);
+    const size_t parPage = 2 * static_cast<size_t>(LignesParColonneListe);
+    const size_t debut = static_cast<size_t>(numero) * parPage;
+    for (int colonne = 0; colonne < 2; ++colonne) {
+        const size_t premiere = debut + static_cast<size_t>(colonne) * LignesParColonneListe;
+        if (premiere >= lignes.size())
+            break;
+        const double x = Marge + colonne * (Colonne + 6);
+        double yr = y;
+        page.fond(x, yr, Colonne, HauteurLigne, FondEntete);
+        QStringList entete;
+        for (const char* t : titres)
+            entete << QString::fromUtf8(t);
+        rangee(x, yr, entete, true, Encre);
+        yr += HauteurLigne;
+        const size_t fin = std::min(lignes.size(), premiere + LignesParColonneListe);
+        int paire = 0;
+        for (size_t i = premiere; i < fin; ++i) {
+            const LigneListe& l = lignes[i];
+            const MesureRapport& m = mesures[l.mesure];
+            if (l.sorte == LigneListe::Sorte::Produits) {
+                const bool change =
+                    l.mesure != 0 ||
+                    std::any_of(contenu.statistiques.changements.begin(), contenu.statistiques.changements.end(),
+                                [&](const ChangementProduits& ch) { return ch.ligne == m.ligne; });
+                page.police(8, true, BleuTitre, true);
+                page.cellule(x + 1, yr, Colonne - 1, HauteurLigne,
+                             (change ? QStringLiteral("▶ ") : QStringLiteral("Produits : ")) +
+                                 TexteProduits(m.produits),
+                             Qt::AlignLeft);
+            } else if (l.sorte == LigneListe::Sorte::Mesure) {
+                if (paire++ % 2 == 1)
+                    page.fond(x, yr, Colonne, HauteurLigne, QColor(0xF4, 0xF6, 0xF9));
+                const auto v = [](const std::optional<int>& n) { return n ? QString::number(*n) : QString(); };
+                const QString remarque = !m.plausible()   ? QStringLiteral("écartée")
+                                         : m.dateDouteuse ? QStringLiteral("douteuse")
+                                                          : QString();
+                rangee(x, yr,
+                       {QString::number(m.ligne), m.texteDate, m.texteHeure, v(m.maxima), v(m.minima), v(m.pulsation),
+                        remarque},
+                       false, m.plausible() && !m.dateDouteuse ? Encre : Rouge);
+            }
+            yr += HauteurLigne;
+        }
+    }
+    DessinerPied(page, Pied, TexteNumeroPage(pages, numero + 2 + (pages.suite() ? 1 : 0)));
     peintre.restore();
 }

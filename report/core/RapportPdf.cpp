@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSet>
 
 namespace {
 // Fine enough for thin lines and small points.
@@ -27,12 +28,31 @@ ContenuRapport PreparerRapport(const TableauMesures& tableau, const PeriodeRappo
     return contenu;
 }
 
+std::vector<LigneListe> LignesListe(const ContenuRapport& contenu)
+{
+    std::vector<LigneListe> lignes;
+    if (!contenu.options.listeMesures)
+        return lignes;
+    QSet<int> changements;
+    for (const ChangementProduits& ch : contenu.statistiques.changements)
+        changements.insert(ch.ligne);
+    const std::vector<MesureRapport>& mesures = contenu.mesures.mesures;
+    for (size_t k = 0; k < mesures.size(); ++k) {
+        if (changements.contains(mesures[k].ligne) || (k == 0 && !mesures[k].produits.isEmpty())) {
+            if (lignes.size() % LignesParColonneListe == LignesParColonneListe - 1)
+                lignes.push_back({LigneListe::Sorte::Vide, k});
+            lignes.push_back({LigneListe::Sorte::Produits, k});
+        }
+        lignes.push_back({LigneListe::Sorte::Mesure, k});
+    }
+    return lignes;
+}
+
 int NombrePagesListe(const ContenuRapport& contenu)
 {
-    if (!contenu.options.listeMesures)
-        return 0;
-    const int n = static_cast<int>(contenu.mesures.mesures.size());
-    return (n + MesuresParPageListe - 1) / MesuresParPageListe;
+    const int n = static_cast<int>(LignesListe(contenu).size());
+    constexpr int ParPage = 2 * LignesParColonneListe;
+    return (n + ParPage - 1) / ParPage;
 }
 
 QString NomFichierRapport(const QDateTime& instant)
@@ -56,12 +76,17 @@ bool EcrireRapportPdf(const QString& chemin, const ContenuRapport& contenu, cons
         QPainter peintre;
         if (!peintre.begin(&pdf))
             return false;
-        DessinerPageRapport(peintre, contenu);
-        const int pages = NombrePagesListe(contenu);
-        for (int k = 0; k < pages; ++k) {
+        const PagesRapport pages = CompterPages(peintre, contenu);
+        DessinerPageRapport(peintre, contenu, pages);
+        if (pages.suite()) {
             if (!pdf.newPage())
                 return false;
-            DessinerPageListe(peintre, contenu, k);
+            DessinerPageSuite(peintre, contenu, pages);
+        }
+        for (int k = 0; k < pages.liste; ++k) {
+            if (!pdf.newPage())
+                return false;
+            DessinerPageListe(peintre, contenu, k, pages);
         }
         if (!peintre.end())
             return false;

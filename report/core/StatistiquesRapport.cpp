@@ -363,6 +363,43 @@ void SuivreTraitements(StatistiquesRapport& s, const MesuresPeriode& lues,
 }
 } // namespace
 
+std::vector<SemaineMesures> MoyennesParSemaine(const std::vector<const MesureRapport*>& chronologie,
+                                               const std::vector<PeriodeTraitement>& periodes,
+                                               const SeuilsNorme& seuils)
+{
+    std::vector<SemaineMesures> semaines;
+    if (chronologie.empty() ||
+        chronologie.front()->jourMesure()->daysTo(*chronologie.back()->jourMesure()) <= SemainesMoyennesDesJours)
+        return semaines;
+    for (const MesureRapport* m : chronologie) {
+        const QDate jour = *m->jourMesure();
+        const QDate lundi = jour.addDays(1 - jour.dayOfWeek());
+        if (semaines.empty() || semaines.back().lundi != lundi) {
+            semaines.emplace_back();
+            semaines.back().lundi = lundi;
+        }
+        ++semaines.back().nbMesures;
+        semaines.back().resume.ajouter(*m, seuils);
+    }
+    // A period begins on the day of measurement of its first reading.
+    for (size_t k = 1; k < periodes.size(); ++k) {
+        const MesureRapport* premiere = nullptr;
+        for (const MesureRapport* m : chronologie)
+            if (m->ligne == periodes[k].lignePremiere) {
+                premiere = m;
+                break;
+            }
+        if (premiere == nullptr)
+            continue;
+        const QDate jour = *premiere->jourMesure();
+        const QDate lundi = jour.addDays(1 - jour.dayOfWeek());
+        for (SemaineMesures& semaine : semaines)
+            if (semaine.lundi == lundi)
+                semaine.changementTraitement = true;
+    }
+    return semaines;
+}
+
 StatistiquesRapport CalculerStatistiques(const MesuresPeriode& lues, NormeTension norme)
 {
     const SeuilsNorme& seuils = Seuils(norme);
@@ -412,6 +449,7 @@ StatistiquesRapport CalculerStatistiques(const MesuresPeriode& lues, NormeTensio
 
     const std::vector<const MesureRapport*> chronologie = OrdreChronologique(lues.mesures);
     SuivreTraitements(s, lues, chronologie, seuils);
+    s.semaines = MoyennesParSemaine(chronologie, s.periodesTraitement, seuils);
     if (s.periodesTraitement.size() < 2) {
         s.jugement = Juger(retenues, seuils);
     } else {

@@ -150,6 +150,17 @@ struct PeriodeTraitement {
     ResumeGroupe resume;
 };
 
+// Over more than four weeks of measurement one slope says less than the weeks one by
+// one: the means of each calendar week (Monday to Sunday, days of measurement, a
+// reading before 04:00 on the day before) holding readings placed in time, in date order.
+inline constexpr int SemainesMoyennesDesJours = 28; // from the first day of measurement to the last, more than this
+struct SemaineMesures {
+    QDate lundi;
+    int nbMesures = 0; // plausible readings placed in time that week
+    ResumeGroupe resume;
+    bool changementTraitement = false; // a treatment period other than the first begins this week
+};
+
 // What the report tells about the readings of a period, by the chosen guideline.
 // Readings holding an implausible value are counted and listed but enter no figure;
 // readings with a doubtful date enter the figures of all readings but nothing that
@@ -201,6 +212,9 @@ struct StatistiquesRapport {
     ResumeGroupe avantChangement;
     ResumeGroupe depuisChangement;
 
+    // Empty unless the readings placed in time cover more than four weeks.
+    std::vector<SemaineMesures> semaines;
+
     // On the current treatment period's readings when the treatment changed, else on
     // every plausible reading (those with a doubtful date aside). When none of those
     // holds both pressures but other plausible readings do, on every plausible reading.
@@ -222,4 +236,7 @@ struct TronconTraitement {
     size_t debut = 0;
     size_t fin = 0;
 };
+std::vector<SemaineMesures> MoyennesParSemaine(const std::vector<const MesureRapport*>& chronologie,
+                                               const std::vector<PeriodeTraitement>& periodes,
+                                               const SeuilsNorme& seuils);
 std::vector<TronconTraitement> DecouperTraitements(const std::vector<const MesureRapport*>& chronologie);

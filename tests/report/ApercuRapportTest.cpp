@@ -58,6 +58,8 @@ TEST(ApercuRapport, ReportOfA4000ReadingJournalWithItsList)
     ASSERT_TRUE(EcrireRapportPdf(pdf, contenu, AccesFichiers::disque()));
     if (!OutilsPopplerPresents())
         GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed: the pages are not counted";
-    EXPECT_EQ(NombrePages(pdf), 1 + (4000 + MesuresParPageListe - 1) / MesuresParPageListe);
+    // The summary, the weekly means and the list, two columns of readings a page.
+    EXPECT_EQ(NombrePages(pdf), 2 + NombrePagesListe(contenu));
+    EXPECT_LE(NombrePagesListe(contenu), 4000 / (2 * LignesParColonneListe) + 2);
     EXPECT_TRUE(RendrePremierePage(pdf, 110).save(QDir(dossier).filePath(QStringLiteral("rapport-4000.png"))));
 }

@@ -65,7 +65,8 @@ TEST(RapportPdf, OneA4PageThatIsNotBlankAndPrintsTheFigures)
     EXPECT_TRUE(fichier.read(5) == "%PDF-");
 
     EXIGER_POPPLER();
-    EXPECT_EQ(NombrePages(pdf), 1);
+    // The summary, then the means of each of the weeks the readings cover.
+    EXPECT_EQ(NombrePages(pdf), 2);
     const QImage page = RendrePremierePage(pdf, 72);
     EXPECT_EQ(page.size(), QSize(595, 842)); // A4 in points
     // Text, tables and the graph cover a good part of the page; a blank page would be 0.
@@ -203,15 +204,17 @@ TEST(RapportPdf, TheListOfReadingsAddsPages)
     const ContenuRapport contenu =
         PreparerRapport(t, PeriodeDates(t, QDate(2024, 1, 1), QDate(2025, 1, 1)), Etabli, QString(), options);
     ASSERT_EQ(contenu.statistiques.nbMesures, 300);
-    EXPECT_EQ(NombrePagesListe(contenu), 6); // 300 readings, 54 a page
+    // 300 readings and their products named 2 or 3 times, 56 lines a column, two columns a page.
+    EXPECT_EQ(NombrePagesListe(contenu), 3);
     QTemporaryDir dossier;
     const QString pdf = EcrirePdf(contenu, dossier);
     ASSERT_FALSE(pdf.isEmpty());
     EXIGER_POPPLER();
-    EXPECT_EQ(NombrePages(pdf), 7);
+    // The summary, the page of weekly means (the readings cover months), the list.
+    EXPECT_EQ(NombrePages(pdf), 5);
     const QString texte = TextePdf(pdf);
     EXPECT_TRUE(texte.contains(QStringLiteral("Liste des mesures de la période")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("page 7 / 7")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("page 5 / 5")));
     // The last reading, and the product change of day 80 (row 161) marked.
     EXPECT_TRUE(texte.contains(
         QRegularExpression(QStringLiteral("300 +%1 +%2 +%3 +%4 +%5")
@@ -219,25 +222,35 @@ TEST(RapportPdf, TheListOfReadingsAddsPages)
                                     t.cellule(TableauMesures::ColMaxi, 300), t.cellule(TableauMesures::ColMini, 300),
                                     t.cellule(TableauMesures::ColPulse, 300)))))
         << texte.toStdString();
-    EXPECT_TRUE(
-        texte.contains(QRegularExpression(QStringLiteral("161 +22/03/2024 .*▶ Amlodipine 10 mg, Périndopril 4 mg"))));
+    EXPECT_TRUE(texte.contains(QRegularExpression(QStringLiteral("▶ Amlodipine 10 mg, Périndopril 4 mg"))));
+    EXPECT_TRUE(texte.contains(QRegularExpression(QStringLiteral("161 +22/03/2024 "))));
+    // Two columns a page: the reading that opens the second column sits on the right half.
+    const std::vector<LigneListe> lignes = LignesListe(contenu);
+    ASSERT_GT(lignes.size(), static_cast<size_t>(LignesParColonneListe));
+    const MesureRapport& haut = contenu.mesures.mesures[lignes[LignesParColonneListe].mesure];
+    bool adroite = false;
+    for (const MotPdf& m : MotsPage(pdf, 3))
+        adroite = adroite || (m.texte == haut.texteHeure && m.gauche > 210.0 / 2 / 25.4 * 72.0);
+    EXPECT_TRUE(adroite) << haut.texteHeure.toStdString();
 
     OptionsRapport sans;
     const QString seule =
         EcrirePdf(PreparerRapport(t, PeriodeDates(t, QDate(2024, 1, 1), QDate(2025, 1, 1)), Etabli, QString(), sans),
                   dossier, "seule.pdf");
-    EXPECT_EQ(NombrePages(seule), 1);
+    EXPECT_EQ(NombrePages(seule), 2);
 }
 
-TEST(RapportPdf, ManyProductChangesStayOnTheOnePage)
+// What the first page cannot hold goes to the next one: there, every period on its lines,
+// as many as the page holds, the oldest left to the journal.
+TEST(RapportPdf, ManyProductChangesGoOnTheNextPage)
 {
     // A new product list every five readings (37 changes), ten names each.
     const struct {
         const char* nom;
-        const char* attendu;
+        const char* oublie; // the oldest period's first product, or nothing when page 2 holds every period
     } cas[] = {
-        {"P%1-%2", "périodes plus anciennes, à lire dans le journal"},
-        {"Produit au nom assez long %1-%2", "à lire dans le journal"},
+        {"P%1-%2", ""},
+        {"Produit au nom assez long %1-%2", "Produit au nom assez long 1-0,"},
     };
     for (const auto& c : cas) {
         TableauMesures t;
@@ -252,10 +265,21 @@ TEST(RapportPdf, ManyProductChangesStayOnTheOnePage)
         const QString pdf = QDir(dossier.path()).filePath(QStringLiteral("rapport.pdf"));
         ASSERT_TRUE(EcrireRapportPdf(pdf, contenu, AccesFichiers::disque()));
         EXIGER_POPPLER();
-        EXPECT_EQ(NombrePages(pdf), 1) << c.nom;
-        const QString texte = TextePdf(pdf);
-        EXPECT_TRUE(texte.contains(QString::fromUtf8(c.attendu))) << texte.toStdString();
+        EXPECT_EQ(NombrePages(pdf), 2) << c.nom;
+        const QString texte = TexteSuiviPdf(pdf);
+        EXPECT_TRUE(texte.contains(QStringLiteral("périodes plus anciennes : page 2"))) << texte.toStdString();
         // The footer is still there, below the list.
         EXPECT_TRUE(texte.contains(QStringLiteral("il ne constitue pas un"))) << c.nom;
+        QStringList page2;
+        for (const MotPdf& m : MotsPage(pdf, 2))
+            page2 << m.texte;
+        const QString suite = page2.join(QLatin1Char(' '));
+        EXPECT_TRUE(suite.contains(QStringLiteral("Moyennes par semaine"))) << c.nom;
+        // The period before the current one whole, its ten products.
+        EXPECT_TRUE(suite.contains(QString::fromUtf8(c.nom).arg(10).arg(36))) << suite.toStdString();
+        if (*c.oublie == 0)
+            EXPECT_TRUE(suite.contains(QStringLiteral("P10-0"))) << suite.toStdString();
+        else
+            EXPECT_TRUE(suite.contains(QStringLiteral("à lire dans le journal"))) << suite.toStdString();
     }
 }

@@ -949,3 +949,74 @@ TEST(VerdictRapport, OnlyProductsThatAreNoTreatmentAfterATreatmentIsAStop)
     EXPECT_TRUE(TexteVerdict(c.statistiques).contains(QStringLiteral("évoquent une hypertension")))
         << TexteVerdict(c.statistiques).toStdString();
 }
+
+// Over more than four weeks, the means of each week say more than one slope: calendar
+// weeks of days of measurement, the week a treatment changes marked; a page after the
+// summary holds them.
+TEST(VerdictRapport, WeeklyMeansOverMoreThanFourWeeks)
+{
+    const QDate lundi(2025, 1, 6);
+    const auto remplir = [&](Journal& j, int jours) {
+        for (int d = 0; d < jours; ++d) {
+            const int semaine = d / 7;
+            const QStringList produits = d < 16 ? QStringList{Ramipril} : QStringList{Ramipril, Amlodipine};
+            j.mesure(lundi.addDays(d), "07:00:00", 150 - 5 * semaine, 90 - semaine, produits);
+            j.mesure(lundi.addDays(d), "21:00:00", 152 - 5 * semaine, 92 - semaine, produits);
+        }
+    };
+    // From the first day of measurement to the last, 28 days: no weekly means.
+    Journal quatre;
+    remplir(quatre, 29);
+    EXPECT_TRUE(quatre.rapport().statistiques.semaines.empty());
+
+    Journal j;
+    remplir(j, 30);
+    // A reading at 01:30 on the fifth Monday closes the Sunday's evening: the fourth week's.
+    j.mesure(lundi.addDays(28), "01:30:00", 200, 110, {Ramipril, Amlodipine});
+    const ContenuRapport c = j.rapport();
+    const std::vector<SemaineMesures>& semaines = c.statistiques.semaines;
+    ASSERT_EQ(semaines.size(), 5u);
+    EXPECT_EQ(semaines[0].lundi, lundi);
+    EXPECT_EQ(semaines[4].lundi, lundi.addDays(28));
+    EXPECT_EQ(semaines[0].resume.maximaPaires.n, 14);
+    EXPECT_EQ(semaines[0].resume.maximaPaires.moyenneDixiemes(), 1510);
+    EXPECT_EQ(semaines[0].resume.minimaPaires.moyenneDixiemes(), 910);
+    EXPECT_EQ(semaines[3].nbMesures, 15);
+    EXPECT_EQ(semaines[4].nbMesures, 4);
+    EXPECT_EQ(semaines[4].resume.maximaPaires.moyenneDixiemes(), 1310);
+    for (size_t k = 0; k < semaines.size(); ++k)
+        EXPECT_EQ(semaines[k].changementTraitement, k == 2) << k; // the change on day 16, a Wednesday
+
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(c);
+    CONTIENT(texte, QStringLiteral("Moyennes de chaque semaine (5 semaines) : page 2."));
+    CONTIENT(texte, QStringLiteral("Moyennes par semaine"));
+    CONTIENT(texte, QStringLiteral("06/01/2025 14 151,0 91,0 70,0 100 %"));
+    CONTIENT(texte, QStringLiteral("▶ 20/01/2025 14 141,0 89,0"));
+    CONTIENT(texte, QStringLiteral("page 2 / 2"));
+}
+
+// What the first page cannot hold goes to the next one, said where it is cut; a page
+// that holds everything stays alone.
+TEST(VerdictRapport, WhatTheFirstPageCannotHoldGoesToTheNext)
+{
+    Journal j;
+    j.protocole(QDate(2025, 2, 1), 7, 138, 86, {Ramipril});
+    for (int k = 0; k < 10; ++k)
+        j.mesure(QDate(2025, 2, 8), "07:00:00", 80, 120 + k, {Ramipril}); // implausible
+    EXIGER_POPPLER();
+    const QString texte = TexteRapport(j.rapport());
+    EXPECT_TRUE(texte.contains(QRegularExpression(QStringLiteral("… et \\d autres \\(page 2\\)\\."))))
+        << texte.toStdString();
+    CONTIENT(texte, QStringLiteral("Rapport pour le médecin (suite)"));
+    // Every one of them on the page after, the last included.
+    CONTIENT(texte, QStringLiteral("ligne 38, 08/02/2025 : 80/129/70."));
+    CONTIENT(texte, QStringLiteral("page 2 / 2"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("Moyennes par semaine"));
+
+    Journal court;
+    court.protocole(QDate(2025, 2, 1), 7, 138, 86, {Ramipril});
+    const QString seul = TexteRapport(court.rapport());
+    NE_CONTIENT_PAS(seul, QStringLiteral("(suite)"));
+    NE_CONTIENT_PAS(seul, QStringLiteral("page 1 /"));
+}
