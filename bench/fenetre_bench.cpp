@@ -9,6 +9,7 @@
 #include "app/TWdMain.h"
 #include "journal/core/FichierProduits.h"
 #include "products/TWdProduits.h"
+#include "report/RapportMedecin.h"
 
 #include <QAction>
 #include <QApplication>
@@ -305,15 +306,57 @@ void Base_PdfNu(benchmark::State& etat)
     }
 }
 
+// The pages of a PDF as QPdfWriter writes them: one page object each.
+qsizetype PagesPdf(const QString& chemin)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll().count("/Type /Page\n") : 0;
+}
+
+// "Rapport pour le médecin (PDF)" chosen, the period question answered by the
+// dialogs' double. The run stops when the report says it could not write the PDF,
+// and fails when the last PDF written has not the pages expected, one without the
+// list of readings and more with it: a report that left its list out would not be
+// the one measured.
+void ActionRapport(benchmark::State& etat, BancProgramme& banc, bool liste)
+{
+    const QString ecrit = QString::fromUtf8(MessageRapportEcrit);
+    for (auto _ : etat) {
+        Declencher(banc, "MenuItem13");
+        Afficher();
+        if (!banc.dialogues().derniereInformation.startsWith(ecrit)) {
+            etat.SkipWithError("the report was not written");
+            return;
+        }
+    }
+    const qsizetype pages = PagesPdf(banc.dialogues().derniereInformation.mid(ecrit.size()));
+    if (liste ? pages < 2 : pages != 1)
+        etat.SkipWithError("the report has not the pages expected");
+}
+
 // The report for the doctor on the proposed period, written as a PDF.
 void Action_Rapport(benchmark::State& etat)
 {
     BancProgramme banc;
     Placer(banc, 3000);
-    for (auto _ : etat) {
-        Declencher(banc, "MenuItem13");
-        Afficher();
-    }
+    ActionRapport(etat, banc, false);
+}
+
+// The report on the whole journal by dates with the list of readings, as the user
+// asks for it in the period question: the summary over 4000 readings and the pages
+// listing them (Rapport_Complet4000 makes such a report without the program around it).
+void Action_RapportComplet4000(benchmark::State& etat)
+{
+    BancProgramme banc;
+    Placer(banc, 3000);
+    banc.dialogues().periode = [](DemandePeriode demande) {
+        demande.parDates = true;
+        demande.du = QDate(1900, 1, 1);
+        demande.au = QDate(2100, 12, 31);
+        demande.listeMesures = true;
+        return demande;
+    };
+    ActionRapport(etat, banc, true);
 }
 } // namespace
 
@@ -338,3 +381,4 @@ BENCHMARK(Action_ExporterCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(Action_ImporterCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(Base_PdfNu)->Unit(benchmark::kMillisecond);
 BENCHMARK(Action_Rapport)->Unit(benchmark::kMillisecond);
+BENCHMARK(Action_RapportComplet4000)->Unit(benchmark::kMillisecond);

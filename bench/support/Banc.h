@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <qnamespace.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,18 +35,24 @@ void Afficher();
 // Dialogs that open nothing: questions get `reponse`, the file dialog returns
 // `fichier`, and a window shown "modally" is shown, painted once and hidden again,
 // as when the user opens it and closes it at once; the report's period is the one
-// proposed and the backup chosen the newest.
+// proposed, or what `periode` makes of it, and the backup chosen the newest. The
+// last information shown is kept, for a benchmark to tell a failure from success.
 class DialoguesMuets final : public Dialogues, public QuestionPeriode, public ChoixSauvegarde {
 public:
     Reponse reponse = Reponse::Oui;
     QString fichier;
+    std::function<DemandePeriode(DemandePeriode)> periode;
+    QString derniereInformation;
 
     Reponse question(QWidget*, const QString&) override { return reponse; }
     Reponse questionAnnulable(QWidget*, const QString&) override { return reponse; }
-    void information(QWidget*, const QString&) override {}
+    void information(QWidget*, const QString& texte) override { derniereInformation = texte; }
     QString ouvrirFichier(QWidget*, const QString&, const QString&, const QString&) override { return fichier; }
     void montrerModal(QWidget* fenetre) override;
-    std::optional<DemandePeriode> demander(QWidget*, const DemandePeriode& proposee) override { return proposee; }
+    std::optional<DemandePeriode> demander(QWidget*, const DemandePeriode& proposee) override
+    {
+        return periode ? periode(proposee) : proposee;
+    }
     std::optional<qsizetype> choisir(QWidget*, const QList<SauvegardeProposee>& sauvegardes) override
     {
         return sauvegardes.isEmpty() ? std::nullopt : std::optional<qsizetype>(0);

@@ -49,6 +49,8 @@ const LigneTableau Lignes[] = {
      "reading the same file's bytes", Cible::Rapport},
     {"Report for the doctor (PDF)", "Action_Rapport", "Base_PdfNu", "QPdfWriter: one A4 page with one word",
      Cible::Apercu},
+    {"Report for the doctor from the menu: 4000 readings with the list pages", "Action_RapportComplet4000",
+     "Base_PdfNu", "QPdfWriter: one A4 page with one word", Cible::Rapport},
     {"Report for the doctor: the one page, 186 readings", "Rapport_UnePage", "Base_PdfNu",
      "QPdfWriter: one A4 page with one word", Cible::Apercu},
     {"Report for the doctor: 4000 readings with the list pages", "Rapport_Complet4000", "Base_PdfNu",
@@ -120,9 +122,15 @@ void RapporteurTableau::ReportRuns(const std::vector<Run>& runs)
     }
 }
 
-std::string RapporteurTableau::tableau() const
+std::string RapporteurTableau::entete()
 {
-    std::string texte = "| Action | Time | CPU | Baseline | Ratio | Target met |\n|---|--:|--:|---|--:|---|\n";
+    return "| Action | Time | CPU | Baseline | Ratio | Target met |\n|---|--:|--:|---|--:|---|\n";
+}
+
+std::string RapporteurTableau::lignes(const std::string& ecran) const
+{
+    const std::string precision = ecran.empty() ? std::string() : " (" + ecran + ")";
+    std::string texte;
     for (const LigneTableau& ligne : Lignes) {
         const auto mesure = m_resultats.find(ligne.mesure);
         const auto base = m_resultats.find(ligne.base);
@@ -152,7 +160,7 @@ std::string RapporteurTableau::tableau() const
         }
         const auto quantite = [memoire](double v) { return memoire ? Format("%.1f MB", v) : Duree(v); };
         const std::string cpu = memoire ? std::string("–") : Duree(mesure->second.cpuMs);
-        texte += "| " + std::string(ligne.action) + " | " + quantite(valeur) + " | " + cpu + " | " +
+        texte += "| " + std::string(ligne.action) + precision + " | " + quantite(valeur) + " | " + cpu + " | " +
                  quantite(reference) + ", " + ligne.nomBase + " | " + Format("%.2f", rapport) + " | " + cible + " |\n";
     }
     return texte;

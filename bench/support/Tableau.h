@@ -31,8 +31,11 @@ class RapporteurTableau : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    // The markdown table of every line whose benchmarks ran.
-    std::string tableau() const;
+    // The markdown table's header.
+    static std::string entete();
+    // The table's line for every row whose benchmarks ran; `ecran`, when given, names
+    // the display they ran on, in brackets after each label ("… (Xvfb)").
+    std::string lignes(const std::string& ecran = {}) const;
 
 private:
     struct Resultat {
