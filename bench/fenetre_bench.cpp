@@ -315,9 +315,9 @@ qsizetype PagesPdf(const QString& chemin)
 
 // "Rapport pour le médecin (PDF)" chosen, the period question answered by the
 // dialogs' double. The run stops when the report says it could not write the PDF,
-// and fails when the last PDF written has not the pages expected, one without the
-// list of readings and more with it: a report that left its list out would not be
-// the one measured.
+// and fails when the last PDF written has not the pages expected: without the list
+// of readings the summary and at most the page after it, more with it: a report that
+// left its list out would not be the one measured.
 void ActionRapport(benchmark::State& etat, BancProgramme& banc, bool liste)
 {
     const QString ecrit = QString::fromUtf8(MessageRapportEcrit);
@@ -330,7 +330,7 @@ void ActionRapport(benchmark::State& etat, BancProgramme& banc, bool liste)
         }
     }
     const qsizetype pages = PagesPdf(banc.dialogues().derniereInformation.mid(ecrit.size()));
-    if (liste ? pages < 2 : pages != 1)
+    if (liste ? pages < 3 : pages < 1 || pages > 2)
         etat.SkipWithError("the report has not the pages expected");
 }
 

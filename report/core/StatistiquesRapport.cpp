@@ -95,15 +95,15 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
     // Series: runs of days holding a morning or an evening reading, one day without
     // any allowed between two of them, cut down to run from a day holding both to a day holding both.
     std::vector<std::pair<qint64, qint64>> series; // first and last day
-    std::optional<qint64> debut;                   // of the run under way: its first day holding both
-    std::optional<qint64> fin;                     // its last day holding both
+    bool ouverte = false;                          // the run under way holds a day holding both
+    qint64 debut = 0;                              // then its first day holding both
+    qint64 fin = 0;                                // and its last
     std::optional<qint64> veille;                  // the last day of the run under way
     qint64 premierDuTrain = 0;                     // the first day of the run under way
     const auto clore = [&] {
-        if (debut)
-            series.emplace_back(*debut, *fin);
-        debut.reset();
-        fin.reset();
+        if (ouverte)
+            series.emplace_back(debut, fin);
+        ouverte = false;
     };
     for (const auto& [jour, c] : jours) {
         if (c.protocole.empty())
@@ -117,8 +117,9 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
         if (c.matinEtSoir()) {
             // Measurements begun one evening: that evening is the series' first day, the
             // one left out, not the day after it.
-            if (!debut)
+            if (!ouverte)
                 debut = premierDuTrain == jour - 1 && jours.at(premierDuTrain).matinPaires == 0 ? premierDuTrain : jour;
+            ouverte = true;
             fin = jour;
         }
     }
