@@ -98,14 +98,24 @@ public:
         return m_p.fontMetrics().boundingRect(zone(0, 0, l, HauteurPage).toRect(), Qt::TextWordWrap, s).height() /
                m_parMm;
     }
-    // One line in a cell; a text too long for it ends with "…" inside it.
+    // One line in a cell. A text a little too long for it is written a little smaller
+    // (down to 80 %: another font than the page's, wider, still fits); longer, it ends
+    // with "…" inside the cell.
     void cellule(double x, double y, double l, double h, const QString& s, int drapeaux = Qt::AlignCenter)
     {
         if (m_muette)
             return;
         const QRectF r = zone(x, y, l, h);
+        const QFont police = m_p.font();
+        const qreal largeur = m_p.fontMetrics().horizontalAdvance(s);
+        if (largeur > r.width() && police.pointSizeF() > 0) {
+            QFont reduite = police;
+            reduite.setPointSizeF(police.pointSizeF() * std::max(0.8, r.width() / largeur * 0.98));
+            m_p.setFont(reduite);
+        }
         m_p.drawText(r, drapeaux | Qt::AlignVCenter,
                      m_p.fontMetrics().elidedText(s, Qt::ElideRight, static_cast<int>(r.width())));
+        m_p.setFont(police);
     }
     void fond(double x, double y, double l, double h, const QColor& couleur)
     {
@@ -302,7 +312,7 @@ double DessinerVerdict(Page& page, const ContenuRapport& c, double y)
 double DessinerTableauValeurs(Page& page, const StatistiquesRapport& s, double y)
 {
     const SeuilsNorme& seuils = Seuils(s.norme);
-    constexpr double LargeurTitre = 28.0;
+    constexpr double LargeurTitre = 31.0;
     constexpr double LargeurGroupe = (Largeur - LargeurTitre) / NbGroupes;
     constexpr double Cases[4] = {0.14, 0.42, 0.22, 0.22};
     constexpr double HauteurLigne = 5.0;
@@ -330,7 +340,8 @@ double DessinerTableauValeurs(Page& page, const StatistiquesRapport& s, double y
     for (int serie = SerieMaxi; serie <= SeriePulse; ++serie) {
         page.filet(Marge, y, Marge + Largeur);
         page.police(9, true);
-        page.cellule(Marge + 1.5, y, LargeurTitre, HauteurLigne, QString::fromUtf8(unites[serie - 1]), Qt::AlignLeft);
+        page.cellule(Marge + 1.5, y, LargeurTitre - 2.5, HauteurLigne, QString::fromUtf8(unites[serie - 1]),
+                     Qt::AlignLeft);
         for (int g = 0; g < NbGroupes; ++g) {
             // The pressures of the readings holding both, so that their means go together.
             const ResumeGroupe& groupe = s.groupe(static_cast<Groupe>(g));
@@ -419,7 +430,7 @@ double DessinerClasses(Page& page, const StatistiquesRapport& s, double x, doubl
         const QColor couleur = CouleurClasse(k, seuils.nbClasses());
         page.fond(x, y + 0.9, 1.6, HauteurLigne - 1.8, couleur);
         page.police(8.5, true);
-        page.cellule(x + 2.5, y, lNom, HauteurLigne, QString::fromUtf8(classe.nom), Qt::AlignLeft);
+        page.cellule(x + 2.5, y, lNom - 3, HauteurLigne, QString::fromUtf8(classe.nom), Qt::AlignLeft);
         page.police(8, false, Gris);
         page.cellule(x + lNom, y, lLimites, HauteurLigne, QString::fromUtf8(classe.limites), Qt::AlignLeft);
         page.police(8.5, true);
@@ -557,9 +568,9 @@ double DessinerGraphe(Page& page, const ContenuRapport& c, double y, double haut
         const CourbeGraphe& courbe = g.courbes[static_cast<size_t>(serie - 1)];
         page.fond(x, yc + 1.3, 3, 1.4, CouleurSerie(serie));
         page.police(8.5, true);
-        page.cellule(x + 4, yc, 18, 4, QString::fromUtf8(NomsSeries[serie - 1]), Qt::AlignLeft);
+        page.cellule(x + 4, yc, 15, 4, QString::fromUtf8(NomsSeries[serie - 1]), Qt::AlignLeft);
         page.police(8.5);
-        page.cellule(x + 20, yc, l - 20, 4,
+        page.cellule(x + 19.5, yc, l - 19.5, 4,
                      courbe.tendance ? TextePente(courbe.tendance->parSemaine(), QString::fromUtf8(unites[serie - 1]))
                                      : QStringLiteral("–"),
                      Qt::AlignLeft);

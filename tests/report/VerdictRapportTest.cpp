@@ -8,7 +8,10 @@
 #include "report/core/TextesRapport.h"
 #include "support/LigneTest.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -1019,4 +1022,82 @@ TEST(VerdictRapport, WhatTheFirstPageCannotHoldGoesToTheNext)
     const QString seul = TexteRapport(court.rapport());
     NE_CONTIENT_PAS(seul, QStringLiteral("(suite)"));
     NE_CONTIENT_PAS(seul, QStringLiteral("page 1 /"));
+}
+
+namespace {
+// Pairs of words of a page drawn over each other: boxes crossing by more than a sliver
+// (lines of a paragraph touch by their fonts' ascent and descent, not more).
+QStringList MotsSuperposes(const QList<MotPdf>& mots)
+{
+    QStringList superposes;
+    for (qsizetype a = 0; a < mots.size(); ++a)
+        for (qsizetype b = a + 1; b < mots.size(); ++b) {
+            const MotPdf& m = mots[a];
+            const MotPdf& n = mots[b];
+            const double largeur = std::min(m.droite, n.droite) - std::max(m.gauche, n.gauche);
+            const double hauteur = std::min(m.bas, n.bas) - std::max(m.haut, n.haut);
+            if (largeur > 0.5 && hauteur > 0.4 * std::min(m.bas - m.haut, n.bas - n.haut))
+                superposes << m.texte + QStringLiteral(" / ") + n.texte;
+        }
+    return superposes;
+}
+} // namespace
+
+// Nothing is drawn over anything, with the page's font (Caladea, Cambria's metric twin)
+// and with a wider one where it is missing: each report is written by a child process
+// whose fontconfig knows no Caladea.
+TEST(VerdictRapport, NoWordOverAnotherWithEitherFont)
+{
+    EXIGER_POPPLER();
+    Journal j;
+    OptionsRapport options;
+    options.patient = {QStringLiteral("Marie-Bernadette Dupont-Lefèvre de la Rochefoucauld"), QDate(1948, 2, 29)};
+    const QStringList produits{QStringLiteral("Périndopril arginine 10 mg comprimé pelliculé sécable"),
+                               QStringLiteral("Indapamide LP 1,5 mg")};
+    for (int semaine = 0; semaine < 6; ++semaine)
+        j.protocole(QDate(2025, 1, 6).addDays(7 * semaine), 7, 140 - semaine, 88,
+                    produits + QStringList{QStringLiteral("Produit %1").arg(semaine / 2)});
+    for (int k = 0; k < 8; ++k)
+        j.mesure(QDate(2025, 2, 17), "07:00:00", 80, 120, produits); // implausible
+    j.mesure(QDate(2000, 1, 1), "07:00:00", 130, 80, produits);      // doubtful
+    const QByteArray sortie = qgetenv("SYDICARDO_RAPPORT_SORTIE");
+    if (!sortie.isEmpty()) { // the child: writes the report and ends
+        ASSERT_TRUE(
+            EcrireRapportPdf(QString::fromLocal8Bit(sortie), j.rapport(Etabli, options), AccesFichiers::disque()));
+        return;
+    }
+    QTemporaryDir dossier;
+    const QString conf = dossier.filePath(QStringLiteral("fonts.conf"));
+    {
+        QFile f(conf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                "<selectfont><rejectfont><pattern><patelt name=\"family\"><string>Caladea</string></patelt>"
+                "</pattern></rejectfont></selectfont>\n</fontconfig>\n");
+    }
+    for (const bool caladea : {true, false}) {
+        const QString pdf = dossier.filePath(caladea ? QStringLiteral("caladea.pdf") : QStringLiteral("autre.pdf"));
+        QProcess enfant;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SYDICARDO_RAPPORT_SORTIE"), pdf);
+        if (!caladea)
+            env.insert(QStringLiteral("FONTCONFIG_FILE"), conf);
+        enfant.setProcessEnvironment(env);
+        enfant.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=VerdictRapport.NoWordOverAnotherWithEitherFont")});
+        ASSERT_TRUE(enfant.waitForFinished(60000));
+        ASSERT_EQ(enfant.exitCode(), 0) << enfant.readAllStandardOutput().toStdString();
+        QProcess polices;
+        polices.start(QStringLiteral("pdffonts"), {pdf});
+        ASSERT_TRUE(polices.waitForFinished(30000));
+        EXPECT_EQ(QString::fromUtf8(polices.readAllStandardOutput()).contains(QStringLiteral("Caladea")), caladea);
+        ASSERT_EQ(NombrePages(pdf), 2);
+        for (int page = 1; page <= 2; ++page) {
+            const QList<MotPdf> mots = MotsPage(pdf, page);
+            ASSERT_GT(mots.size(), 50);
+            EXPECT_EQ(MotsSuperposes(mots), QStringList())
+                << (caladea ? "Caladea" : "another font") << ", page " << page;
+        }
+    }
 }
