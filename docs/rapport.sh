@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Regenerates docs/rapport.png, the picture of the report for the doctor made from
-# a journal of 300 readings (the test ApercuRapport writes the PDF and renders it
+# Regenerates docs/rapport.png and docs/rapport-suite.png, the pictures of the two
+# pages of the report for the doctor made from a journal of 300 readings (the test ApercuRapport writes the PDF and renders it
 # with pdftoppm). Usage: bash docs/rapport.sh [build folder]
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,4 +15,5 @@ if [ ! -f "$sortie/rapport.png" ]; then
   exit 1
 fi
 cp "$sortie/rapport.png" "$racine/docs/rapport.png"
-echo "docs/rapport.png"
+cp "$sortie/rapport-suite.png" "$racine/docs/rapport-suite.png"
+echo "docs/rapport.png docs/rapport-suite.png"

@@ -859,9 +859,25 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
     const double hActuelle = page.hauteurTexte(LargeurListe, actuelle) + 0.2;
     page.police(8.5);
     const int anciennes = static_cast<int>(periodes.size()) - 1;
-    // On the first page a line each; whole, each period on as many lines as it takes.
+    // On the first page a line each, two when the page has room; whole, each period on as many lines as it takes.
+    const auto deuxLignes = [&](const QString& t) {
+        return page.hauteurTexte(LargeurListe, t) <= (2 + 0.5) * page.hauteurLigne();
+    };
+    const auto textePeriode = [&](int k) -> QString {
+        const size_t i = static_cast<size_t>(k);
+        if (entier)
+            return complet(periodes[i]);
+        if (lignesMax < 2)
+            return texteLigne(i);
+        if (deuxLignes(complet(periodes[i])) || i == 0)
+            return complet(periodes[i]);
+        return deuxLignes(ecart(i, false)) ? ecart(i, false) : ecart(i, true);
+    };
     const auto hauteurPeriode = [&](int k) {
-        return entier ? page.hauteurTexte(LargeurListe, complet(periodes[static_cast<size_t>(k)])) + 0.2 : hLigne;
+        if (!entier && lignesMax < 2)
+            return hLigne;
+        const QString t = textePeriode(k);
+        return page.hauteurTexte(LargeurListe, entier ? t : CouperLignes(page, LargeurListe, t, lignesMax)) + 0.2;
     };
     int montrees = anciennes;
     const auto hauteurMontrees = [&](int n) {
@@ -880,8 +896,10 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
         page.texte(Marge, y, LargeurTitre, premiere ? titre : QString());
         premiere = false;
         page.police(8.5, false, discret ? Gris : Encre, discret);
-        if (entier && !discret) {
-            y += page.texte(Marge + LargeurTitre, y, LargeurListe, t) + 0.2;
+        if (!discret && (entier || lignesMax >= 2)) {
+            const QString coupe = entier ? t : CouperLignes(page, LargeurListe, t, lignesMax);
+            noterCoupe(coupe != t);
+            y += page.texte(Marge + LargeurTitre, y, LargeurListe, coupe) + 0.2;
             return;
         }
         const QString coupe =
@@ -897,7 +915,7 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
                true);
     for (int k = anciennes - montrees; k < anciennes; ++k) {
         page.police(8.5);
-        unique(entier ? complet(periodes[static_cast<size_t>(k)]) : texteLigne(static_cast<size_t>(k)), false);
+        unique(textePeriode(k), false);
     }
     page.police(8.5, true);
     page.texte(Marge, y, LargeurTitre, premiere ? titre + QStringLiteral(", actuelle") : QStringLiteral("Actuelle"));

@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
-// The report of a 300-reading journal. With $SYDICARDO_CAPTURES set, the PDF and
-// its picture (rapport.pdf, rapport.png) are left there for a person to look at.
+#include <utility>
+
+// The report of a 300-reading journal. With $SYDICARDO_CAPTURES set, the PDF and the
+// pictures of its two pages (rapport.pdf, rapport.png, rapport-suite.png) are left
+// there for a person to look at.
 TEST(ApercuRapport, ReportOfA300ReadingJournal)
 {
     TableauMesures tableau;
@@ -32,11 +35,16 @@ TEST(ApercuRapport, ReportOfA300ReadingJournal)
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed: the picture of the report is not made";
-    QProcess rendu;
-    rendu.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("110"),
-                           QStringLiteral("-singlefile"), pdf, QDir(dossier).filePath(QStringLiteral("rapport"))});
-    ASSERT_TRUE(rendu.waitForFinished(60000));
-    EXPECT_EQ(rendu.exitCode(), 0);
+    // The summary, and the page after it (the weekly means of its three months).
+    for (const auto& [page, nom] : {std::pair{1, "rapport"}, std::pair{2, "rapport-suite"}}) {
+        QProcess rendu;
+        const QString numero = QString::number(page);
+        rendu.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("110"),
+                               QStringLiteral("-f"), numero, QStringLiteral("-l"), numero,
+                               QStringLiteral("-singlefile"), pdf, QDir(dossier).filePath(QString::fromLatin1(nom))});
+        ASSERT_TRUE(rendu.waitForFinished(60000));
+        EXPECT_EQ(rendu.exitCode(), 0);
+    }
 }
 
 // The whole of a full journal by ACC/AHA 2017, with the list of its 4000 readings

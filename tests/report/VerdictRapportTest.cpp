@@ -805,12 +805,17 @@ TEST(VerdictRapport, CaveatsOnARecentChangeAndOnTheMornings)
     }
 }
 
-// Treatment periods whose lists do not fit their line: each shows its change from the
+// Treatment periods whose lists do not fit their lines: each shows its change from the
 // one before, so that two periods cut short never read the same.
 TEST(VerdictRapport, LongListsOfProductsShowTheirChange)
 {
-    const QStringList base = {QStringLiteral("Ramipril 10 mg"), Indapamide, QStringLiteral("Bisoprolol 5 mg"),
-                              QStringLiteral("Atorvastatine 20 mg"), QStringLiteral("Acide acétylsalicylique 75 mg")};
+    const QStringList base = {QStringLiteral("Ramipril 10 mg"),
+                              Indapamide,
+                              QStringLiteral("Bisoprolol 5 mg"),
+                              QStringLiteral("Atorvastatine 20 mg"),
+                              QStringLiteral("Acide acétylsalicylique 75 mg"),
+                              QStringLiteral("Lercanidipine chlorhydrate 10 mg comprimé pelliculé"),
+                              QStringLiteral("Rosuvastatine calcique 5 mg comprimé pelliculé")};
     QStringList plus = base;
     plus << Amlodipine;
     QStringList moins = plus;
