@@ -680,6 +680,45 @@ def brassard(s, gestionnaire):
     s.fin()
 
 
+def lignes_rapport():
+    """Six weeks of a protocol's four readings a day from Monday 13/01/2025, Ramipril alone for three
+    (148/92), Amlodipine added for the next three (128/78)."""
+    lignes, r = {}, 1
+    for d in range(42):
+        jour = time.strftime("%d/%m/%Y", time.gmtime(time.mktime((2025, 1, 13 + d, 12, 0, 0, 0, 0, -1))))
+        traite = d >= 21
+        for heure in ("07:00:00", "07:05:00", "21:00:00", "21:05:00"):
+            lignes[r] = [jour, heure, "128" if traite else "148", "78" if traite else "92", "70",
+                         "Ramipril 5 mg"] + (["Amlodipine 5 mg"] if traite else [])
+            r += 1
+    return lignes
+
+
+def rapport(s, gestionnaire):
+    """The report for the doctor from the menu: the period question answered with Enter, the PDF
+    written into the folder, read as a doctor reads it (the verdict, the weekly means page)."""
+    w = s.principale()
+    s.touches(w, "alt+f")
+    time.sleep(0.3)
+    s.touches(w, "r")
+    s.repondre(" Rapport pour le m", "Return")
+    s.repondre(TITRE, "Return")  # "Rapport pour le médecin écrit dans le fichier : …"
+    pdfs = glob.glob(os.path.join(s.dossier, "SyDiCardo-rapport-*.pdf"))
+    s.verifier(["SyDiCardo-rapport-20250303-090705.pdf"], [os.path.basename(p) for p in pdfs],
+               "le rapport écrit dans le dossier du programme")
+    texte = " ".join(subprocess.run(["pdftotext", "-raw", pdfs[0], "-"], capture_output=True,
+                                    text=True).stdout.split())
+    for attendu in ("Depuis le changement de traitement du 03/02/2025",
+                    "128,0 / 78,0 mmHg, sous le seuil de 135/85 mmHg",
+                    "Moyennes de chaque semaine (6 semaines) : page 2.",
+                    "13/01/2025 28 148,0 92,0 70,0 100 %",
+                    "▶ 03/02/2025 28 128,0 78,0 70,0 0 %",
+                    "page 2 / 2"):
+        s.verifier(True, attendu in texte, "« %s » dans le rapport" % attendu)
+    s.fermer(w)
+    s.fin()
+
+
 def main():
     programme, scenario = sys.argv[1], sys.argv[2]
     gestionnaire = sys.argv[3] if len(sys.argv) > 3 else "sans"
@@ -712,6 +751,8 @@ def main():
             os.path.join(dossier, "journal.dat")) + b"[Rappels]\r\nSemaine=02/03/2025\r\n"}),
             lambda s: rappel_mesurer(s, gestionnaire), True),
         "cache": (avec(), lambda s: demarrage_cache(s, gestionnaire), True),
+        "rapport": (lambda dossier: dict(avec()(dossier), **{"journal.dat": octets_data(lignes_rapport())}),
+                    lambda s: rapport(s, gestionnaire), True),
     }
     fichiers, faire, fige = cas[scenario]
     s = None
