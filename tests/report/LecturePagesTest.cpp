@@ -345,3 +345,33 @@ TEST(LecturePages, ManyRowsLeftOutAreAllOnTheNextPage)
     RienNeSeChevauche(pdf, 1);
     RienNeSeChevauche(pdf, 2);
 }
+
+// A device that exchanged its columns for ten weeks: more rows left out than the page
+// after the summary holds. Those it cannot show are counted, never dropped in silence.
+TEST(LecturePages, RowsLeftOutBeyondThePageAreCounted)
+{
+    Journal j;
+    const QDate debut(2024, 11, 4);
+    for (int d = 0; d < 7; ++d)
+        j.jour(debut.addDays(d), 131, 84, {Amlodipine});
+    for (int d = 7; d < 77; ++d)
+        for (int k = 0; k < 4; ++k)
+            j.mesure(debut.addDays(d), Heures[k], 84, 131, 70, {Amlodipine});
+    for (int d = 77; d < 84; ++d)
+        j.jour(debut.addDays(d), 131, 84, {Amlodipine});
+    const ContenuRapport c = j.rapport(QDateTime(QDate(2025, 1, 27), QTime(9, 0)), QDate(2024, 11, 1));
+    ASSERT_EQ(c.statistiques.implausibles.size(), 280u);
+    ASSERT_EQ(c.statistiques.semaines.size(), 2u);
+
+    EXIGER_POPPLER();
+    const Pdf pdf(c);
+    const QString suite = TexteSuiviPdf(pdf.chemin).section(QStringLiteral("page 1 / 2"), 1);
+    const QString liste = suite.mid(suite.indexOf(QStringLiteral("280 mesures écartées")));
+    // The first rows left out in order, then the count of the others.
+    int montrees = 0;
+    while (liste.contains(QStringLiteral("ligne %1, ").arg(29 + montrees)))
+        ++montrees;
+    EXPECT_GT(montrees, 100);
+    CONTIENT(liste, QStringLiteral("… et %1 autres.").arg(280 - montrees));
+    RienNeSeChevauche(pdf, 2);
+}
