@@ -722,7 +722,7 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
     }
     y += page.texte(Marge, y, Largeur,
                     renvoi.isEmpty() ? titreSection
-                                     : titreSection + QStringLiteral(" (en entier : ") + renvoi + QLatin1Char(')')) +
+                                     : titreSection + QStringLiteral(" (suite : ") + renvoi + QLatin1Char(')')) +
          0.6;
     page.police(9);
     if (s.lignePremiere == 0)

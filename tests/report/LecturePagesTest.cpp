@@ -375,3 +375,37 @@ TEST(LecturePages, RowsLeftOutBeyondThePageAreCounted)
     CONTIENT(liste, QStringLiteral("… et %1 autres.").arg(280 - montrees));
     RienNeSeChevauche(pdf, 2);
 }
+
+// A year of a treatment adjusted every nine days, 40 periods: the page after the
+// summary holds the most recent ones beside the weeks and says how many older ones are
+// left out; the summary must not promise them whole there.
+TEST(LecturePages, ManyTreatmentPeriodsAreNotPromisedWhole)
+{
+    Journal j;
+    const QDate debut(2024, 3, 4);
+    for (int d = 0; d < 360; ++d) {
+        const int p = d / 9;
+        const QStringList produits{QStringLiteral("Ramipril %1 mg").arg(2.5 * (1 + p % 4)),
+                                   p % 3 == 0 ? Amlodipine : QStringLiteral("Indapamide 1,5 mg")};
+        j.mesure(debut.addDays(d), QStringLiteral("07:00:00"), 140 - p % 7, 86, 70, produits);
+        j.mesure(debut.addDays(d), QStringLiteral("21:00:00"), 136 - p % 7, 84, 70, produits);
+    }
+    const ContenuRapport c = j.rapport(QDateTime(QDate(2025, 3, 1), QTime(9, 0)), QDate(2024, 3, 1));
+    const StatistiquesRapport& s = c.statistiques;
+    ASSERT_EQ(s.periodesTraitement.size(), 40u);
+    SemainesCompletes(s);
+    int debuts = 0;
+    for (const SemaineMesures& w : s.semaines)
+        debuts += w.changementTraitement ? 1 : 0;
+    EXPECT_EQ(debuts, 39); // never two changes in one week at nine days apart
+
+    EXIGER_POPPLER();
+    const Pdf pdf(c);
+    const QString premiere = pdf.page(1);
+    const QString suite = pdf.page(2);
+    CONTIENT(premiere, QStringLiteral("page 2"));
+    CONTIENT(suite, QStringLiteral("périodes plus anciennes"));
+    NE_CONTIENT_PAS(premiere, QStringLiteral("en entier"));
+    RienNeSeChevauche(pdf, 1);
+    RienNeSeChevauche(pdf, 2);
+}
