@@ -1187,7 +1187,7 @@ void DessinerPageListe(QPainter& peintre, const ContenuRapport& contenu, int num
                 page.police(8, true, BleuTitre, true);
                 page.cellule(x + 1, yr, Colonne - 1, HauteurLigne,
                              (change ? QStringLiteral("▶ ") : QStringLiteral("Produits : ")) +
-                                 TexteProduits(m.produits),
+                                 TexteProduits(l.produits),
                              Qt::AlignLeft);
             } else if (l.sorte == LigneListe::Sorte::Mesure) {
                 if (paire++ % 2 == 1)

@@ -409,3 +409,37 @@ TEST(LecturePages, ManyTreatmentPeriodsAreNotPromisedWhole)
     RienNeSeChevauche(pdf, 1);
     RienNeSeChevauche(pdf, 2);
 }
+
+// The list of readings follows the rows: an import of older readings without products
+// below rows typed under Ramipril, then rows typed again under it, their mornings without
+// products. Each return to another treatment is named, never left under the one above.
+TEST(LecturePages, TheListNamesTheTreatmentWhereImportedRowsComeBackToAnother)
+{
+    Journal j;
+    const QDate lundi(2025, 2, 3);
+    for (int d = 28; d < 35; ++d)
+        j.jour(lundi.addDays(d), 132, 82, {Ramipril5});
+    const int importee = j.ligne;
+    for (int d = 0; d < 14; ++d) {
+        j.mesure(lundi.addDays(d), QStringLiteral("07:12:00"), 148, 93, 75);
+        j.mesure(lundi.addDays(d), QStringLiteral("20:40:00"), 144, 90, 73);
+    }
+    const int reprise = j.ligne;
+    for (int d = 35; d < 38; ++d) {
+        j.mesure(lundi.addDays(d), Heures[0], 131, 81, 70);
+        j.mesure(lundi.addDays(d), Heures[2], 129, 80, 70, {Ramipril5});
+    }
+    OptionsRapport options;
+    options.listeMesures = true;
+    const ContenuRapport c = j.rapport(QDateTime(QDate(2025, 4, 7), QTime(9, 0)), QDate(2025, 2, 1), options);
+    ASSERT_EQ(c.statistiques.periodesTraitement.size(), 2u);
+    EXPECT_EQ(c.statistiques.periodesTraitement.back().nbMesures, 34);
+
+    EXIGER_POPPLER();
+    const Pdf pdf(c);
+    const QString liste = TexteSuiviPdf(pdf.chemin).section(QStringLiteral("Liste des mesures de la période"), 1);
+    CONTIENT(liste, QStringLiteral("Remarque ▶ Ramipril 5 mg 1 03/03/2025"));
+    CONTIENT(liste, QStringLiteral("130 81 72 ▶ aucun produit %1 03/02/2025").arg(importee));
+    CONTIENT(liste, QStringLiteral("144 90 73 ▶ Ramipril 5 mg %1 10/03/2025").arg(reprise));
+    EXPECT_EQ(liste.count(QStringLiteral("▶")), 3 + 1) << liste.toStdString(); // and the one of the explanation
+}
