@@ -733,7 +733,7 @@ double DessinerTraitement(Page& page, const StatistiquesRapport& s, double y, do
     }
     y += page.texte(Marge, y, Largeur,
                     renvoi.isEmpty() ? titreSection
-                                     : titreSection + QStringLiteral(" (en entier : ") + renvoi + QLatin1Char(')')) +
+                                     : titreSection + QStringLiteral(" (suite : ") + renvoi + QLatin1Char(')')) +
          0.6;
     page.police(9);
     if (s.lignePremiere == 0)
@@ -1076,14 +1076,29 @@ double DessinerSemaines(Page& page, const StatistiquesRapport& s, double y, doub
     return yFin - haut + 3;
 }
 
-// A list of readings left out, whole when the space above `bas` holds it.
+// A list of readings left out, whole when the space above `bas` holds it; else as many
+// of the first ones as it holds, followed by the count of the others.
 double DessinerListeEcartees(Page& page, const QString& titre, const std::vector<MesureRapport>& mesures, double y,
                              double bas)
 {
     page.police(8.5, true, Rouge);
     const int lignes = std::max(1, static_cast<int>((bas - y) / page.hauteurLigne()));
-    return page.texte(Marge, y, Largeur,
-                      CouperLignes(page, Largeur, titre + ListeMesures(mesures, mesures.size()), lignes)) +
+    const double limite = (lignes + 0.5) * page.hauteurLigne();
+    const auto tient = [&](size_t n) { return page.hauteurTexte(Largeur, titre + ListeMesures(mesures, n)) <= limite; };
+    size_t montrees = mesures.size();
+    if (!tient(montrees)) {
+        size_t moins = 0; // the most readings shown with the count of the others
+        size_t plus = montrees - 1;
+        while (moins < plus) {
+            const size_t milieu = (moins + plus + 1) / 2;
+            if (tient(milieu))
+                moins = milieu;
+            else
+                plus = milieu - 1;
+        }
+        montrees = moins;
+    }
+    return page.texte(Marge, y, Largeur, CouperLignes(page, Largeur, titre + ListeMesures(mesures, montrees), lignes)) +
            1.5;
 }
 } // namespace
@@ -1201,7 +1216,7 @@ void DessinerPageListe(QPainter& peintre, const ContenuRapport& contenu, int num
                 page.police(8, true, BleuTitre, true);
                 page.cellule(x + 1, yr, Colonne - 1, HauteurLigne,
                              (change ? QStringLiteral("▶ ") : QStringLiteral("Produits : ")) +
-                                 TexteProduits(m.produits),
+                                 TexteProduits(l.produits),
                              Qt::AlignLeft);
             } else if (l.sorte == LigneListe::Sorte::Mesure) {
                 if (paire++ % 2 == 1)

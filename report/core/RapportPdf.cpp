@@ -4,11 +4,14 @@
 #include "platform/core/AccesFichiers.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSet>
+
+#include <optional>
 
 namespace {
 // Fine enough for thin lines and small points.
@@ -37,13 +40,30 @@ std::vector<LigneListe> LignesListe(const ContenuRapport& contenu)
     for (const ChangementProduits& ch : contenu.statistiques.changements)
         changements.insert(ch.ligne);
     const std::vector<MesureRapport>& mesures = contenu.mesures.mesures;
+    // The treatment period of each reading placed in time: in row order, an import of
+    // older readings below newer ones comes back to a period the rows above left.
+    QHash<int, size_t> periodes;
+    const std::vector<const MesureRapport*> chronologie = OrdreChronologique(mesures);
+    size_t rang = 0;
+    for (size_t p = 0; p < contenu.statistiques.periodesTraitement.size(); ++p)
+        for (int n = 0; n < contenu.statistiques.periodesTraitement[p].nbMesures && rang < chronologie.size(); ++n)
+            periodes.insert(chronologie[rang++]->ligne, p);
+    std::optional<size_t> precedente;
     for (size_t k = 0; k < mesures.size(); ++k) {
-        if (changements.contains(mesures[k].ligne) || (k == 0 && !mesures[k].produits.isEmpty())) {
+        const auto periode = periodes.constFind(mesures[k].ligne);
+        const bool retour = periode != periodes.constEnd() && precedente && *precedente != *periode;
+        if (periode != periodes.constEnd())
+            precedente = *periode;
+        if (changements.contains(mesures[k].ligne) || (k == 0 && !mesures[k].produits.isEmpty()) || retour) {
             if (lignes.size() % LignesParColonneListe == LignesParColonneListe - 1)
-                lignes.push_back({LigneListe::Sorte::Vide, k});
-            lignes.push_back({LigneListe::Sorte::Produits, k});
+                lignes.push_back({LigneListe::Sorte::Vide, k, {}});
+            // A row without products in a treated period: its period's treatment.
+            QStringList produits = mesures[k].produits;
+            if (produits.isEmpty() && periode != periodes.constEnd())
+                produits = contenu.statistiques.periodesTraitement[*periode].produits;
+            lignes.push_back({LigneListe::Sorte::Produits, k, produits});
         }
-        lignes.push_back({LigneListe::Sorte::Mesure, k});
+        lignes.push_back({LigneListe::Sorte::Mesure, k, {}});
     }
     return lignes;
 }

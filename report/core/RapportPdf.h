@@ -53,7 +53,8 @@ inline constexpr int LignesParColonneListe = 56;
 struct LigneListe {
     enum class Sorte { Mesure, Produits, Vide };
     Sorte sorte = Sorte::Mesure;
-    size_t mesure = 0; // index into the period's readings; for Produits, the reading they are named at
+    size_t mesure = 0;    // index into the period's readings; for Produits, the reading they are named at
+    QStringList produits; // for Produits: as written on that reading, else its treatment period's
 };
 // The lines of the list pages, in row order, LignesParColonneListe a column; a line of
 // products never ends a column (an empty line is put before it).
