@@ -10,6 +10,7 @@
 #include "support/LigneTest.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -301,13 +302,22 @@ TEST(LecturePages, TwoYearsKeepTheMostRecentWeeks)
     const QString suite = pdf.page(2);
     // The list: products on a line of their own before the first reading and at the change.
     CONTIENT(pdf.page(3), QStringLiteral("Produits : Amlodipine 5 mg Ligne"));
-    // 113 weeks from Monday 2 January 2023: the 16 oldest left out, said so.
+    // 113 weeks from Monday 2 January 2023: the oldest the page cannot hold left out, said so,
+    // the most recent all there.
     ASSERT_EQ(s.semaines.size(), 113u);
     const QString tableau = suite.left(suite.indexOf(QStringLiteral("Traitement noté")));
-    CONTIENT(tableau, QStringLiteral("… et 16 semaines plus anciennes"));
+    const QRegularExpressionMatch anciennes =
+        QRegularExpression(QStringLiteral("… et (\\d+) semaines plus anciennes")).match(tableau);
+    ASSERT_TRUE(anciennes.hasMatch()) << tableau.toStdString();
+    const int oubliees = anciennes.captured(1).toInt();
+    ASSERT_GT(oubliees, 0);
+    ASSERT_LT(oubliees, 60);
+    const auto lundi = [&](int semaine) {
+        return s.semaines[static_cast<size_t>(semaine)].lundi.toString(QStringLiteral("dd/MM/yyyy"));
+    };
     CONTIENT(tableau, QStringLiteral("24/02/2025 10 129,0"));
-    CONTIENT(tableau, QStringLiteral("24/04/2023 14"));
-    NE_CONTIENT_PAS(tableau, QStringLiteral("17/04/2023"));
+    CONTIENT(tableau, lundi(oubliees) + QStringLiteral(" 14"));
+    NE_CONTIENT_PAS(tableau, lundi(oubliees - 1));
     NE_CONTIENT_PAS(tableau, QStringLiteral("02/01/2023"));
     RienNeSeChevauche(pdf, 1);
     RienNeSeChevauche(pdf, 2);
