@@ -520,9 +520,8 @@ double DessinerProtocole(Page& page, const StatistiquesRapport& s, double x, dou
     page.police(7.5, false, Gris, true);
     y += page.texte(x, y, l,
                     QStringLiteral("Au domicile : 2 mesures le matin et 2 le soir pendant 7 jours ; le protocole est "
-                                   "la dernière série de jours consécutifs avec des mesures le matin et le soir (7 au "
-                                   "plus ; un seul jour sans mesure ne l'interrompt pas), sa moyenne écarte le premier "
-                                   "jour. ") +
+                                   "la dernière série de jours avec des mesures le matin et le soir (7 au plus ; deux "
+                                   "jours sans mesure ne l'interrompent pas), sa moyenne écarte le premier jour. ") +
                         QString::fromUtf8(Seuils(s.norme).note));
     return y - haut;
 }

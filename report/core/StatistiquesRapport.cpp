@@ -93,7 +93,7 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
             ++p.nbJoursComplets;
 
     // Series: runs of days holding a morning or an evening reading, one day without
-    // any allowed between two of them, cut down to run from a day holding both to a day holding both.
+    // any allowed between two of them (two at most), cut down to run from a day holding both to a day holding both.
     std::vector<std::pair<qint64, qint64>> series; // first and last day
     bool ouverte = false;                          // the run under way holds a day holding both
     qint64 debut = 0;                              // then its first day holding both
@@ -108,7 +108,7 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
     for (const auto& [jour, c] : jours) {
         if (c.protocole.empty())
             continue;
-        // A single day without readings does not break a series; two do.
+        // Two days without readings do not break a series; three do.
         if (!veille || jour - *veille > ProtocoleEcartMaxJours) {
             clore();
             premierDuTrain = jour;
@@ -173,7 +173,7 @@ int JoursDeMesure(const std::vector<const MesureRapport*>& mesures)
 }
 } // namespace
 
-Jugement Juger(const std::vector<const MesureRapport*>& mesures, const SeuilsNorme& seuils)
+Jugement Juger(const std::vector<const MesureRapport*>& mesures, const SeuilsNorme& seuils, bool debutDesMesures)
 {
     Jugement j;
     j.protocole = EvaluerProtocole(mesures);
@@ -195,6 +195,24 @@ Jugement Juger(const std::vector<const MesureRapport*>& mesures, const SeuilsNor
             for (const MesureRapport* m : mesures)
                 if (m->datee() && m->jourMesure()->toJulianDay() >= *debut)
                     jugees.push_back(m);
+        }
+    }
+    // Without the protocol, the first day of measuring is left out as the protocol leaves
+    // it out, when at least the minimum remains (readings holding both pressures, days).
+    if (!j.protocole.respecte() && debutDesMesures) {
+        std::optional<qint64> premier;
+        for (const MesureRapport* m : jugees)
+            if (m->datee() && m->aDeuxPressions() && (!premier || m->jourMesure()->toJulianDay() < *premier))
+                premier = m->jourMesure()->toJulianDay();
+        std::vector<const MesureRapport*> apres;
+        for (const MesureRapport* m : jugees)
+            if (!premier || !m->datee() || m->jourMesure()->toJulianDay() != *premier)
+                apres.push_back(m);
+        const auto paires =
+            std::count_if(apres.begin(), apres.end(), [](const MesureRapport* m) { return m->aDeuxPressions(); });
+        if (premier && paires >= ConclusionMesuresMin && JoursDeMesure(apres) >= ConclusionJoursMin) {
+            j.premierJourEcarte = QDate::fromJulianDay(*premier);
+            jugees = std::move(apres);
         }
     }
     Resume maxima;
@@ -452,7 +470,7 @@ StatistiquesRapport CalculerStatistiques(const MesuresPeriode& lues, NormeTensio
     SuivreTraitements(s, lues, chronologie, seuils);
     s.semaines = MoyennesParSemaine(chronologie, s.periodesTraitement, seuils);
     if (s.periodesTraitement.size() < 2) {
-        s.jugement = Juger(retenues, seuils);
+        s.jugement = Juger(retenues, seuils, true);
     } else {
         // The current treatment: its readings, from its first in date and time order.
         const size_t nombre = static_cast<size_t>(s.periodesTraitement.back().nbMesures);

@@ -48,7 +48,7 @@ struct ResumeGroupe {
 
 // The home measurement protocol: readings in the morning (04:00-11:59) and in the
 // evening (18:00-03:59), twice each, for 7 days; only such readings holding both
-// pressures count. A series is a run of days (one day without readings allowed) holding a morning or an
+// pressures count. A series is a run of days (two days without readings allowed) holding a morning or an
 // evening reading, from a day holding both to a day holding both (a missed evening
 // does not break the week; mornings alone before or after it are not part of it, but
 // measurements begun one evening, the day before such a day, begin the series there).
@@ -56,10 +56,10 @@ struct ResumeGroupe {
 // the first day is left out of the mean, which needs, once that day is left out, at
 // least 3 days holding both a morning and an evening and 12 readings. When no series
 // meets that, the last days of the most recent one are given with what they lack.
-// A single day without readings does not break a series (a gap of 2 or more days
-// does); only the series' first day is left out.
+// Two days without readings do not break a series (three do: ESH's days of measurement
+// need not follow each other); only the series' first day is left out.
 inline constexpr int ProtocoleJoursMax = 7;
-inline constexpr int ProtocoleEcartMaxJours = 2; // from one day of a series to the next
+inline constexpr int ProtocoleEcartMaxJours = 3; // from one day of a series to the next: two days without readings
 inline constexpr int ProtocoleJoursMin = 3;
 inline constexpr int ProtocoleMesuresMin = 12;
 struct Protocole {
@@ -108,6 +108,10 @@ struct Jugement {
     // days of measurement, from `depuisJour`, and only indicative.
     bool protocoleAncien = false;
     std::optional<QDate> depuisJour;
+    // With the protocol not met, the first day of measurement of readings that begin the
+    // patient's measurements is left out all the same (its readings run higher), when
+    // enough remain without it: that day.
+    std::optional<QDate> premierJourEcarte;
     bool indicatif() const { return peuDeMesures || protocoleNonRespecte || protocoleAncien; }
     // The morning readings of those the verdict is on.
     Resume maximaMatin;
@@ -229,7 +233,10 @@ inline constexpr int PoulsRapide = 100;
 
 StatistiquesRapport CalculerStatistiques(const MesuresPeriode& lues, NormeTension norme);
 Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures);
-Jugement Juger(const std::vector<const MesureRapport*>& mesures, const SeuilsNorme& seuils);
+// `debutDesMesures`: the readings begin the period's measurements (not a treatment begun
+// among them), so that their first day is a first day of measuring.
+Jugement Juger(const std::vector<const MesureRapport*>& mesures, const SeuilsNorme& seuils,
+               bool debutDesMesures = false);
 
 // The treatment periods of readings in date and time order, as [first, end) indices into them.
 struct TronconTraitement {

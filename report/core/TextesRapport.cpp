@@ -157,7 +157,12 @@ QString TexteConfiance(const Jugement& j)
                       QStringLiteral(" ; il en faut %1 et %2").arg(ProtocoleJoursMin).arg(ProtocoleMesuresMin);
         raisons << raison + QLatin1Char(')');
     }
-    return QStringLiteral("Verdict indicatif seulement : ") + raisons.join(QStringLiteral(" ; ")) + QLatin1Char('.');
+    QString texte =
+        QStringLiteral("Verdict indicatif seulement : ") + raisons.join(QStringLiteral(" ; ")) + QLatin1Char('.');
+    if (j.premierJourEcarte)
+        texte += QStringLiteral(" Premier jour de mesure (%1) écarté, comme le veut le protocole.")
+                     .arg(j.premierJourEcarte->toString(QStringLiteral("dd/MM/yyyy")));
+    return texte;
 }
 
 QString TexteProduits(const QStringList& produits)

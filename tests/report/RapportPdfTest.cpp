@@ -124,7 +124,8 @@ TEST(RapportPdf, ThePatientLineIsLeftOutWhenEmptyAndTheGuidelineIsNamed)
         const QString texte = TextePdf(pdf);
         EXPECT_FALSE(texte.contains(QStringLiteral("Patient :"))) << c.nom;
         EXPECT_TRUE(texte.contains(QStringLiteral("Classification : ") + QString::fromUtf8(c.nom))) << c.nom;
-        EXPECT_TRUE(texte.contains(QString::fromUtf8(c.classe))) << c.nom;
+        // Read as drawn: a sentence wrapped over two lines reads whole.
+        EXPECT_TRUE(TexteSuiviPdf(pdf).contains(QString::fromUtf8(c.classe))) << c.nom;
         EXPECT_EQ(NombrePages(pdf), 1) << c.nom;
     }
     // The name alone, without a date of birth.

@@ -193,7 +193,7 @@ TEST(VerdictRapport, TheProtocolIsTheLastSeriesOfUpToSevenDays)
 }
 
 // One day without readings does not break a protocol week; two do.
-TEST(VerdictRapport, OneDayWithoutReadingsDoesNotBreakAProtocol)
+TEST(VerdictRapport, TwoDaysWithoutReadingsDoNotBreakAProtocol)
 {
     Journal j;
     j.mesure(QDate(2026, 6, 7), "07:00:00", 170, 106);
@@ -208,13 +208,24 @@ TEST(VerdictRapport, OneDayWithoutReadingsDoesNotBreakAProtocol)
     EXPECT_EQ(jug.protocole.mesuresRetenues, 16);
     EXPECT_EQ(jug.moyenneMaxima, 1300);
 
-    // Two days without readings end the series: the last one alone does not meet it.
+    // Two days without readings do not end the series either (the days of measurement
+    // need not follow each other): its last 7 days, the first left out, meet it.
     Journal deux;
     for (const int jour : {1, 2, 3, 4, 7, 8, 9})
         deux.protocole(QDate(2026, 6, jour), 1, 130, 80);
     const Jugement& jdeux = deux.rapport(QDateTime(QDate(2026, 6, 14), QTime(9, 0))).statistiques.jugement;
-    EXPECT_EQ(jdeux.protocole.premierJour, QDate(2026, 6, 1));
-    EXPECT_EQ(jdeux.protocole.dernierJour, QDate(2026, 6, 4));
+    EXPECT_TRUE(jdeux.surProtocole);
+    EXPECT_EQ(jdeux.protocole.premierJour, QDate(2026, 6, 3));
+    EXPECT_EQ(jdeux.protocole.dernierJour, QDate(2026, 6, 9));
+    EXPECT_EQ(jdeux.protocole.mesuresRetenues, 16);
+
+    // Three do: the last series alone does not meet it, the one before does.
+    Journal trois;
+    for (const int jour : {1, 2, 3, 4, 8, 9, 10})
+        trois.protocole(QDate(2026, 6, jour), 1, 130, 80);
+    const Jugement& jtrois = trois.rapport(QDateTime(QDate(2026, 6, 14), QTime(9, 0))).statistiques.jugement;
+    EXPECT_EQ(jtrois.protocole.premierJour, QDate(2026, 6, 1));
+    EXPECT_EQ(jtrois.protocole.dernierJour, QDate(2026, 6, 4));
 
     EXIGER_POPPLER();
     const QString texte = TexteRapport(c);
@@ -1105,4 +1116,66 @@ TEST(VerdictRapport, NoWordOverAnotherWithEitherFont)
                 << (caladea ? "Caladea" : "another font") << ", page " << page;
         }
     }
+}
+
+// Read as a physician: the first day of measuring runs higher and the protocol leaves
+// it out; with the protocol not met, the verdict leaves it out too when enough readings
+// remain, and only when it is the first day of the readings judged, not the first day
+// of a treatment begun among them.
+TEST(VerdictRapport, WithoutTheProtocolTheFirstDayOfMeasuringIsLeftOut)
+{
+    // Day 1: four readings at 168/102; the next 4 days, two morning readings at 128/80.
+    Journal j;
+    j.protocole(QDate(2025, 2, 3), 1, 168, 102);
+    for (int d = 1; d <= 4; ++d)
+        for (const char* h : {"07:00:00", "07:05:00", "07:10:00"})
+            j.mesure(QDate(2025, 2, 3).addDays(d), h, 128, 80);
+    const ContenuRapport c = j.rapport();
+    const Jugement& jug = c.statistiques.jugement;
+    EXPECT_FALSE(jug.protocole.respecte());
+    EXPECT_EQ(jug.premierJourEcarte, QDate(2025, 2, 3));
+    EXPECT_EQ(jug.nbPaires, 12);
+    EXPECT_EQ(jug.moyenneMaxima, 1280);
+    EXPECT_EQ(jug.verdict, VerdictDomicile::SousSeuil);
+    EXPECT_TRUE(TexteReserves(c.statistiques).contains(QStringLiteral("Premier jour de mesure (03/02/2025) écarté")))
+        << TexteReserves(c.statistiques).toStdString();
+
+    // Too few left without it: the day stays.
+    Journal peu;
+    peu.protocole(QDate(2025, 2, 3), 1, 168, 102);
+    for (int d = 1; d <= 4; ++d)
+        for (const char* h : {"07:00:00", "07:05:00"})
+            peu.mesure(QDate(2025, 2, 3).addDays(d), h, 128, 80);
+    EXPECT_FALSE(peu.rapport().statistiques.jugement.premierJourEcarte);
+
+    // A treatment begun among the readings: its first day is no first day of measuring.
+    Journal change;
+    for (int d = 0; d < 5; ++d)
+        change.mesure(QDate(2025, 1, 27).addDays(d), "07:00:00", 150, 95);
+    change.protocole(QDate(2025, 2, 3), 1, 168, 102, {Ramipril});
+    for (int d = 1; d <= 4; ++d)
+        for (const char* h : {"07:00:00", "07:05:00", "07:10:00"})
+            change.mesure(QDate(2025, 2, 3).addDays(d), h, 128, 80, {Ramipril});
+    const Jugement& jchange = change.rapport().statistiques.jugement;
+    EXPECT_FALSE(jchange.premierJourEcarte);
+    EXPECT_EQ(jchange.nbPaires, 16);
+}
+
+// Full days on Monday, Tuesday, Friday, Saturday and Sunday after six weeks of a single
+// morning reading at 146/91: the week the patient measured is the protocol (four days
+// and 16 readings after its first), not diluted in the weeks before.
+TEST(VerdictRapport, AProtocolWeekWithTwoDaysMissedStillDecides)
+{
+    Journal j;
+    for (int d = 0; d < 42; ++d)
+        j.mesure(QDate(2025, 1, 6).addDays(d), "07:00:00", 146, 91, {Ramipril});
+    for (const int d : {0, 1, 4, 5, 6})
+        j.protocole(QDate(2025, 2, 17).addDays(d), 1, 128, 80, {Ramipril});
+    const Jugement& jug = j.rapport().statistiques.jugement;
+    EXPECT_TRUE(jug.surProtocole);
+    EXPECT_EQ(jug.protocole.premierJour, QDate(2025, 2, 17));
+    EXPECT_EQ(jug.protocole.dernierJour, QDate(2025, 2, 23));
+    EXPECT_EQ(jug.protocole.mesuresRetenues, 16);
+    EXPECT_EQ(jug.moyenneMaxima, 1280);
+    EXPECT_EQ(jug.verdict, VerdictDomicile::SousSeuil);
 }
