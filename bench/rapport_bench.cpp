@@ -42,7 +42,7 @@ void Ecrire(benchmark::State& etat, const PeriodeRapport& periode, bool liste)
     }
 }
 
-// The one-page report of the graphs' window (186 rows ending at row 4000).
+// The report of the graphs' window (186 rows ending at row 4000), without its list: the summary and the weekly means.
 void Rapport_UnePage(benchmark::State& etat) { Ecrire(etat, PeriodeFenetre(TableauMesures::NbLignes), false); }
 
 // The whole journal by dates: the summary over 4000 readings and the pages listing them.
