@@ -80,38 +80,17 @@ TEST(LectureProtocole, DaysMissedInAProtocolWeek)
         const char* cas;
         std::vector<int> jours; // after Monday
         bool respecte;
-        QDate premier; // the protocol's series, printed: its first day and its last
-        QDate dernier;
+        int premier; // the protocol's series as printed, its first day and its last, after Monday
+        int dernier;
         int retenues;       // in the protocol's mean
         int paires;         // the verdict's, the first day's included on the protocol
         bool premierEcarte; // left out by the verdict without the protocol
     } cas[] = {
-        {"two days missed in the middle", {0, 1, 2, 5, 6}, true, QDate(2026, 3, 2), QDate(2026, 3, 8), 16, 20, false},
-        {"two days missed after the first", {0, 3, 4, 5, 6}, true, QDate(2026, 3, 2), QDate(2026, 3, 8), 16, 20, false},
-        {"one day missed after the first",
-         {0, 2, 3, 4, 5, 6},
-         true,
-         QDate(2026, 3, 2),
-         QDate(2026, 3, 8),
-         20,
-         24,
-         false},
-        {"three days missed in the middle",
-         {0, 1, 2, 6, 7, 8},
-         false,
-         QDate(2026, 3, 8),
-         QDate(2026, 3, 10),
-         8,
-         20,
-         true},
-        {"a day measured every third day",
-         {0, 3, 6, 9, 12, 15, 18},
-         false,
-         QDate(2026, 3, 14),
-         QDate(2026, 3, 20),
-         8,
-         24,
-         true},
+        {"two days missed in the middle", {0, 1, 2, 5, 6}, true, 0, 6, 16, 20, false},
+        {"two days missed after the first", {0, 3, 4, 5, 6}, true, 0, 6, 16, 20, false},
+        {"one day missed after the first", {0, 2, 3, 4, 5, 6}, true, 0, 6, 20, 24, false},
+        {"three days missed in the middle", {0, 1, 2, 6, 7, 8}, false, 6, 8, 8, 20, true},
+        {"a day measured every third day", {0, 3, 6, 9, 12, 15, 18}, false, 12, 18, 8, 24, true},
     };
     for (const auto& k : cas) {
         SCOPED_TRACE(k.cas);
@@ -122,8 +101,8 @@ TEST(LectureProtocole, DaysMissedInAProtocolWeek)
         const Jugement& g = c.statistiques.jugement;
         EXPECT_EQ(g.protocole.respecte(), k.respecte) << Lu(c.statistiques);
         EXPECT_EQ(g.surProtocole, k.respecte);
-        EXPECT_EQ(g.protocole.premierJour, k.premier);
-        EXPECT_EQ(g.protocole.dernierJour, k.dernier);
+        EXPECT_EQ(g.protocole.premierJour, Lundi.addDays(k.premier));
+        EXPECT_EQ(g.protocole.dernierJour, Lundi.addDays(k.dernier));
         EXPECT_EQ(g.protocole.mesuresRetenues, k.retenues);
         EXPECT_EQ(g.nbPaires, k.paires);
         EXPECT_EQ(g.premierJourEcarte.has_value(), k.premierEcarte);
@@ -262,10 +241,12 @@ TEST(LectureProtocole, APeriodCutOutOfALongJournalDoesNotBeginTheMeasurements)
         EXPECT_EQ(g.verdict, k.debut ? VerdictDomicile::AuDessusSeuil : VerdictDomicile::SousSeuil);
     }
 
-    // The dialog's default, the 186 rows ending at the last: they begin on 08/12/2025's
-    // second reading, in the middle of the patient's measurements.
+    // The dialog's default, the 186 rows ending at the last: they begin in the middle of
+    // the patient's measurements.
     const ContenuRapport fenetre =
         PreparerRapport(suivi.t, PeriodeFenetre(suivi.ligne - 1), Etabli, QStringLiteral("Essai.dat"));
+    ASSERT_TRUE(fenetre.statistiques.premiereDate);
+    EXPECT_GT(*fenetre.statistiques.premiereDate, Lundi.addDays(-120));
     EXPECT_FALSE(fenetre.statistiques.jugement.premierJourEcarte) << Lu(fenetre.statistiques);
     if (!OutilsPopplerPresents())
         return;
