@@ -210,5 +210,35 @@ MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& 
         lues.mesures.push_back(std::move(m));
     }
     lues.nbApresRapport = MarquerDatesDouteuses(lues.mesures, aujourdhui);
+    // Readings of the journal outside the period in the days before its first: the
+    // period does not begin the patient's measurements when they are close to it. The
+    // Date cells are compared as written, the form a date is read in (a reading before
+    // 04:00 belongs to the day before: the first day's date is looked for too).
+    std::optional<QDate> premier;
+    for (const MesureRapport& m : lues.mesures)
+        if (m.datee() && (!premier || *m.jourMesure() < *premier))
+            premier = m.jourMesure();
+    if (!premier)
+        return lues;
+    QStringList dates;
+    for (int k = 0; k <= JoursAvantPeriode; ++k)
+        dates << premier->addDays(-k).toString(QStringLiteral("dd/MM/yyyy"));
+    for (int ligne = 1; ligne <= TableauMesures::NbLignes; ++ligne) {
+        const QString texteDate = tableau.cellule(TableauMesures::ColDate, ligne).trimmed();
+        if (texteDate.size() != 10 || !dates.contains(texteDate))
+            continue;
+        const std::optional<QDate> date = LireDateMesure(texteDate);
+        const std::optional<QTime> heure = LireHeureMesure(tableau.cellule(TableauMesures::ColHeure, ligne).trimmed());
+        if (!date || periode.inclut(ligne, date, heure))
+            continue;
+        const QDate jour = heure && *heure < QTime(4, 0) ? date->addDays(-1) : *date;
+        if (jour >= *premier || jour < premier->addDays(-JoursAvantPeriode) ||
+            (lues.jourAvant && jour <= *lues.jourAvant))
+            continue;
+        if (LireValeurCellule(tableau.cellule(TableauMesures::ColMaxi, ligne)) ||
+            LireValeurCellule(tableau.cellule(TableauMesures::ColMini, ligne)) ||
+            LireValeurCellule(tableau.cellule(TableauMesures::ColPulse, ligne)))
+            lues.jourAvant = jour;
+    }
     return lues;
 }

@@ -59,6 +59,8 @@ struct MesureRapport {
     bool datee() const { return date && !dateDouteuse; }
 };
 
+// How far before a period the journal's readings are looked for, in days.
+inline constexpr int JoursAvantPeriode = 7;
 struct MesuresPeriode {
     PeriodeRapport periode;
     std::vector<MesureRapport> mesures; // in row order
@@ -66,10 +68,16 @@ struct MesuresPeriode {
     // Readings dated after the report's day, kept because they are most of them: the
     // computer's clock is behind; 0 otherwise.
     int nbApresRapport = 0;
+    // The last day of measurement of the journal's readings outside the period in the
+    // JoursAvantPeriode days before the first day of the period's readings (those of a
+    // doubtful date aside): whether the period begins the patient's measurements or
+    // takes them up in their course.
+    std::optional<QDate> jourAvant;
 };
 
 // The readings of the period: its rows holding at least one value. Their dates are
 // then weighed (MarquerDatesDouteuses); `aujourdhui`, when valid, is the report's day.
+// The rows outside the period give `jourAvant`.
 // The products named in `horsTension` (compared as by EnsembleProduits) are not
 // blood-pressure treatments: they stay in `produits`, not in `traitements`.
 MesuresPeriode LireMesures(const TableauMesures& tableau, const PeriodeRapport& periode,

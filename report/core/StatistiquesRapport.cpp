@@ -470,7 +470,12 @@ StatistiquesRapport CalculerStatistiques(const MesuresPeriode& lues, NormeTensio
     SuivreTraitements(s, lues, chronologie, seuils);
     s.semaines = MoyennesParSemaine(chronologie, s.periodesTraitement, seuils);
     if (s.periodesTraitement.size() < 2) {
-        s.jugement = Juger(retenues, seuils, true);
+        // A period cut out of the patient's measurements (readings of the journal in the days
+        // just before it, as close as those of a protocol series) does not begin them.
+        static_assert(ProtocoleEcartMaxJours <= JoursAvantPeriode);
+        const bool debut =
+            !lues.jourAvant || !s.premiereDate || lues.jourAvant->daysTo(*s.premiereDate) > ProtocoleEcartMaxJours;
+        s.jugement = Juger(retenues, seuils, debut);
     } else {
         // The current treatment: its readings, from its first in date and time order.
         const size_t nombre = static_cast<size_t>(s.periodesTraitement.back().nbMesures);

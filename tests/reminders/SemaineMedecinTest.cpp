@@ -75,7 +75,7 @@ QDateTime A(int jour, int h, int m = 0) { return QDateTime(Lundi.addDays(jour), 
 
 // The same mean, on the same readings, in the window and in the report written for
 // the week: whatever the order the rows came in, the evenings closed after midnight,
-// the afternoon readings aside, a day missed, one reading a half-day, the week begun in the evening (only that
+// the afternoon readings aside, a day or two missed, one reading a half-day, the week begun in the evening (only that
 // evening left out), the visit before the week's end.
 TEST(SemaineMedecin, TheWindowsMeanIsTheReportsForTheSameWeek)
 {
@@ -116,6 +116,11 @@ TEST(SemaineMedecin, TheWindowsMeanIsTheReportsForTheSameWeek)
     for (int d = 0; d < 7; ++d)
         if (d != 3)
             jourManque.jour(d, 132, 82);
+
+    Journal deuxJoursManques; // Thursday and Friday without readings: still the week's protocol
+    for (int d = 0; d < 7; ++d)
+        if (d != 3 && d != 4)
+            deuxJoursManques.jour(d, d == 0 ? 150 : 132, d == 0 ? 95 : 82);
 
     Journal uneParDemiJournee; // one reading only each morning and evening: 12 after the first day
     for (int d = 0; d < 7; ++d) {
@@ -160,6 +165,8 @@ TEST(SemaineMedecin, TheWindowsMeanIsTheReportsForTheSameWeek)
          "Moyenne sans le premier jour : 132,0 / 82,0 mmHg sur 24 mesures (protocole respecté)."},
         {"a day missed", jourManque, A(7, 9), Semaine(), false, false,
          "Moyenne sans le premier jour : 132,0 / 82,0 mmHg sur 20 mesures (protocole respecté)."},
+        {"two days missed", deuxJoursManques, A(7, 9), Semaine(), false, false,
+         "Moyenne sans le premier jour : 132,0 / 82,0 mmHg sur 16 mesures (protocole respecté)."},
         {"one reading a half-day", uneParDemiJournee, A(7, 9), Semaine(), false, false,
          "Moyenne sans le premier jour : 132,0 / 82,0 mmHg sur 12 mesures (protocole respecté)."},
         {"clock of 2000", horloge, A(7, 9), Semaine(), true, true,

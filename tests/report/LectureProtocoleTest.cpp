@@ -1,0 +1,256 @@
+// The protocol of the report read by a physician: weeks of home readings with days
+// missed in the middle or at the start, readings every third day, a first day of
+// measuring lower or higher than the rest, a period cut out of a long journal, too few
+// readings; what the verdict box then rests on and says.
+
+#include "RenduPdf.h"
+#include "platform/core/AccesFichiers.h"
+#include "report/core/RapportPdf.h"
+#include "report/core/TextesRapport.h"
+#include "support/LigneTest.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+const QDate Lundi(2026, 3, 2);
+const QDateTime Etabli(QDate(2026, 4, 1), QTime(10, 0));
+
+struct Journal {
+    TableauMesures t;
+    int ligne = 1;
+
+    void mesure(const QDate& jour, const char* heure, int maxi, int mini)
+    {
+        Ecrire(t, ligne++,
+               {.date = jour.toString(QStringLiteral("dd/MM/yyyy")),
+                .heure = QString::fromLatin1(heure),
+                .maxima = QString::number(maxi),
+                .minima = QString::number(mini),
+                .pulsation = "68"});
+    }
+    // The day `d` after Monday `Lundi`: two readings in the morning and two in the evening.
+    void jour(int d, int maxi, int mini)
+    {
+        for (const char* h : {"07:00:00", "07:02:00", "21:30:00", "21:32:00"})
+            mesure(Lundi.addDays(d), h, maxi, mini);
+    }
+    // Every row of the journal.
+    ContenuRapport rapport(const QDateTime& etabli = Etabli) const
+    {
+        PeriodeRapport p;
+        p.lgDeb = 1;
+        p.lgFin = ligne - 1;
+        return PreparerRapport(t, p, etabli, QStringLiteral("Essai.dat"));
+    }
+    // The days from `du` to `au`, as the report's dialog asks for them.
+    ContenuRapport rapport(const QDate& du, const QDate& au, const QDateTime& etabli = Etabli) const
+    {
+        return PreparerRapport(t, PeriodeDates(t, du, au), etabli, QStringLiteral("Essai.dat"));
+    }
+};
+
+QString TexteRapport(const ContenuRapport& contenu)
+{
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
+    if (!EcrireRapportPdf(pdf, contenu, AccesFichiers::disque()))
+        return QStringLiteral("(non écrit)");
+    return TexteSuiviPdf(pdf);
+}
+
+std::string Lu(const StatistiquesRapport& s)
+{
+    return (TexteVerdict(s) + QStringLiteral(" | ") + TexteReserves(s)).toStdString();
+}
+
+#define CONTIENT(texte, attendu) EXPECT_TRUE((texte).contains(attendu)) << (texte).toStdString()
+#define NE_CONTIENT_PAS(texte, attendu) EXPECT_FALSE((texte).contains(attendu)) << (texte).toStdString()
+} // namespace
+
+// A week begun on Monday at 160/100 (the first day of measuring runs higher), the next
+// days measured at 130/80: whatever days the patient missed, a physician reads 130/80
+// under the threshold, the first day never in the mean. Two days without readings
+// leave the week a protocol; three, or a day measured every third day, do not, and the
+// verdict, indicative, still leaves that first day out.
+TEST(LectureProtocole, DaysMissedInAProtocolWeek)
+{
+    const struct {
+        const char* cas;
+        std::vector<int> jours; // after Monday
+        bool respecte;
+        int premier; // the protocol's series as printed, its first day and its last, after Monday
+        int dernier;
+        int retenues;       // in the protocol's mean
+        int paires;         // the verdict's, the first day's included on the protocol
+        bool premierEcarte; // left out by the verdict without the protocol
+    } cas[] = {
+        {"two days missed in the middle", {0, 1, 2, 5, 6}, true, 0, 6, 16, 20, false},
+        {"two days missed after the first", {0, 3, 4, 5, 6}, true, 0, 6, 16, 20, false},
+        {"one day missed after the first", {0, 2, 3, 4, 5, 6}, true, 0, 6, 20, 24, false},
+        {"three days missed in the middle", {0, 1, 2, 6, 7, 8}, false, 6, 8, 8, 20, true},
+        {"a day measured every third day", {0, 3, 6, 9, 12, 15, 18}, false, 12, 18, 8, 24, true},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.cas);
+        Journal j;
+        for (const int d : k.jours)
+            j.jour(d, d == 0 ? 160 : 130, d == 0 ? 100 : 80);
+        const ContenuRapport c = j.rapport();
+        const Jugement& g = c.statistiques.jugement;
+        EXPECT_EQ(g.protocole.respecte(), k.respecte) << Lu(c.statistiques);
+        EXPECT_EQ(g.surProtocole, k.respecte);
+        EXPECT_EQ(g.protocole.premierJour, Lundi.addDays(k.premier));
+        EXPECT_EQ(g.protocole.dernierJour, Lundi.addDays(k.dernier));
+        EXPECT_EQ(g.protocole.mesuresRetenues, k.retenues);
+        EXPECT_EQ(g.nbPaires, k.paires);
+        EXPECT_EQ(g.premierJourEcarte.has_value(), k.premierEcarte);
+        EXPECT_EQ(g.moyenneMaxima, 1300) << Lu(c.statistiques);
+        EXPECT_EQ(g.moyenneMinima, 800);
+        EXPECT_EQ(g.verdict, VerdictDomicile::SousSeuil);
+        if (!OutilsPopplerPresents())
+            continue;
+        const QString texte = TexteRapport(c);
+        CONTIENT(texte, QStringLiteral("130,0 / 80,0 mmHg"));
+        CONTIENT(texte, QStringLiteral("n'évoquent pas d'hypertension"));
+        if (k.respecte) {
+            CONTIENT(texte, QStringLiteral("Protocole du 02/03/2026 au 08/03/2026"));
+            NE_CONTIENT_PAS(texte, QStringLiteral("Verdict indicatif"));
+        } else {
+            CONTIENT(texte, QStringLiteral("Premier jour de mesure (02/03/2026) écarté, comme le veut le protocole."));
+        }
+    }
+}
+
+// Without the protocol, the first day of measuring is left out of the verdict as the
+// protocol leaves it out, whichever way it goes, when 12 readings over 3 days remain.
+TEST(LectureProtocole, WithoutTheProtocolTheFirstDayOfMeasuring)
+{
+    const auto matins = [](Journal& j, int jours, int parJour, int maxi, int mini) {
+        const char* heures[] = {"07:00:00", "07:02:00", "07:04:00"};
+        for (int d = 1; d <= jours; ++d)
+            for (int k = 0; k < parJour; ++k)
+                j.mesure(Lundi.addDays(d), heures[k], maxi, mini);
+    };
+    // Lower than the rest: left out, the mean rises over the threshold (with it, 133,8).
+    Journal plusBas;
+    plusBas.jour(0, 124, 78);
+    matins(plusBas, 4, 3, 137, 84);
+    // A single morning reading, higher: still the first day (with it, 135,8).
+    Journal unMatin;
+    unMatin.mesure(Lundi, "07:00:00", 170, 100);
+    for (int d = 1; d <= 4; ++d)
+        for (const char* h : {"07:00:00", "07:02:00", "21:04:00"})
+            unMatin.mesure(Lundi.addDays(d), h, 133, 83);
+    // Begun one evening, closed after midnight: the reading at 00:30 is of that first day.
+    Journal soir;
+    soir.mesure(Lundi, "21:00:00", 165, 100);
+    soir.mesure(Lundi.addDays(1), "00:30:00", 165, 100);
+    matins(soir, 4, 3, 130, 80);
+    // Too few left without it: 8 readings; or 12 but over 2 days.
+    Journal peu;
+    peu.jour(0, 160, 100);
+    matins(peu, 4, 2, 130, 80);
+    Journal deuxJours;
+    deuxJours.jour(0, 160, 100);
+    for (int d = 1; d <= 2; ++d)
+        for (const char* h : {"07:00:00", "07:02:00", "07:04:00", "21:00:00", "21:02:00", "21:04:00"})
+            deuxJours.mesure(Lundi.addDays(d), h, 130, 80);
+
+    const struct {
+        const char* cas;
+        const Journal& journal;
+        bool ecarte;
+        int paires;
+        int maxima;
+        VerdictDomicile verdict;
+    } cas[] = {
+        {"first day lower", plusBas, true, 12, 1370, VerdictDomicile::AuDessusSeuil},
+        {"first day a single morning", unMatin, true, 12, 1330, VerdictDomicile::SousSeuil},
+        {"begun one evening", soir, true, 12, 1300, VerdictDomicile::SousSeuil},
+        {"8 readings without it", peu, false, 12, 1400, VerdictDomicile::AuDessusSeuil},
+        {"2 days without it", deuxJours, false, 16, 1375, VerdictDomicile::AuDessusSeuil},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.cas);
+        const ContenuRapport c = k.journal.rapport();
+        const Jugement& g = c.statistiques.jugement;
+        EXPECT_FALSE(g.protocole.respecte());
+        EXPECT_EQ(g.premierJourEcarte, k.ecarte ? std::optional<QDate>(Lundi) : std::nullopt) << Lu(c.statistiques);
+        EXPECT_EQ(g.nbPaires, k.paires);
+        EXPECT_EQ(g.moyenneMaxima, k.maxima) << Lu(c.statistiques);
+        EXPECT_EQ(g.verdict, k.verdict);
+        EXPECT_FALSE(g.tropPeu());
+        EXPECT_EQ(TexteReserves(c.statistiques).contains(QStringLiteral("Premier jour de mesure (02/03/2026) écarté")),
+                  k.ecarte)
+            << Lu(c.statistiques);
+    }
+}
+
+// A period cut out of months of morning readings: its first day is a day like the
+// others, not a first day of measuring. Leaving it out (a lower day here) would turn
+// the verdict over the threshold, and the page would say the patient began that day.
+// After a pause of three days without readings, as a protocol series counts them, the
+// period does begin the measurements again; rows of older readings imported below the
+// period's are before it all the same.
+TEST(LectureProtocole, APeriodCutOutOfALongJournalDoesNotBeginTheMeasurements)
+{
+    // Two morning readings a day for four months, the days of the pause aside.
+    const auto remplir = [](Journal& j, int pause) {
+        for (int d = -120; d < 7; ++d)
+            if (d >= 0 || d < -pause)
+                for (const char* h : {"07:00:00", "07:02:00"})
+                    j.mesure(Lundi.addDays(d), h, d == 0 ? 120 : 135, d == 0 ? 76 : 84);
+    };
+    Journal suivi;
+    remplir(suivi, 0);
+    Journal deuxJours;
+    remplir(deuxJours, 2);
+    Journal troisJours;
+    remplir(troisJours, 3);
+    Journal importes; // the week typed, the weeks before imported from the cuff afterwards
+    for (int d = 0; d < 7; ++d)
+        for (const char* h : {"07:00:00", "07:02:00"})
+            importes.mesure(Lundi.addDays(d), h, d == 0 ? 120 : 135, d == 0 ? 76 : 84);
+    for (int d = -30; d < 0; ++d)
+        for (const char* h : {"07:00:00", "07:02:00"})
+            importes.mesure(Lundi.addDays(d), h, 135, 84);
+    PeriodeRapport semaineTapee;
+    semaineTapee.lgDeb = 1;
+    semaineTapee.lgFin = 14;
+
+    const QDate dimanche = Lundi.addDays(6);
+    const struct {
+        const char* cas;
+        ContenuRapport contenu;
+        bool debut;
+    } cas[] = {
+        {"the week, by dates", suivi.rapport(Lundi, dimanche), false},
+        {"after two days without readings", deuxJours.rapport(Lundi, dimanche), false},
+        {"after three days without readings", troisJours.rapport(Lundi, dimanche), true},
+        {"older readings imported below",
+         PreparerRapport(importes.t, semaineTapee, Etabli, QStringLiteral("Essai.dat")), false},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.cas);
+        const Jugement& g = k.contenu.statistiques.jugement;
+        EXPECT_EQ(g.premierJourEcarte.has_value(), k.debut) << Lu(k.contenu.statistiques);
+        EXPECT_EQ(g.nbPaires, k.debut ? 12 : 14);
+        EXPECT_EQ(g.moyenneMaxima, k.debut ? 1350 : 1329) << Lu(k.contenu.statistiques);
+        EXPECT_EQ(g.verdict, k.debut ? VerdictDomicile::AuDessusSeuil : VerdictDomicile::SousSeuil);
+    }
+
+    // The dialog's default, the 186 rows ending at the last: they begin in the middle of
+    // the patient's measurements.
+    const ContenuRapport fenetre =
+        PreparerRapport(suivi.t, PeriodeFenetre(suivi.ligne - 1), Etabli, QStringLiteral("Essai.dat"));
+    ASSERT_TRUE(fenetre.statistiques.premiereDate);
+    EXPECT_GT(*fenetre.statistiques.premiereDate, Lundi.addDays(-120));
+    EXPECT_FALSE(fenetre.statistiques.jugement.premierJourEcarte) << Lu(fenetre.statistiques);
+    if (!OutilsPopplerPresents())
+        return;
+    const QString texte = TexteRapport(cas[0].contenu);
+    CONTIENT(texte, QStringLiteral("n'évoquent pas d'hypertension"));
+    NE_CONTIENT_PAS(texte, QStringLiteral("Premier jour de mesure"));
+}
