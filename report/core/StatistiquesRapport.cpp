@@ -92,38 +92,51 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
         if (c.matin >= 2 && c.soir >= 2)
             ++p.nbJoursComplets;
 
-    // Series: runs of days holding a morning or an evening reading, one day without
-    // any allowed between two of them (two at most), cut down to run from a day holding both to a day holding both.
-    std::vector<std::pair<qint64, qint64>> series; // first and last day
-    bool ouverte = false;                          // the run under way holds a day holding both
-    qint64 debut = 0;                              // then its first day holding both
-    qint64 fin = 0;                                // and its last
-    std::optional<qint64> veille;                  // the last day of the run under way
-    qint64 premierDuTrain = 0;                     // the first day of the run under way
-    const auto clore = [&] {
-        if (ouverte)
-            series.emplace_back(debut, fin);
-        ouverte = false;
+    // Series: runs of days holding a morning or an evening reading, at most `ecart` days
+    // from one to the next, cut down to run from a day holding both to a day holding both.
+    const auto decouper = [&](qint64 ecart) {
+        std::vector<std::pair<qint64, qint64>> series; // first and last day
+        bool ouverte = false;                          // the run under way holds a day holding both
+        qint64 debut = 0;                              // then its first day holding both
+        qint64 fin = 0;                                // and its last
+        std::optional<qint64> veille;                  // the last day of the run under way
+        qint64 premierDuTrain = 0;                     // the first day of the run under way
+        const auto clore = [&] {
+            if (ouverte)
+                series.emplace_back(debut, fin);
+            ouverte = false;
+        };
+        for (const auto& [jour, c] : jours) {
+            if (c.protocole.empty())
+                continue;
+            if (!veille || jour - *veille > ecart) {
+                clore();
+                premierDuTrain = jour;
+            }
+            veille = jour;
+            if (c.matinEtSoir()) {
+                // Measurements begun one evening: that evening is the series' first day, the
+                // one left out, not the day after it.
+                if (!ouverte)
+                    debut =
+                        premierDuTrain == jour - 1 && jours.at(premierDuTrain).matinPaires == 0 ? premierDuTrain : jour;
+                ouverte = true;
+                fin = jour;
+            }
+        }
+        clore();
+        return series;
     };
-    for (const auto& [jour, c] : jours) {
-        if (c.protocole.empty())
-            continue;
-        // Two days without readings do not break a series; three do.
-        if (!veille || jour - *veille > ProtocoleEcartMaxJours) {
-            clore();
-            premierDuTrain = jour;
-        }
-        veille = jour;
-        if (c.matinEtSoir()) {
-            // Measurements begun one evening: that evening is the series' first day, the
-            // one left out, not the day after it.
-            if (!ouverte)
-                debut = premierDuTrain == jour - 1 && jours.at(premierDuTrain).matinPaires == 0 ? premierDuTrain : jour;
-            ouverte = true;
-            fin = jour;
-        }
-    }
-    clore();
+    // Two days without readings do not break a series (the days of measurement need not
+    // follow each other), but a week measured in full followed by a reading every two or
+    // three days is a week of its own: the series are those of either rule, one day missed
+    // at most or two.
+    std::vector<std::pair<qint64, qint64>> series = decouper(ProtocoleEcartStrictJours);
+    const std::vector<std::pair<qint64, qint64>> larges = decouper(ProtocoleEcartMaxJours);
+    series.insert(series.end(), larges.begin(), larges.end());
+    // In the order they end, and of two ending the same day the wider one last (the
+    // search below goes from the last): it holds more days of the same week.
+    std::stable_sort(series.begin(), series.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
 
     // The 7 days at most of a series ending on `dernier`, the first left out of the figures.
     const auto evaluer = [&](qint64 premier, qint64 dernier) {
@@ -131,6 +144,10 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
         serie.nbJours = p.nbJours;
         serie.nbJoursComplets = p.nbJoursComplets;
         premier = std::max(premier, dernier - (ProtocoleJoursMax - 1));
+        // The first day left out is a day of measurement: a window opening on a day
+        // without readings would leave out nothing and keep the day that runs high.
+        while (premier < dernier && (jours.find(premier) == jours.end() || jours.at(premier).protocole.empty()))
+            ++premier;
         serie.premierJour = QDate::fromJulianDay(premier);
         serie.dernierJour = QDate::fromJulianDay(dernier);
         for (qint64 jour = premier + 1; jour <= dernier; ++jour) {

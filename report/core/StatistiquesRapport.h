@@ -59,7 +59,8 @@ struct ResumeGroupe {
 // Two days without readings do not break a series (three do: ESH's days of measurement
 // need not follow each other); only the series' first day is left out.
 inline constexpr int ProtocoleJoursMax = 7;
-inline constexpr int ProtocoleEcartMaxJours = 3; // from one day of a series to the next: two days without readings
+inline constexpr int ProtocoleEcartMaxJours = 3;    // from one day of a series to the next: two days without readings
+inline constexpr int ProtocoleEcartStrictJours = 2; // one day without readings
 inline constexpr int ProtocoleJoursMin = 3;
 inline constexpr int ProtocoleMesuresMin = 12;
 struct Protocole {

@@ -254,3 +254,42 @@ TEST(LectureProtocole, APeriodCutOutOfALongJournalDoesNotBeginTheMeasurements)
     CONTIENT(texte, QStringLiteral("n'évoquent pas d'hypertension"));
     NE_CONTIENT_PAS(texte, QStringLiteral("Premier jour de mesure"));
 }
+
+// A casual day two days before a short protocol: the protocol's first day left out is
+// its first measured day, never a day without readings, so that the day that runs high
+// stays out of the mean.
+TEST(LectureProtocole, TheFirstDayLeftOutIsADayOfMeasurement)
+{
+    Journal j;
+    j.mesure(Lundi, "07:00:00", 128, 80);
+    j.mesure(Lundi, "21:00:00", 128, 80);
+    for (int d = 3; d <= 8; ++d)
+        j.jour(d, d == 3 ? 160 : 130, d == 3 ? 100 : 80);
+    const Jugement& g = j.rapport().statistiques.jugement;
+    EXPECT_TRUE(g.surProtocole);
+    EXPECT_EQ(g.protocole.premierJour, Lundi.addDays(3));
+    EXPECT_EQ(g.protocole.mesuresRetenues, 20);
+    EXPECT_EQ(g.moyenneMaxima, 1300);
+    EXPECT_EQ(g.verdict, VerdictDomicile::SousSeuil);
+}
+
+// A week measured in full, then a morning and an evening reading every two or three days:
+// the week is a protocol of its own, older than the last readings, which then make the
+// (indicative) verdict; the sparse days do not dilute the week into a series that fails.
+TEST(LectureProtocole, AFullWeekThenSparseDaysIsAnOlderProtocol)
+{
+    Journal j;
+    for (int d = 0; d < 7; ++d)
+        j.jour(d, 150, 95);
+    for (const int jour : {11, 13, 16, 18, 20, 23, 25, 27}) {
+        j.mesure(QDate(2026, 3, jour), "07:00:00", 128, 78);
+        j.mesure(QDate(2026, 3, jour), "21:00:00", 128, 78);
+    }
+    const Jugement& g = j.rapport(QDateTime(QDate(2026, 3, 28), QTime(9, 0))).statistiques.jugement;
+    EXPECT_TRUE(g.protocole.respecte());
+    EXPECT_TRUE(g.protocoleAncien);
+    EXPECT_EQ(g.protocole.premierJour, Lundi);
+    EXPECT_EQ(g.protocole.dernierJour, Lundi.addDays(6));
+    EXPECT_EQ(g.moyenneMaxima, 1280);
+    EXPECT_EQ(g.verdict, VerdictDomicile::SousSeuil);
+}
