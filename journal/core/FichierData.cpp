@@ -41,7 +41,10 @@ ImageFichier::ImageFichier() : m_octets(QByteArray::fromRawData(ZerosFichier, Ta
 void ImageFichier::vider()
 {
     const auto longueurs = [](int r, int champ) { return r * TailleEnregistrement + PositionChamp(champ); };
-    // An image that holds no text already is left as it is, and shared.
+    // An image that holds no text already is left as it is, and shared; the zeros
+    // every image starts from are not even read.
+    if (m_octets.constData() == ZerosFichier)
+        return;
     bool vide = true;
     for (int r = 0; r < TableauMesures::NbLignes && vide; ++r)
         for (int champ = 0; champ < NbChamps && vide; ++champ)
