@@ -14,7 +14,16 @@ namespace CopiesConflit {
 QString Outil(const QString& journal, const QString& nom)
 {
     const QFileInfo info(journal);
-    const QString base = QRegularExpression::escape(info.completeBaseName());
+    // Every copy's name is the journal's base name followed by one of these words: any
+    // other name is told apart here, without the patterns (each one is compiled for the
+    // name it is matched against, and a folder is looked through at every start).
+    const QString nomBase = info.completeBaseName();
+    if (!nom.startsWith(nomBase))
+        return {};
+    const QStringView suite = QStringView(nom).sliced(nomBase.size());
+    if (!suite.startsWith(u".sync-conflict-") && !suite.startsWith(u" (") && !suite.startsWith(u"_conflict-"))
+        return {};
+    const QString base = QRegularExpression::escape(nomBase);
     const QString ext =
         info.suffix().isEmpty() ? QString() : QStringLiteral("\\.") + QRegularExpression::escape(info.suffix());
     struct Motif {

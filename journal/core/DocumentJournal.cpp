@@ -330,26 +330,45 @@ int DocumentJournal::supprimerTemporairesPerimes(const QDateTime& maintenant) co
                                            "SyDiCardo-rapport-[0-9]{8}-[0-9]{6}\\.pdf)");
     struct Dossier {
         QString chemin;
+        QStringList debuts; // what the name before the temporary's ending starts with
         QRegularExpression noms;
     };
     const QFileInfo courant(m_nomFichier);
     const QString extension = courant.suffix().isEmpty() ? QString() : QLatin1Char('.') + courant.suffix();
     const Dossier dossiers[] = {
-        {m_repertoire, QRegularExpression(propres + temporaire)},
+        {m_repertoire,
+         {QStringLiteral("SyDiCardo."), QStringLiteral("Sydicardo."), QStringLiteral("SyDiCardo-")},
+         QRegularExpression(propres + temporaire)},
         {courant.absolutePath(),
+         {courant.fileName()},
          QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(courant.fileName()) + temporaire)},
         // The backups of the current journal: "<name>_yyyy-MM-dd_HH-mm-ss[_n].<extension>".
         {courant.dir().filePath(Sauvegardes::NomDossier),
+         {courant.completeBaseName() + QLatin1Char('_')},
          QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(courant.completeBaseName()) +
                             QStringLiteral("_[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}(_[0-9]+)?") +
                             QRegularExpression::escape(extension) + temporaire)},
+    };
+    // A name that cannot match is told without its pattern, which would be compiled
+    // at every start for the files every folder holds (the journal's lock among them).
+    const auto peutEtre = [](const QString& nom, const QStringList& debuts) {
+        constexpr int Fin = 7; // a dot and six letters or digits
+        if (nom.size() <= Fin || nom.at(nom.size() - Fin) != QLatin1Char('.'))
+            return false;
+        for (qsizetype i = nom.size() - Fin + 1; i < nom.size(); ++i) {
+            const char16_t c = nom.at(i).unicode();
+            if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
+                return false;
+        }
+        const QStringView avant = QStringView(nom).chopped(Fin);
+        return std::any_of(debuts.begin(), debuts.end(), [avant](const QString& d) { return avant.startsWith(d); });
     };
     int supprimes = 0;
     for (const Dossier& d : dossiers) {
         const QFileInfoList fichiers = QDir(d.chemin).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
         for (const QFileInfo& f : fichiers)
-            if (d.noms.match(f.fileName()).hasMatch() && f.lastModified().secsTo(maintenant) >= 60 &&
-                QFile::remove(f.absoluteFilePath()))
+            if (peutEtre(f.fileName(), d.debuts) && d.noms.match(f.fileName()).hasMatch() &&
+                f.lastModified().secsTo(maintenant) >= 60 && QFile::remove(f.absoluteFilePath()))
                 ++supprimes;
     }
     return supprimes;

@@ -229,6 +229,10 @@ AccesFichiers::Ecriture SauverFichierConfig(const QString& chemin, const QString
     const QByteArray contenu = ComposerConfig(existant ? &*existant : nullptr, nom, aideFermee, rapport, rappels);
     if (contenu.isEmpty())
         return AccesFichiers::Ecriture::EcritureImpossible;
+    // The file already says all this (every closing that changed no setting): it is
+    // left as it is rather than written again and synced to the disk.
+    if (existant && *existant == contenu)
+        return AccesFichiers::Ecriture::Reussie;
     return acces.remplacer(chemin, contenu);
 }
 

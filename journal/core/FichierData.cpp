@@ -29,20 +29,22 @@ int SansCaractereCoupe(const char* octets, int taille)
 } // namespace
 
 namespace {
-// 4000 empty records, shared by every image until it is written to.
-const QByteArray& Zeros()
-{
-    static const QByteArray zeros(TailleFichier, '\0');
-    return zeros;
-}
+// 4000 empty records, shared by every image until it is written to. They lie among
+// the program's zero-initialised data, which the system maps only when read: an
+// image replaced before it is read (a journal read at start) costs nothing, where
+// 1,376,000 zeros written at start cost some milliseconds.
+char ZerosFichier[TailleFichier];
 } // namespace
 
-ImageFichier::ImageFichier() : m_octets(Zeros()) {}
+ImageFichier::ImageFichier() : m_octets(QByteArray::fromRawData(ZerosFichier, TailleFichier)) {}
 
 void ImageFichier::vider()
 {
     const auto longueurs = [](int r, int champ) { return r * TailleEnregistrement + PositionChamp(champ); };
-    // An image that holds no text already is left as it is, and shared.
+    // An image that holds no text already is left as it is, and shared; the zeros
+    // every image starts from are not even read.
+    if (m_octets.constData() == ZerosFichier)
+        return;
     bool vide = true;
     for (int r = 0; r < TableauMesures::NbLignes && vide; ++r)
         for (int champ = 0; champ < NbChamps && vide; ++champ)

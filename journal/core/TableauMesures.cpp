@@ -11,8 +11,28 @@ const char* const Titres[TableauMesures::NbColonnes] = {
 }
 
 TableauMesures::TableauMesures(QObject* parent)
-    : QAbstractTableModel(parent), m_lignes(NbLignes), m_sources(NbLignes, Source::Texte)
+    : QAbstractTableModel(parent), m_blocs((NbLignes + LignesParBloc - 1) / LignesParBloc),
+      m_sources(NbLignes, Source::Texte)
 {
+}
+
+const TableauMesures::Ligne& TableauMesures::stockee(size_t index) const
+{
+    static const Ligne vide{};
+    if (!m_toutes.empty())
+        return m_toutes[index];
+    const std::unique_ptr<Bloc>& bloc = m_blocs[index / LignesParBloc];
+    return bloc ? (*bloc)[index % LignesParBloc] : vide;
+}
+
+TableauMesures::Ligne& TableauMesures::emplacement(size_t index) const
+{
+    if (!m_toutes.empty())
+        return m_toutes[index];
+    std::unique_ptr<Bloc>& bloc = m_blocs[index / LignesParBloc];
+    if (!bloc)
+        bloc = std::make_unique<Bloc>();
+    return (*bloc)[index % LignesParBloc];
 }
 
 void TableauMesures::decoder(size_t index) const
@@ -21,10 +41,10 @@ void TableauMesures::decoder(size_t index) const
     // Decoded from the record above, unchanged since, the row shares its texts where
     // the bytes are the same.
     if (index > 0 && m_sources[index - 1] == Source::Decodee)
-        FichierData::LireEnregistrement(enregistrement, m_lignes[index],
-                                        enregistrement - FichierData::TailleEnregistrement, &m_lignes[index - 1]);
+        FichierData::LireEnregistrement(enregistrement, emplacement(index),
+                                        enregistrement - FichierData::TailleEnregistrement, &stockee(index - 1));
     else
-        FichierData::LireEnregistrement(enregistrement, m_lignes[index]);
+        FichierData::LireEnregistrement(enregistrement, emplacement(index));
     m_sources[index] = Source::Decodee;
     if (--m_aDecoder == 0)
         m_enregistrements = QByteArray();
@@ -35,7 +55,7 @@ const TableauMesures::Ligne& TableauMesures::ligneDecodee(int ligne) const
     const auto index = static_cast<size_t>(ligne - 1);
     if (m_sources[index] == Source::AuFichier)
         decoder(index);
-    return m_lignes[index];
+    return stockee(index);
 }
 
 TableauMesures::Ligne& TableauMesures::ligneModifiee(int ligne)
@@ -43,15 +63,26 @@ TableauMesures::Ligne& TableauMesures::ligneModifiee(int ligne)
     ligneDecodee(ligne);
     const auto index = static_cast<size_t>(ligne - 1);
     m_sources[index] = Source::Texte;
-    return m_lignes[index];
+    return emplacement(index);
 }
 
 const std::vector<TableauMesures::Ligne>& TableauMesures::lignes() const
 {
+    if (m_toutes.empty()) {
+        std::vector<Ligne> toutes(NbLignes);
+        for (size_t b = 0; b < m_blocs.size(); ++b)
+            if (m_blocs[b])
+                std::move(m_blocs[b]->begin(),
+                          m_blocs[b]->begin() +
+                              std::min<size_t>(LignesParBloc, static_cast<size_t>(NbLignes) - b * LignesParBloc),
+                          toutes.begin() + static_cast<std::ptrdiff_t>(b * LignesParBloc));
+        m_toutes = std::move(toutes);
+        m_blocs.clear();
+    }
     for (size_t index = 0; m_aDecoder > 0 && index < m_sources.size(); ++index)
         if (m_sources[index] == Source::AuFichier)
             decoder(index);
-    return m_lignes;
+    return m_toutes;
 }
 
 int TableauMesures::remplacerParEnregistrements(const QByteArray& enregistrements)
@@ -60,9 +91,9 @@ int TableauMesures::remplacerParEnregistrements(const QByteArray& enregistrement
     beginResetModel();
     m_enregistrements = enregistrements;
     m_aDecoder = NbLignes;
-    for (size_t index = 0; index < m_lignes.size(); ++index) {
+    for (size_t index = 0; index < static_cast<size_t>(NbLignes); ++index) {
         if (m_sources[index] != Source::AuFichier && !estLigneVide(static_cast<int>(index) + 1))
-            m_lignes[index] = Ligne{};
+            emplacement(index) = Ligne{};
         m_sources[index] = Source::AuFichier;
     }
     m_modifie = false;
@@ -127,7 +158,7 @@ void TableauMesures::remplacerTout(const std::vector<Ligne>& lignes)
 {
     static const Ligne vide{};
     beginResetModel();
-    for (size_t i = 0; i < m_lignes.size(); ++i) {
+    for (size_t i = 0; i < static_cast<size_t>(NbLignes); ++i) {
         const int ligne = static_cast<int>(i) + 1;
         const Ligne& source = i < lignes.size() ? lignes[i] : vide;
         if (ligneDecodee(ligne) != source) {
@@ -152,8 +183,11 @@ void TableauMesures::vider()
     beginResetModel();
     for (int r = 1; r <= NbLignes; ++r) {
         if (!estLigneVide(r)) {
-            m_sources[static_cast<size_t>(r - 1)] = Source::Texte;
-            m_lignes[static_cast<size_t>(r - 1)] = Ligne{};
+            const auto index = static_cast<size_t>(r - 1);
+            // A row still only in its record has an empty place, if any.
+            if (m_sources[index] != Source::AuFichier)
+                emplacement(index) = Ligne{};
+            m_sources[index] = Source::Texte;
             m_modifie = true;
         }
     }
@@ -175,7 +209,7 @@ bool TableauMesures::estLigneVide(int ligne) const
                 return false;
         return true;
     }
-    const Ligne& l = m_lignes[index];
+    const Ligne& l = stockee(index);
     return std::all_of(l.begin(), l.end(), [](const QString& s) { return s.isEmpty(); });
 }
 
@@ -188,7 +222,7 @@ bool TableauMesures::estLigneIncomplete(int ligne) const
                FichierData::TailleTexte(enregistrement, ColMini - 1) == 0 ||
                FichierData::TailleTexte(enregistrement, ColPulse - 1) == 0;
     }
-    const Ligne& l = m_lignes[index];
+    const Ligne& l = stockee(index);
     return l[ColMaxi - 1].isEmpty() || l[ColMini - 1].isEmpty() || l[ColPulse - 1].isEmpty();
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 // The journal while the program runs: 4000 rows of 15 text cells (date, time,
@@ -86,16 +87,30 @@ Q_SIGNALS:
     void ligneCouranteChangee(int ligne);
 
 private:
-    // Where a row's text is: in m_lignes, set there (Texte) or decoded from its
-    // record and unchanged since (Decodee), or still only in its record (AuFichier,
-    // its m_lignes entry empty).
+    // Where a row's text is: in its place (see below), set there (Texte) or decoded
+    // from its record and unchanged since (Decodee), or still only in its record
+    // (AuFichier, its place empty or not made).
     enum class Source : unsigned char { Texte, Decodee, AuFichier };
     const Ligne& ligneDecodee(int ligne) const;
     // The row's text, decoded if need be, about to be changed by the program.
     Ligne& ligneModifiee(int ligne);
     void decoder(size_t index) const;
 
-    mutable std::vector<Ligne> m_lignes;
+    // The rows' texts, made as they are first needed: a start reads a journal and
+    // shows a screenful of it, and 4000 rows made at once would have the system map
+    // 1.4 MB for that. Until lignes() is first asked for, a row's text lies in its
+    // block of LignesParBloc rows, a block being made when one of its rows is first
+    // given a text (a row in no block is empty); from then on the 4000 rows lie in
+    // m_toutes, the vector lignes() returns.
+    static constexpr int LignesParBloc = 64;
+    using Bloc = std::array<Ligne, LignesParBloc>;
+    // The row's text as it lies; an empty row when it has no place yet.
+    const Ligne& stockee(size_t index) const;
+    // The row's place, made if need be.
+    Ligne& emplacement(size_t index) const;
+
+    mutable std::vector<std::unique_ptr<Bloc>> m_blocs;
+    mutable std::vector<Ligne> m_toutes;
     mutable std::vector<Source> m_sources;
     mutable int m_aDecoder = 0;
     mutable QByteArray m_enregistrements;

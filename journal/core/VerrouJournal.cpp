@@ -67,12 +67,15 @@ void VerrouJournal::prendreEnFond(const QString& journal)
         return;
     relacher();
     m_journal = journal;
-    m_verrou = std::make_unique<QLockFile>(cheminVerrou(journal));
-    // Only a lock whose process has ended is stale, however old it is: Qt takes over
-    // the lock of a copy of this machine that ended, or of an earlier start of it.
-    m_verrou->setStaleLockTime(0);
-    // Nothing else touches the lock until attendre().
-    m_enFond = std::async(std::launch::async, [this] { return essayer(); });
+    // Nothing else touches the lock until attendre(): where it lies is found in the
+    // background too, which looks through the folders above the journal's.
+    m_enFond = std::async(std::launch::async, [this, journal] {
+        m_verrou = std::make_unique<QLockFile>(cheminVerrou(journal));
+        // Only a lock whose process has ended is stale, however old it is: Qt takes over
+        // the lock of a copy of this machine that ended, or of an earlier start of it.
+        m_verrou->setStaleLockTime(0);
+        return essayer();
+    });
 }
 
 VerrouJournal::Etat VerrouJournal::essayer()

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -167,11 +168,46 @@ bool AccesFichiers::synchroniser(QSaveFile& fichier) const { return ::fsync(fich
 
 bool AccesFichiers::valider(QSaveFile& fichier) const { return fichier.commit(); }
 
+namespace {
+// Maps at once the pages of a fresh buffer about to be written whole: one call,
+// where each page's first write would otherwise stop the program (a journal's
+// 1,376,000 bytes are 336 pages, about a millisecond and a half of a start).
+// A system that cannot is left to map them one by one.
+void MapperPages(char* debut, qint64 taille)
+{
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<quintptr>(::sysconf(_SC_PAGESIZE));
+    const auto premiere = (reinterpret_cast<quintptr>(debut) + page - 1) & ~(page - 1);
+    const auto fin = (reinterpret_cast<quintptr>(debut) + static_cast<quintptr>(taille)) & ~(page - 1);
+    if (fin > premiere)
+        ::madvise(reinterpret_cast<void*>(premiere), fin - premiere, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(debut);
+    Q_UNUSED(taille);
+#endif
+}
+} // namespace
+
 bool LireTout(QIODevice& source, QByteArray& octets, qint64 maximum)
 {
     octets.clear();
-    if (maximum > 0)
-        octets.reserve(maximum);
+    if (maximum > 0) {
+        // Read straight into place.
+        octets.resize(maximum);
+        MapperPages(octets.data(), maximum);
+        qint64 lus = 0;
+        bool lu = true;
+        while (lus < maximum) {
+            const qint64 n = source.read(octets.data() + lus, maximum - lus);
+            if (n <= 0) {
+                lu = n == 0;
+                break;
+            }
+            lus += n;
+        }
+        octets.truncate(lus);
+        return lu;
+    }
     char bloc[64 * 1024];
     while (maximum < 0 || octets.size() < maximum) {
         qint64 voulu = static_cast<qint64>(sizeof bloc);

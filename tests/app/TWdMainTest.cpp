@@ -1,5 +1,6 @@
 #include "app/TWdMain.h"
 #include "VersionProgramme.h"
+#include "app/Application.h"
 #include "graphs/TWdGraphe.h"
 #include "graphs/TWdGraphe3.h"
 #include "help/TWdAide.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,31 @@ TEST(Demarrage, ShowsOnlyTheMainWindowAndMakesEachOtherOneWhenFirstOpened)
     // The windows each open as their own: children of the main window.
     for (QWidget* w : {static_cast<QWidget*>(p.fenetres->WdGraphe()), static_cast<QWidget*>(p.fenetres->WdAide())})
         EXPECT_EQ(w->parentWidget(), m) << w->objectName().toStdString();
+}
+
+// The window icon: the program's two small pictures, pixel for pixel, and no other
+// size (title bars and task bars scale them).
+TEST(Demarrage, TheWindowIconHoldsTheTwoSmallPicturesAsDrawn)
+{
+    const QString organisation = QCoreApplication::organizationName();
+    const QString nom = QCoreApplication::applicationName();
+    const QString version = QCoreApplication::applicationVersion();
+    const QIcon avant = QApplication::windowIcon();
+    {
+        QTranslator traduction;
+        PreparerApplication(traduction);
+        const QIcon icone = QApplication::windowIcon();
+        EXPECT_EQ(icone.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
+        for (int cote : {32, 64}) {
+            const QImage dessin(QStringLiteral(":/icons/sydicardo-%1.png").arg(cote));
+            ASSERT_EQ(dessin.size(), QSize(cote, cote));
+            EXPECT_EQ(icone.pixmap(QSize(cote, cote)).toImage(), QPixmap::fromImage(dessin).toImage()) << cote;
+        }
+    }
+    QCoreApplication::setOrganizationName(organisation);
+    QCoreApplication::setApplicationName(nom);
+    QCoreApplication::setApplicationVersion(version);
+    QApplication::setWindowIcon(avant);
 }
 
 // The window system's window has the designed size before the start-up question

@@ -94,6 +94,26 @@ TEST(FichierConfig, WritesTheTwoKeysWithoutBlanksOrByteOrderMark)
     EXPECT_FALSE(lecture.aideFermee);
 }
 
+// A closing that changed no setting has nothing to write: the file is left as it is,
+// and a file layer that could not write says nothing went wrong; a change is written.
+TEST(FichierConfig, ASettingsFileThatAlreadySaysItAllIsLeftAsItIs)
+{
+    Dossier d;
+    ASSERT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/x.dat"), true, AccesFichiers::disque()),
+              AccesFichiers::Ecriture::Reussie);
+    const QByteArray ecrit = d.lire();
+    AccesDefaillant acces;
+    acces.echecEcritureA = 0;
+    EXPECT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/x.dat"), true, acces), AccesFichiers::Ecriture::Reussie);
+    EXPECT_EQ(d.lire(), ecrit);
+    EXPECT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/x.dat"), false, acces),
+              AccesFichiers::Ecriture::EcritureImpossible);
+    EXPECT_EQ(d.lire(), ecrit);
+    acces.echecEcritureA = -1;
+    EXPECT_EQ(SauverFichierConfig(d.ini, QStringLiteral("/x.dat"), false, acces), AccesFichiers::Ecriture::Reussie);
+    EXPECT_EQ(d.lire(), QByteArray("[Data]\nNom=/x.dat\n\n\n[Aide]\nDemarrage=0\n"));
+}
+
 TEST(FichierConfig, KeepsWhatItDoesNotKnow)
 {
     Dossier d;

@@ -117,3 +117,51 @@ TEST(LectureDifferee, EditsAndClearingWorkOnRowsNotYetDecoded)
     relue.remplacerTout(attendues);
     EXPECT_TRUE(MemesLignes(relue.lignes(), attendues));
 }
+
+// The rows' texts are kept in blocks of rows made as they are needed, then all
+// together once the whole table is asked for: a row must read the same whichever
+// way it is kept, at either end of a block and in the last, shorter one.
+TEST(LectureDifferee, RowsReadTheSameBeforeAndAfterTheWholeTableIsAskedFor)
+{
+    const QByteArray octets = Enregistrements();
+    std::vector<Ligne> attendues = LignesJournal(octets, nullptr);
+    TableauMesures t;
+    t.remplacerParEnregistrements(octets);
+    // Decoded upwards across the end of a block: each row shares its texts with the
+    // row above, kept in the block before.
+    for (int r = 60; r <= 70; ++r)
+        ASSERT_EQ(t.ligne(r), attendues[static_cast<size_t>(r - 1)]) << r;
+    const std::vector<int> bords = {1, 64, 65, 128, 129, 3968, 3969, 3999, 4000};
+    for (int r : bords) {
+        t.setCellule(TableauMesures::ColPulse, r, QString::number(r));
+        attendues[static_cast<size_t>(r - 1)][TableauMesures::ColPulse - 1] = QString::number(r);
+    }
+    for (int r : bords)
+        ASSERT_EQ(t.ligne(r), attendues[static_cast<size_t>(r - 1)]) << r;
+    EXPECT_TRUE(t.estLigneVide(2000));
+
+    const std::vector<Ligne>& toutes = t.lignes();
+    EXPECT_TRUE(MemesLignes(toutes, attendues));
+    for (int r : bords)
+        ASSERT_EQ(t.ligne(r), attendues[static_cast<size_t>(r - 1)]) << r;
+    // Changed after: the vector given before shows it.
+    t.setCellule(TableauMesures::ColMini, 3000, QStringLiteral("77"));
+    attendues[2999][TableauMesures::ColMini - 1] = QStringLiteral("77");
+    EXPECT_TRUE(MemesLignes(toutes, attendues));
+    EXPECT_EQ(t.cellule(TableauMesures::ColMini, 3000), QStringLiteral("77"));
+    t.vider();
+    EXPECT_TRUE(MemesLignes(toutes, std::vector<Ligne>(TableauMesures::NbLignes)));
+
+    // A table never read from records: rows given texts one by one, some cleared.
+    TableauMesures saisi;
+    for (int r : bords)
+        saisi.setCellule(TableauMesures::ColDate, r, QStringLiteral("05/03/2024"));
+    saisi.setLigne(65, Ligne{});
+    for (int r = 1; r <= TableauMesures::NbLignes; ++r)
+        ASSERT_EQ(saisi.estLigneVide(r), r == 65 || std::find(bords.begin(), bords.end(), r) == bords.end()) << r;
+    EXPECT_EQ(saisi.derniereLigneRemplie(3968), 3969);
+    saisi.vider();
+    EXPECT_TRUE(saisi.estModifie());
+    EXPECT_TRUE(saisi.estLigneVide(4000));
+    EXPECT_TRUE(MemesLignes(saisi.lignes(), std::vector<Ligne>(TableauMesures::NbLignes)));
+}

@@ -71,6 +71,9 @@ TEST(CopiesConflit, TheNamesEachToolGivesAndNoOther)
         {"SyDiCardoX.sync-conflict-20240305-070409-ABCDEF7.dat", ""},
         {".syncthing.SyDiCardo.dat.tmp", ""},
         {"SyDiCardo.dat.illisible-20240305-070409", ""},
+        {"SyDiCardo (2).dat", ""},
+        {"SyDiCardo_conflict-2024.dat", ""},
+        {"sydicardo.sync-conflict-20240305-070409-ABCDEF7.dat", ""},
     };
     for (const auto& c : cas)
         EXPECT_EQ(CopiesConflit::Outil(journal, QString::fromUtf8(c.nom)), QString::fromUtf8(c.outil)) << c.nom;
@@ -239,6 +242,35 @@ TEST(DossierSynchronise, EachToolIsKnownByItsOwnFilesInTheFolderOrAbove)
     // Dropbox's settings folder in a home folder is no synchronised folder.
     EXPECT_EQ(OutilSynchronisation(d.filePath(QStringLiteral("maison"))), QString());
     EXPECT_EQ(OutilSynchronisation(d.filePath(QStringLiteral("simple"))), QString());
+}
+
+TEST(DossierSynchronise, NextcloudIsKnownByItsJournalsNamesInAnyCaseAndOnlyAsFiles)
+{
+    const struct {
+        const char* nom;
+        bool dossier;
+        const char* outil;
+    } cas[] = {
+        {".sync_4f2a9c.db", false, "Nextcloud"},
+        {".sync_.db", false, "Nextcloud"},
+        {"._SYNC_4F2A9C.DB", false, "Nextcloud"},
+        {".OwnCloudSync.log", false, "Nextcloud"},
+        {".sync_4f2a9c.db", true, ""},
+        {".sync_4f2a9c.db-wal", false, ""},
+        {".syncdb", false, ""},
+        {"sync_4f2a9c.db", false, ""},
+        {".owncloudsync.log.1", false, ""},
+    };
+    for (const auto& c : cas) {
+        QTemporaryDir racine;
+        const QDir d(racine.path());
+        const QString nom = QString::fromUtf8(c.nom);
+        if (c.dossier)
+            d.mkdir(nom);
+        else
+            Ecrire(d.filePath(nom), "");
+        EXPECT_EQ(OutilSynchronisation(racine.path()), QString::fromUtf8(c.outil)) << c.nom;
+    }
 }
 
 TEST(DossierSynchronise, TheLockOfAJournalThereStaysOnThisMachineAndStillHolds)

@@ -140,6 +140,18 @@ TEST(AccesFichiers, LireToutStopsAtTheLimitOrTheEnd)
     LectureMemoire interrompue(Motif(300000), {.echecA = 150000});
     interrompue.open(QIODevice::ReadOnly);
     EXPECT_FALSE(LireTout(interrompue, lus));
+    // With a limit: read in pieces, up to it; a shorter device whole; a failure within it.
+    LectureMemoire morceaux(Motif(300000), {.morceau = 7000});
+    morceaux.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(LireTout(morceaux, lus, 250001));
+    EXPECT_EQ(lus, Motif(250001));
+    LectureMemoire courte(Motif(1000), {.morceau = 300});
+    courte.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(LireTout(courte, lus, 1376000));
+    EXPECT_EQ(lus, Motif(1000));
+    LectureMemoire defaillante(Motif(300000), {.morceau = 7000, .echecA = 150000});
+    defaillante.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(LireTout(defaillante, lus, 200000));
 }
 
 // Why a write failed, named where the user can act on it: what the system said when
