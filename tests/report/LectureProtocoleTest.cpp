@@ -21,14 +21,15 @@ struct Journal {
     TableauMesures t;
     int ligne = 1;
 
-    void mesure(const QDate& jour, const char* heure, int maxi, int mini)
+    void mesure(const QDate& jour, const char* heure, int maxi, int mini, const QStringList& produits = {})
     {
         Ecrire(t, ligne++,
                {.date = jour.toString(QStringLiteral("dd/MM/yyyy")),
                 .heure = QString::fromLatin1(heure),
                 .maxima = QString::number(maxi),
                 .minima = QString::number(mini),
-                .pulsation = "68"});
+                .pulsation = "68",
+                .produits = produits});
     }
     // The day `d` after Monday `Lundi`: two readings in the morning and two in the evening.
     void jour(int d, int maxi, int mini)
@@ -292,4 +293,253 @@ TEST(LectureProtocole, AFullWeekThenSparseDaysIsAnOlderProtocol)
     EXPECT_EQ(g.protocole.dernierJour, Lundi.addDays(6));
     EXPECT_EQ(g.moyenneMaxima, 1280);
     EXPECT_EQ(g.verdict, VerdictDomicile::SousSeuil);
+}
+
+// Journals as patients keep them around a protocol week: evenings measured only some
+// days, a week of mornings only after the protocol, two protocol weeks a fortnight
+// apart with a change of treatment between them, a protocol begun on a Sunday evening
+// and closed after midnight, a day of four readings among days of two. What the
+// verdict rests on, and what it says.
+TEST(LectureProtocole, JournalsAroundAProtocolWeek)
+{
+    const QDate dimanche = Lundi.addDays(-1);
+    const QStringList ramipril{QStringLiteral("Ramipril 5 mg")};
+    const QStringList bitherapie{QStringLiteral("Ramipril 5 mg"), QStringLiteral("Amlodipine 5 mg")};
+    const auto matin = [](Journal& j, int d, int maxi, int mini, const QStringList& produits = {}) {
+        for (const char* h : {"07:00:00", "07:02:00"})
+            j.mesure(Lundi.addDays(d), h, maxi, mini, produits);
+    };
+    const auto soir = [](Journal& j, int d, int maxi, int mini, const QStringList& produits = {}) {
+        for (const char* h : {"21:30:00", "21:32:00"})
+            j.mesure(Lundi.addDays(d), h, maxi, mini, produits);
+    };
+
+    // Mornings every day, evenings every other day; the first day runs high.
+    Journal soirsAlternes;
+    for (int d = 0; d < 7; ++d) {
+        matin(soirsAlternes, d, d == 0 ? 160 : 130, d == 0 ? 100 : 80);
+        if (d % 2 == 0)
+            soir(soirsAlternes, d, d == 0 ? 160 : 130, d == 0 ? 100 : 80);
+    }
+    // Mornings every day, evenings on the first day, Thursday and Sunday only: two days
+    // holding both after the first, not the protocol.
+    Journal deuxSoirs;
+    for (int d = 0; d < 7; ++d) {
+        matin(deuxSoirs, d, d == 0 ? 160 : 130, d == 0 ? 100 : 80);
+        if (d == 0 || d == 3 || d == 6)
+            soir(deuxSoirs, d, d == 0 ? 160 : 130, d == 0 ? 100 : 80);
+    }
+    // A protocol week at 150/95, then mornings only at 128/78: for 7 days (the last
+    // reading 7 days after the protocol, still recent) or 8.
+    const auto semainePuisMatins = [&](Journal& j, int matins) {
+        for (int d = 0; d < 7; ++d)
+            j.jour(d, 150, 95);
+        for (int d = 7; d < 7 + matins; ++d)
+            matin(j, d, 128, 78);
+    };
+    Journal septMatins;
+    semainePuisMatins(septMatins, 7);
+    Journal huitMatins;
+    semainePuisMatins(huitMatins, 8);
+    // A protocol week at 150/95 on Ramipril, Amlodipine added, a protocol week a
+    // fortnight later at 130/80, its first day at 145/90.
+    Journal deuxSemaines;
+    for (int d = 0; d < 7; ++d) {
+        matin(deuxSemaines, d, 150, 95, ramipril);
+        soir(deuxSemaines, d, 150, 95, ramipril);
+    }
+    for (int d = 21; d < 28; ++d) {
+        matin(deuxSemaines, d, d == 21 ? 145 : 130, d == 21 ? 90 : 80, bitherapie);
+        soir(deuxSemaines, d, d == 21 ? 145 : 130, d == 21 ? 90 : 80, bitherapie);
+    }
+    // The same, the products noted only on the first reading of each week.
+    Journal noteUneFois;
+    for (int d = 0; d < 7; ++d) {
+        noteUneFois.mesure(Lundi.addDays(d), "07:00:00", 150, 95, d == 0 ? ramipril : QStringList{});
+        noteUneFois.mesure(Lundi.addDays(d), "07:02:00", 150, 95);
+        soir(noteUneFois, d, 150, 95);
+    }
+    for (int d = 21; d < 28; ++d) {
+        noteUneFois.mesure(Lundi.addDays(d), "07:00:00", d == 21 ? 145 : 130, d == 21 ? 90 : 80,
+                           d == 21 ? bitherapie : QStringList{});
+        noteUneFois.mesure(Lundi.addDays(d), "07:02:00", d == 21 ? 145 : 130, d == 21 ? 90 : 80);
+        soir(noteUneFois, d, d == 21 ? 145 : 130, d == 21 ? 90 : 80);
+    }
+    // Begun on Sunday evening, two readings before midnight and two after, at 165/100,
+    // then Monday to Saturday at 130/80; or to Sunday.
+    const auto dimancheSoir = [&](Journal& j, int derniers) {
+        for (const char* h : {"21:00:00", "21:02:00"})
+            j.mesure(dimanche, h, 165, 100);
+        for (const char* h : {"00:30:00", "00:32:00"})
+            j.mesure(Lundi, h, 165, 100);
+        for (int d = 0; d < derniers; ++d)
+            j.jour(d, 130, 80);
+    };
+    Journal jusquAuSamedi;
+    dimancheSoir(jusquAuSamedi, 6);
+    Journal jusquAuDimanche;
+    dimancheSoir(jusquAuDimanche, 7);
+    // A first day of four readings at 160/100, then a morning and an evening reading a
+    // day at 130/80: for six days (12 readings after the first day) or five (10).
+    const auto quatrePuisDeux = [&](Journal& j, int jours) {
+        j.jour(0, 160, 100);
+        for (int d = 1; d <= jours; ++d) {
+            j.mesure(Lundi.addDays(d), "07:00:00", 130, 80);
+            j.mesure(Lundi.addDays(d), "21:30:00", 130, 80);
+        }
+    };
+    Journal sixJours;
+    quatrePuisDeux(sixJours, 6);
+    // Four readings on Thursday, at 145/92, two on the other days at 130/80.
+    Journal jeudi;
+    for (int d = 0; d < 7; ++d) {
+        if (d == 3) {
+            jeudi.jour(d, 145, 92);
+            continue;
+        }
+        jeudi.mesure(Lundi.addDays(d), "07:00:00", 130, 80);
+        jeudi.mesure(Lundi.addDays(d), "21:30:00", 130, 80);
+    }
+
+    const QDateTime apres(QDate(2026, 4, 1), QTime(10, 0));
+    const struct {
+        const char* cas;
+        const Journal& journal;
+        bool surProtocole;
+        bool ancien;
+        QDate premier; // the protocol's first day and last, as printed
+        QDate dernier;
+        int retenues;
+        int paires; // the verdict's
+        std::optional<QDate> ecarte;
+        int maxima;
+        int minima;
+        VerdictDomicile verdict;
+    } cas[] = {
+        {"evenings every other day",
+         soirsAlternes,
+         true,
+         false,
+         Lundi,
+         Lundi.addDays(6),
+         18,
+         22,
+         {},
+         1300,
+         800,
+         VerdictDomicile::SousSeuil},
+        {"evenings on two days after the first", deuxSoirs, false, false, Lundi, Lundi.addDays(6), 16, 16, Lundi, 1300,
+         800, VerdictDomicile::SousSeuil},
+        {"a week then 7 days of mornings",
+         septMatins,
+         true,
+         false,
+         Lundi,
+         Lundi.addDays(6),
+         24,
+         42,
+         {},
+         1500,
+         950,
+         VerdictDomicile::AuDessusSeuil},
+        {"a week then 8 days of mornings",
+         huitMatins,
+         false,
+         true,
+         Lundi,
+         Lundi.addDays(6),
+         24,
+         14,
+         {},
+         1280,
+         780,
+         VerdictDomicile::SousSeuil},
+        {"two weeks, a change between",
+         deuxSemaines,
+         true,
+         false,
+         Lundi.addDays(21),
+         Lundi.addDays(27),
+         24,
+         28,
+         {},
+         1300,
+         800,
+         VerdictDomicile::SousSeuil},
+        {"two weeks, products noted once",
+         noteUneFois,
+         true,
+         false,
+         Lundi.addDays(21),
+         Lundi.addDays(27),
+         24,
+         28,
+         {},
+         1300,
+         800,
+         VerdictDomicile::SousSeuil},
+        {"begun Sunday evening, to Saturday",
+         jusquAuSamedi,
+         true,
+         false,
+         dimanche,
+         Lundi.addDays(5),
+         24,
+         28,
+         {},
+         1300,
+         800,
+         VerdictDomicile::SousSeuil},
+        {"begun Sunday evening, to Sunday",
+         jusquAuDimanche,
+         true,
+         false,
+         Lundi,
+         Lundi.addDays(6),
+         24,
+         32,
+         {},
+         1300,
+         800,
+         VerdictDomicile::SousSeuil},
+        {"a first day of four, six of two",
+         sixJours,
+         true,
+         false,
+         Lundi,
+         Lundi.addDays(6),
+         12,
+         16,
+         {},
+         1300,
+         800,
+         VerdictDomicile::SousSeuil},
+        {"four on Thursday, two the other days",
+         jeudi,
+         true,
+         false,
+         Lundi,
+         Lundi.addDays(6),
+         14,
+         16,
+         {},
+         1343,
+         834,
+         VerdictDomicile::SousSeuil},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.cas);
+        const ContenuRapport c = k.journal.rapport(apres);
+        const Jugement& g = c.statistiques.jugement;
+        EXPECT_EQ(g.surProtocole, k.surProtocole) << Lu(c.statistiques);
+        EXPECT_EQ(g.protocoleAncien, k.ancien);
+        EXPECT_EQ(g.protocole.premierJour, k.premier);
+        EXPECT_EQ(g.protocole.dernierJour, k.dernier);
+        EXPECT_EQ(g.protocole.mesuresRetenues, k.retenues);
+        EXPECT_EQ(g.nbPaires, k.paires);
+        EXPECT_EQ(g.premierJourEcarte, k.ecarte) << Lu(c.statistiques);
+        EXPECT_EQ(g.moyenneMaxima, k.maxima) << Lu(c.statistiques);
+        EXPECT_EQ(g.moyenneMinima, k.minima);
+        EXPECT_EQ(g.verdict, k.verdict);
+    }
 }
