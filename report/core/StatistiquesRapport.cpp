@@ -287,6 +287,14 @@ std::vector<TronconTraitement> DecouperTraitements(const std::vector<const Mesur
         while (fin < n && ensembles[fin].isEmpty())
             ++fin;
         if (k == 0) {
+            // The first readings take the treatment of the first reading naming one on
+            // their day of measurement (the products written once the cuff is put away).
+            if (fin < n) {
+                const qint64 jourNomme = chronologie[fin]->jourMesure()->toJulianDay();
+                for (size_t i = 0; i < fin; ++i)
+                    if (chronologie[i]->jourMesure()->toJulianDay() == jourNomme)
+                        ensembles[i] = ensembles[fin];
+            }
             k = fin;
             continue;
         }

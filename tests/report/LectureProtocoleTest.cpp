@@ -543,3 +543,57 @@ TEST(LectureProtocole, JournalsAroundAProtocolWeek)
         EXPECT_EQ(g.verdict, k.verdict);
     }
 }
+
+// A patient on Ramipril who measures three times each morning for a week, the first
+// day at 175/105, and writes the product on the first day's third reading only (as
+// the cuff is put away). Those first readings are of the same day as the reading
+// naming Ramipril, so of the same treatment: no change of treatment that day, and the
+// first day of measuring is left out as with the product on every row. Keeping it would
+// turn the verdict over the threshold (135,2) and call the week a treatment just
+// changed. Likewise a week begun one evening whose product is written after midnight.
+TEST(LectureProtocole, ProductsWrittenFromTheFirstDaysLastReading)
+{
+    const QStringList ramipril{QStringLiteral("Ramipril 5 mg")};
+    const auto matins = [&](Journal& j, bool chaqueLigne) {
+        for (int d = 0; d < 7; ++d)
+            for (const char* h : {"07:00:00", "07:02:00", "07:04:00"})
+                j.mesure(Lundi.addDays(d), h, d == 0 ? 175 : 133, d == 0 ? 105 : 83,
+                         chaqueLigne || d > 0 || std::string(h) == "07:04:00" ? ramipril : QStringList{});
+    };
+    Journal partout;
+    matins(partout, true);
+    Journal troisieme;
+    matins(troisieme, false);
+    // Sunday evening at 175/105, Ramipril written from the reading at 00:30; then mornings.
+    Journal minuit;
+    minuit.mesure(Lundi.addDays(-1), "21:00:00", 175, 105);
+    minuit.mesure(Lundi.addDays(-1), "21:02:00", 175, 105);
+    minuit.mesure(Lundi, "00:30:00", 175, 105, ramipril);
+    for (int d = 0; d < 6; ++d)
+        for (const char* h : {"07:00:00", "07:02:00", "07:04:00"})
+            minuit.mesure(Lundi.addDays(d), h, 133, 83, ramipril);
+
+    const struct {
+        const char* cas;
+        const Journal& journal;
+        QDate premier;
+    } cas[] = {
+        {"Ramipril on every row", partout, Lundi},
+        {"Ramipril from the first day's third reading", troisieme, Lundi},
+        {"Ramipril from the first evening's reading after midnight", minuit, Lundi.addDays(-1)},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.cas);
+        const ContenuRapport c = k.journal.rapport();
+        const StatistiquesRapport& s = c.statistiques;
+        EXPECT_EQ(s.periodesTraitement.size(), 1u);
+        EXPECT_TRUE(s.changements.isEmpty());
+        EXPECT_TRUE(s.traite);
+        const Jugement& g = s.jugement;
+        EXPECT_FALSE(g.changementRecentJours) << Lu(s);
+        EXPECT_EQ(g.premierJourEcarte, k.premier) << Lu(s);
+        EXPECT_EQ(g.nbPaires, 18);
+        EXPECT_EQ(g.moyenneMaxima, 1330) << Lu(s);
+        EXPECT_EQ(g.verdict, VerdictDomicile::SousSeuil);
+    }
+}
