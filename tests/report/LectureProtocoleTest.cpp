@@ -597,3 +597,55 @@ TEST(LectureProtocole, ProductsWrittenFromTheFirstDaysLastReading)
         EXPECT_EQ(g.verdict, VerdictDomicile::SousSeuil);
     }
 }
+
+// Protocols begun in the evening, their first evening at 165/100, the days after at
+// 130/80: begun after midnight only (the readings of the evening before), begun on
+// Sunday evening after a casual morning on Friday, begun on Sunday evening with Monday
+// morning missed. The first evening is never in the mean, whichever day the protocol's
+// series then starts on.
+TEST(LectureProtocole, ProtocolsBegunInTheEvening)
+{
+    const QDate dimanche = Lundi.addDays(-1);
+    Journal apresMinuit;
+    for (const char* h : {"00:10:00", "00:12:00"})
+        apresMinuit.mesure(Lundi, h, 165, 100);
+    for (int d = 0; d < 6; ++d)
+        apresMinuit.jour(d, 130, 80);
+    Journal matinVendredi;
+    matinVendredi.mesure(Lundi.addDays(-3), "07:00:00", 128, 80);
+    for (const char* h : {"21:00:00", "21:02:00"})
+        matinVendredi.mesure(dimanche, h, 165, 100);
+    for (int d = 0; d < 6; ++d)
+        matinVendredi.jour(d, 130, 80);
+    Journal lundiSoir;
+    for (const char* h : {"21:00:00", "21:02:00"})
+        lundiSoir.mesure(dimanche, h, 165, 100);
+    for (const char* h : {"21:00:00", "21:02:00"})
+        lundiSoir.mesure(Lundi, h, 150, 95);
+    for (int d = 1; d < 7; ++d)
+        lundiSoir.jour(d, 130, 80);
+
+    const struct {
+        const char* cas;
+        const Journal& journal;
+        QDate premier; // the protocol's first day, left out, and its last
+        QDate dernier;
+        int retenues;
+    } cas[] = {
+        {"after midnight only", apresMinuit, dimanche, Lundi.addDays(5), 24},
+        {"after a casual Friday morning", matinVendredi, Lundi, Lundi.addDays(5), 20},
+        {"Monday morning missed", lundiSoir, Lundi.addDays(1), Lundi.addDays(6), 20},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.cas);
+        const ContenuRapport c = k.journal.rapport();
+        const Jugement& g = c.statistiques.jugement;
+        EXPECT_TRUE(g.surProtocole) << Lu(c.statistiques);
+        EXPECT_EQ(g.protocole.premierJour, k.premier);
+        EXPECT_EQ(g.protocole.dernierJour, k.dernier);
+        EXPECT_EQ(g.protocole.mesuresRetenues, k.retenues);
+        EXPECT_EQ(g.moyenneMaxima, 1300) << Lu(c.statistiques);
+        EXPECT_EQ(g.moyenneMinima, 800);
+        EXPECT_EQ(g.verdict, VerdictDomicile::SousSeuil);
+    }
+}
