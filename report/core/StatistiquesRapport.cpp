@@ -115,6 +115,15 @@ Protocole EvaluerProtocole(const std::vector<const MesureRapport*>& mesures)
             }
             veille = jour;
             if (c.matinEtSoir()) {
+                // Two days holding both more than a week apart are never in the same 7 days: a
+                // week measured in full, then mornings only, then one evening is two series, or
+                // the evening would hide the week.
+                if (ouverte && jour - fin > ProtocoleJoursMax) {
+                    clore();
+                    const auto veilleDuJour = jours.find(jour - 1);
+                    premierDuTrain =
+                        veilleDuJour != jours.end() && !veilleDuJour->second.protocole.empty() ? jour - 1 : jour;
+                }
                 // Measurements begun one evening: that evening is the series' first day, the
                 // one left out, not the day after it.
                 if (!ouverte)

@@ -649,3 +649,28 @@ TEST(LectureProtocole, ProtocolsBegunInTheEvening)
         EXPECT_EQ(g.verdict, VerdictDomicile::SousSeuil);
     }
 }
+
+// A protocol week at 150/95, then eight days of mornings only at 128/78, the last with an
+// evening too: the one evening must not join the mornings to the week and hide it. The
+// week stays an older protocol, and the verdict is on the last days, under the threshold.
+TEST(LectureProtocole, OneEveningAfterDaysOfMorningsDoesNotHideTheWeek)
+{
+    for (const bool soir : {false, true}) {
+        SCOPED_TRACE(soir ? "with an evening on the last day" : "mornings only");
+        Journal j;
+        for (int d = 0; d < 7; ++d)
+            j.jour(d, 150, 95);
+        for (int d = 7; d < 15; ++d) {
+            j.mesure(Lundi.addDays(d), "07:00:00", 128, 78);
+            j.mesure(Lundi.addDays(d), "07:05:00", 128, 78);
+        }
+        if (soir)
+            j.mesure(Lundi.addDays(14), "21:00:00", 128, 78);
+        const Jugement& g = j.rapport(QDateTime(Lundi.addDays(15), QTime(9, 0))).statistiques.jugement;
+        EXPECT_TRUE(g.protocoleAncien);
+        EXPECT_EQ(g.protocole.premierJour, Lundi);
+        EXPECT_EQ(g.protocole.dernierJour, Lundi.addDays(6));
+        EXPECT_EQ(g.moyenneMaxima, 1280);
+        EXPECT_EQ(g.verdict, VerdictDomicile::SousSeuil);
+    }
+}
