@@ -1109,7 +1109,8 @@ PagesRapport CompterPages(QPainter& peintre, const ContenuRapport& contenu)
     page.setMuette(true);
     PagesRapport pages = DisposerPageRapport(page, contenu, PagesRapport());
     peintre.restore();
-    pages.liste = NombrePagesListe(contenu);
+    pages.lignesListe = LignesListe(contenu);
+    pages.liste = NombrePagesListe(pages.lignesListe.size());
     return pages;
 }
 
@@ -1120,11 +1121,6 @@ void DessinerPageRapport(QPainter& peintre, const ContenuRapport& contenu, const
     Page page(peintre);
     DisposerPageRapport(page, contenu, pages);
     peintre.restore();
-}
-
-void DessinerPageRapport(QPainter& peintre, const ContenuRapport& contenu)
-{
-    DessinerPageRapport(peintre, contenu, CompterPages(peintre, contenu));
 }
 
 void DessinerPageSuite(QPainter& peintre, const ContenuRapport& contenu, const PagesRapport& pages)
@@ -1187,7 +1183,7 @@ void DessinerPageListe(QPainter& peintre, const ContenuRapport& contenu, int num
         }
     };
     const std::vector<MesureRapport>& mesures = contenu.mesures.mesures;
-    const std::vector<LigneListe> lignes = LignesListe(contenu);
+    const std::vector<LigneListe>& lignes = pages.lignesListe;
     const size_t parPage = 2 * static_cast<size_t>(LignesParColonneListe);
     const size_t debut = static_cast<size_t>(numero) * parPage;
     for (int colonne = 0; colonne < 2; ++colonne) {

@@ -68,12 +68,13 @@ std::vector<LigneListe> LignesListe(const ContenuRapport& contenu)
     return lignes;
 }
 
-int NombrePagesListe(const ContenuRapport& contenu)
+int NombrePagesListe(size_t nombreLignes)
 {
-    const int n = static_cast<int>(LignesListe(contenu).size());
-    constexpr int ParPage = 2 * LignesParColonneListe;
-    return (n + ParPage - 1) / ParPage;
+    constexpr size_t ParPage = 2 * LignesParColonneListe;
+    return static_cast<int>((nombreLignes + ParPage - 1) / ParPage);
 }
+
+int NombrePagesListe(const ContenuRapport& contenu) { return NombrePagesListe(LignesListe(contenu).size()); }
 
 QString NomFichierRapport(const QDateTime& instant)
 {

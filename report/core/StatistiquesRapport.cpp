@@ -424,31 +424,32 @@ std::vector<SemaineMesures> MoyennesParSemaine(const std::vector<const MesureRap
     if (chronologie.empty() ||
         chronologie.front()->jourMesure()->daysTo(*chronologie.back()->jourMesure()) <= SemainesMoyennesDesJours)
         return semaines;
-    for (const MesureRapport* m : chronologie) {
+    const auto lundi = [](const MesureRapport* m) {
         const QDate jour = *m->jourMesure();
-        const QDate lundi = jour.addDays(1 - jour.dayOfWeek());
-        if (semaines.empty() || semaines.back().lundi != lundi) {
+        return jour.addDays(1 - jour.dayOfWeek());
+    };
+    // The periods follow each other along the readings in date order: each begins its
+    // week at its first reading, the one after the readings of the periods before it.
+    std::vector<size_t> debuts;
+    size_t rang = 0;
+    for (const PeriodeTraitement& p : periodes) {
+        if (rang > 0 && rang < chronologie.size())
+            debuts.push_back(rang);
+        rang += static_cast<size_t>(p.nbMesures);
+    }
+    size_t prochain = 0; // the next of those beginnings
+    for (size_t k = 0; k < chronologie.size(); ++k) {
+        const QDate semaine = lundi(chronologie[k]);
+        if (semaines.empty() || semaines.back().lundi != semaine) {
             semaines.emplace_back();
-            semaines.back().lundi = lundi;
+            semaines.back().lundi = semaine;
         }
         ++semaines.back().nbMesures;
-        semaines.back().resume.ajouter(*m, seuils);
-    }
-    // A period begins on the day of measurement of its first reading.
-    for (size_t k = 1; k < periodes.size(); ++k) {
-        const MesureRapport* premiere = nullptr;
-        for (const MesureRapport* m : chronologie)
-            if (m->ligne == periodes[k].lignePremiere) {
-                premiere = m;
-                break;
-            }
-        if (premiere == nullptr)
-            continue;
-        const QDate jour = *premiere->jourMesure();
-        const QDate lundi = jour.addDays(1 - jour.dayOfWeek());
-        for (SemaineMesures& semaine : semaines)
-            if (semaine.lundi == lundi)
-                semaine.changementTraitement = true;
+        semaines.back().resume.ajouter(*chronologie[k], seuils);
+        if (prochain < debuts.size() && debuts[prochain] == k) {
+            semaines.back().changementTraitement = true;
+            ++prochain;
+        }
     }
     return semaines;
 }
