@@ -13,6 +13,7 @@
 #include "importer/ImportMesures.h"
 #include "journal/core/TableauMesures.h"
 #include "platform/Boutons.h"
+#include "platform/CelluleTexte.h"
 #include "platform/Contexte.h"
 #include "platform/CopieEcran.h"
 #include "platform/Dialogues.h"
@@ -323,6 +324,7 @@ void TWdMain::construireGrille()
     m_grille->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grille->verticalHeader()->setMinimumSectionSize(1);
     m_grille->verticalHeader()->setDefaultSectionSize(HauteurLigne);
+    m_grille->setItemDelegate(new CelluleTexte(m_grille));
     m_grille->setModel(m_tableau);
     m_grille->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grille->setSelectionMode(QAbstractItemView::SingleSelection);

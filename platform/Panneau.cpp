@@ -1,5 +1,7 @@
 #include "platform/Panneau.h"
 
+#include "platform/core/FamilleCambria.h"
+
 #include <QPalette>
 
 QLabel* CreerPanneau(QWidget* parent, const QString& nom, const QRect& place, const QColor& fond, Biseau biseau,
@@ -55,7 +57,7 @@ QColor CouleurFond(const QWidget* controle) { return controle->palette().color(Q
 
 QFont Cambria(int pixels, bool gras)
 {
-    QFont police(QStringLiteral("Cambria"));
+    QFont police(FamilleCambria());
     police.setPixelSize(pixels);
     police.setBold(gras);
     return police;

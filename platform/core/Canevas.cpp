@@ -1,4 +1,5 @@
 #include "platform/core/Canevas.h"
+#include "platform/core/FamilleCambria.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,7 +12,7 @@ Canevas::Canevas(QImage* image) : m_image(image), m_police(policeParDefaut()) {}
 
 QFont Canevas::policeParDefaut()
 {
-    QFont police(QStringLiteral("Cambria"));
+    QFont police(FamilleCambria());
     police.setPixelSize(13);
     police.setStyleStrategy(QFont::NoAntialias);
     return police;
