@@ -1,5 +1,6 @@
 // Start-up and memory, each beside a bare QMainWindow holding an empty QTableView:
-// - the whole process, from its launch to its first painted frame;
+// - the whole process, from its launch to its first painted frame (the time the
+//   process notes when that frame is painted, not its end: closing is not start-up);
 // - in the process: the five windows created and the main window's show sequence
 //   run on a full journal, painted once;
 // - the peak resident memory of the program once both graph windows were opened.
@@ -38,8 +39,9 @@ const QString& DossierProcessus()
 }
 
 struct Sortie {
-    double secondes = 0;
-    double cpuMs = 0; // user and system time of the process, all its threads
+    double secondes = 0;      // launch to the process's end
+    double premiereImage = 0; // launch to its first painted frame, in seconds
+    double cpuMs = 0;         // user and system time of the process, all its threads
     double rssMo = 0;
 };
 
@@ -89,20 +91,38 @@ Sortie Lancer(benchmark::State& etat, const QStringList& arguments)
     }
     const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
     sortie.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
-    sortie.rssMo = texte.mid(7).trimmed().toDouble() / 1024.0;
+    for (const QByteArray& ligne : texte.split('\n')) {
+        if (ligne.startsWith("rss_ko "))
+            sortie.rssMo = ligne.mid(7).trimmed().toDouble() / 1024.0;
+        else if (ligne.startsWith("image_ns "))
+            sortie.premiereImage =
+                static_cast<double>(
+                    ligne.mid(9).trimmed().toLongLong() -
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(debut.time_since_epoch()).count()) /
+                1e9;
+    }
     return sortie;
 }
 
-// Wall time per launch, and the processes' own CPU time beside it.
+// Wall time per launch to the first frame, the processes' own CPU time (to their
+// end) and the wall time to their end beside it.
 void MesurerLancements(benchmark::State& etat, const QStringList& arguments)
 {
     double cpuMs = 0;
+    double finMs = 0;
     for (auto _ : etat) {
         const Sortie sortie = Lancer(etat, arguments);
-        etat.SetIterationTime(sortie.secondes);
+        if (sortie.premiereImage <= 0) {
+            etat.SkipWithError("the measuring process noted no first frame");
+            return;
+        }
+        etat.SetIterationTime(sortie.premiereImage);
         cpuMs += sortie.cpuMs;
+        finMs += sortie.secondes * 1000.0;
     }
-    etat.counters["cpu_ms"] = etat.iterations() > 0 ? cpuMs / static_cast<double>(etat.iterations()) : 0.0;
+    const auto n = static_cast<double>(etat.iterations());
+    etat.counters["cpu_ms"] = n > 0 ? cpuMs / n : 0.0;
+    etat.counters["fin_ms"] = n > 0 ? finMs / n : 0.0;
 }
 
 void Processus_FenetreNue(benchmark::State& etat) { MesurerLancements(etat, {QStringLiteral("nu")}); }

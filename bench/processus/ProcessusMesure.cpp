@@ -1,6 +1,8 @@
 // A process that starts like the program, or like a bare window, and ends by
 // itself once its first frame is painted, so that the benchmarks can time a whole
-// start-up and read its peak memory. It prints "rss_ko N", its peak resident size.
+// start-up and read its peak memory. It prints "rss_ko N", its peak resident size,
+// and "image_ns N", when its first frame was painted on the steady clock (the
+// system's monotonic clock, the same for the process that launched it).
 //
 //   sydicardo_bench_processus nu                  bare QMainWindow with an empty QTableView
 //   sydicardo_bench_processus programme DOSSIER   the program over the files of DOSSIER
@@ -29,12 +31,24 @@
 #include <QTableView>
 #include <QTranslator>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <utility>
 
 namespace {
+// When the first frame of the window watched was painted; 0 until then.
+long long ImageNs = 0;
+
+void NoterPremiereImage()
+{
+    if (ImageNs == 0)
+        ImageNs =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+}
+
 // Calls `suite` once, after the first frame of the watched window is painted.
 class PremiereImage : public QObject {
 public:
@@ -79,7 +93,10 @@ int FenetreNue()
     auto* vue = new QTableView(&fenetre);
     fenetre.setCentralWidget(vue);
     fenetre.resize(772, 690);
-    new PremiereImage(&fenetre, [] { QCoreApplication::quit(); });
+    new PremiereImage(&fenetre, [] {
+        NoterPremiereImage();
+        QCoreApplication::quit();
+    });
     fenetre.show();
     return QApplication::exec();
 }
@@ -96,6 +113,7 @@ int Programme(const QString& dossier, bool graphes)
     TWdMain* main = fenetres.WdMain();
     main->setQuestions(dialogues, dialogues);
     new PremiereImage(main, [&fenetres, main, graphes] {
+        NoterPremiereImage();
         if (graphes) {
             for (QWidget* graphe :
                  {static_cast<QWidget*>(fenetres.WdGraphe()), static_cast<QWidget*>(fenetres.WdGraphe3())})
@@ -126,6 +144,6 @@ int main(int argc, char** argv)
         EcrireFichiersProgramme(QString::fromLocal8Bit(argv[2]));
         resultat = 0;
     }
-    std::printf("rss_ko %ld\n", PicMemoireKo());
+    std::printf("rss_ko %ld\nimage_ns %lld\n", PicMemoireKo(), ImageNs);
     return resultat;
 }
