@@ -1,7 +1,5 @@
 #include "platform/Panneau.h"
 
-#include "platform/core/FamilleCambria.h"
-
 #include <QPalette>
 
 QLabel* CreerPanneau(QWidget* parent, const QString& nom, const QRect& place, const QColor& fond, Biseau biseau,
@@ -57,7 +55,7 @@ QColor CouleurFond(const QWidget* controle) { return controle->palette().color(Q
 
 QFont Cambria(int pixels, bool gras)
 {
-    QFont police(FamilleCambria());
+    QFont police(QStringLiteral("Cambria"));
     police.setPixelSize(pixels);
     police.setBold(gras);
     return police;

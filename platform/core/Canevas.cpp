@@ -1,5 +1,4 @@
 #include "platform/core/Canevas.h"
-#include "platform/core/FamilleCambria.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -12,7 +11,7 @@ Canevas::Canevas(QImage* image) : m_image(image), m_police(policeParDefaut()) {}
 
 QFont Canevas::policeParDefaut()
 {
-    QFont police(FamilleCambria());
+    QFont police(QStringLiteral("Cambria"));
     police.setPixelSize(13);
     police.setStyleStrategy(QFont::NoAntialias);
     return police;
