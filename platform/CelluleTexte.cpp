@@ -15,22 +15,14 @@ bool TexteSimple(const QStyleOptionViewItem& option)
            option.decorationPosition == QStyleOptionViewItem::Left && option.direction == Qt::LeftToRight &&
            !option.text.isEmpty() && !option.text.contains(QChar::LineSeparator);
 }
-} // namespace
 
-void CelluleTexte::paint(QPainter* peintre, const QStyleOptionViewItem& option, const QModelIndex& index) const
+// Paints the cell as Qt's item style does when its text is laid out on one line
+// that fits; false, having painted nothing, when it does not.
+bool PeindreTexteSimple(QPainter* peintre, const QStyleOptionViewItem& opt, const QStyle* style)
 {
-    QStyleOptionViewItem opt = option;
-    initStyleOption(&opt, index);
-    if (!TexteSimple(opt)) {
-        QStyledItemDelegate::paint(peintre, option, index);
-        return;
-    }
-    const QWidget* vue = opt.widget;
-    const QStyle* style = vue ? vue->style() : QApplication::style();
-
     // The text's place and line as the style finds them: the whole cell less the
     // focus frame's margin, one line as wide as that, aligned in it.
-    const int marge = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vue) + 1;
+    const int marge = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
     const QRect place = opt.rect.adjusted(marge, 0, -marge, 0);
     QTextOption disposition;
     disposition.setWrapMode(QTextOption::ManualWrap);
@@ -47,16 +39,14 @@ void CelluleTexte::paint(QPainter* peintre, const QStyleOptionViewItem& option, 
     const bool uneLigne = ligne.isValid() && !texte.createLine().isValid();
     texte.endLayout();
     const QRectF etendue = texte.boundingRect();
-    if (!uneLigne || ligne.naturalTextWidth() > place.width() || etendue.height() > place.height()) {
-        QStyledItemDelegate::paint(peintre, option, index);
-        return;
-    }
+    if (!uneLigne || ligne.naturalTextWidth() > place.width() || etendue.height() > place.height())
+        return false;
     const QRect alignee =
         QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment, etendue.size().toSize(), place);
 
     peintre->save();
     peintre->setClipRegion(peintre->hasClipping() ? peintre->clipRegion() & opt.rect : QRegion(opt.rect));
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, peintre, vue);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, peintre, opt.widget);
     QPalette::ColorGroup groupe = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (groupe == QPalette::Normal && !(opt.state & QStyle::State_Active))
         groupe = QPalette::Inactive;
@@ -64,4 +54,16 @@ void CelluleTexte::paint(QPainter* peintre, const QStyleOptionViewItem& option, 
         opt.palette.color(groupe, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     texte.draw(peintre, QPointF(place.x(), alignee.top()));
     peintre->restore();
+    return true;
+}
+} // namespace
+
+void CelluleTexte::paint(QPainter* peintre, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // As QStyledItemDelegate::paint, but for the text drawn here when it can be.
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    if (!TexteSimple(opt) || !PeindreTexteSimple(peintre, opt, style))
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, peintre, opt.widget);
 }
