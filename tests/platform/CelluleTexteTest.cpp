@@ -6,6 +6,8 @@
 #include "support/JournalExemple.h"
 
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -81,6 +83,12 @@ TEST(CelluleTexte, EveryKindOfCellIsPaintedAsQtPaintsIt)
             case 7:
                 item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
                 break;
+            case 8: {
+                QPixmap icone(12, 12);
+                icone.fill(QColor(0x20, 0x40, 0xC0));
+                item->setIcon(QIcon(icone));
+                break;
+            }
             default:
                 break;
             }
