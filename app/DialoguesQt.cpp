@@ -65,6 +65,22 @@ Dialogues::Reponse DialoguesQt::questionFusion(QWidget* parent, const QString& t
     return boite.clickedButton() == boite.button(QMessageBox::Yes) ? Reponse::Oui : Reponse::Non;
 }
 
+Dialogues::Reponse DialoguesQt::questionMesureRemplie(QWidget* parent, const QString& texte)
+{
+    QMessageBox boite(QMessageBox::Question, TitreBoite(parent), texte, QMessageBox::NoButton, parent);
+    QPushButton* garder = boite.addButton(QStringLiteral("Garder les deux"), QMessageBox::YesRole);
+    garder->setObjectName(QStringLiteral("BtGarderLesDeux"));
+    QPushButton* remplacer = boite.addButton(QStringLiteral("Remplacer"), QMessageBox::NoRole);
+    remplacer->setObjectName(QStringLiteral("BtRemplacer"));
+    QPushButton* annuler = boite.addButton(QMessageBox::Cancel);
+    boite.setDefaultButton(garder);
+    boite.setEscapeButton(annuler);
+    boite.exec();
+    if (boite.clickedButton() == garder)
+        return Reponse::Oui;
+    return boite.clickedButton() == remplacer ? Reponse::Non : Reponse::Annuler;
+}
+
 void DialoguesQt::information(QWidget* parent, const QString& texte)
 {
     QMessageBox boite(QMessageBox::Information, TitreBoite(parent), texte, QMessageBox::Ok, parent);

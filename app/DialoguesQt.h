@@ -11,6 +11,7 @@ public:
     Reponse question(QWidget* parent, const QString& texte) override;
     Reponse questionAnnulable(QWidget* parent, const QString& texte) override;
     Reponse questionFusion(QWidget* parent, const QString& texte) override;
+    Reponse questionMesureRemplie(QWidget* parent, const QString& texte) override;
     void information(QWidget* parent, const QString& texte) override;
     QString ouvrirFichier(QWidget* parent, const QString& dossierDepart, const QString& nomFichier,
                           const QString& filtre) override;

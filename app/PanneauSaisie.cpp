@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -412,11 +413,39 @@ void PanneauSaisie::afficherProduits(const QString& premier, const QString& seco
     m_edProduit2->setText(second);
 }
 
+void PanneauSaisie::avertir(const QString& texte)
+{
+    if (!m_lbAvis) {
+        auto* pa1 = m_edMaxi->parentWidget();
+        m_lbAvis = new QLabel(pa1);
+        m_lbAvis->setObjectName(QStringLiteral("LbAvis"));
+        // Over the difference's label and field, left of the pad: nothing typed is hidden.
+        m_lbAvis->setGeometry(6, 166, 268, 34);
+        m_lbAvis->setWordWrap(true);
+        m_lbAvis->setAlignment(Qt::AlignCenter);
+        m_lbAvis->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_lbAvis->setAutoFillBackground(true);
+        ColorerFond(m_lbAvis, QColor(0xFF, 0xFF, 0xE1));
+    }
+    m_lbAvis->setText(texte);
+    m_lbAvis->show();
+    m_lbAvis->raise();
+    const int numero = ++m_numeroAvis;
+    QTimer::singleShot(8000, m_lbAvis, [this, numero] {
+        if (numero == m_numeroAvis)
+            m_lbAvis->hide();
+    });
+}
+
+QString PanneauSaisie::avis() const { return m_lbAvis && !m_lbAvis->isHidden() ? m_lbAvis->text() : QString(); }
+
 bool PanneauSaisie::eventFilter(QObject* objet, QEvent* evenement)
 {
     const QEvent::Type type = evenement->type();
     if (const int numero = numeroChamp(objet)) {
         if (type == QEvent::KeyPress) {
+            if (m_lbAvis)
+                m_lbAvis->hide();
             // EdMaxiKeyDown, EdMiniKeyDown, EdPulseKeyDown: the key never reaches the field.
             ToucheChamp(numero, CodesTouches::Code(*static_cast<QKeyEvent*>(evenement)));
             return true;

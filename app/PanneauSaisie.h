@@ -55,6 +55,11 @@ public:
     // Brings the three time fields to two characters each and returns them joined by "/".
     QString completerHeure();
 
+    // One line over the values' difference, saying why a key or a validation did
+    // nothing; it goes at the next key typed in a value field, or after a few seconds.
+    void avertir(const QString& texte);
+    QString avis() const;
+
     // The first and second product names shown under the pad.
     void afficherProduits(const QString& premier, const QString& second);
 
@@ -91,4 +96,6 @@ private:
     QToolButton* m_spVal = nullptr;
     QLineEdit* m_edProduit1 = nullptr;
     QLineEdit* m_edProduit2 = nullptr;
+    QLabel* m_lbAvis = nullptr; // made at the first notice
+    int m_numeroAvis = 0;       // the notice the timer may take away
 };

@@ -3,6 +3,7 @@
 #include "app/ChoixSauvegarde.h"
 #include "app/DossierProgramme.h"
 #include "app/Fenetres.h"
+#include "app/GardeEnregistrement.h"
 #include "app/PanneauSaisie.h"
 #include "app/SuiviCopiesConflit.h"
 #include "clock/core/ImageHorloge.h"
@@ -194,6 +195,7 @@ TWdMain::TWdMain(const Contexte& contexte, QWidget* parent)
     m_pa3 = CreerPanneau(m_pa0, QStringLiteral("Pa3"), QRect(2, 306, 768, 362), CouleurCreme);
 
     m_saisie = new PanneauSaisie(m_pa1);
+    m_garde = std::make_unique<GardeEnregistrement>(*m_tableau, contexte.dialogues, this);
     m_copies = new SuiviCopiesConflit(*m_document, contexte.dialogues, this);
     connect(m_copies, &SuiviCopiesConflit::mesuresAjoutees, this, &TWdMain::AfficherEtatFichier);
     construireMenu();
@@ -555,14 +557,26 @@ void TWdMain::AfficherLigne()
                                     m_tableau->cellule(TableauMesures::ColHeure, r));
     setChampActif(PanneauSaisie::Maxi);
     m_saisie->SelectionnerChamp();
+    m_garde->noterChargee();
 }
 
 // Recording and correcting readings
 
 void TWdMain::EnregistrerMesure()
 {
+    const QString maxi = m_saisie->maxi(), mini = m_saisie->mini(), pulse = m_saisie->pulse();
+    if (maxi.isEmpty() && mini.isEmpty() && pulse.isEmpty()) {
+        m_saisie->avertir(QStringLiteral("Rien n'est enregistré : Maxima, Minima et Pulsation sont vides."));
+        return;
+    }
+    // A row holding another reading than the one loaded is not replaced without a word.
+    const std::optional<int> ligne = m_garde->ligneOuEnregistrer(maxi, mini, pulse);
+    if (!ligne)
+        return;
+    if (*ligne != m_tableau->ligneCourante())
+        m_tableau->setLigneCourante(*ligne);
     // In both modes the reading takes the clock's time: the date and time fields are not read.
-    m_document->enregistrerMesure(m_saisie->maxi(), m_saisie->mini(), m_saisie->pulse());
+    m_document->enregistrerMesure(maxi, mini, pulse);
     ViderSaisie();
     AfficherNumLigne();
 }
@@ -572,6 +586,7 @@ void TWdMain::ValiderDateHeure()
     const int r = m_tableau->ligneCourante();
     m_tableau->setCellule(TableauMesures::ColDate, r, m_saisie->dateSaisie());
     m_tableau->setCellule(TableauMesures::ColHeure, r, m_saisie->completerHeure());
+    m_garde->noterCorrigee();
 }
 
 void TWdMain::RafraichirDateHeure() { RafraichirDateHeure(m_contexte.horloge.maintenant()); }

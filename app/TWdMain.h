@@ -17,6 +17,7 @@ class QTimer;
 class QAction;
 class QDateTime;
 class PanneauSaisie;
+class GardeEnregistrement;
 class SuiviCopiesConflit;
 class TableauMesures;
 class Fenetres;
@@ -232,6 +233,7 @@ private:
     QString m_avisRappels;  // why no reminder can be shown, for the protocol window
     bool m_abandon = false; // the start was given up before the program folder was chosen
     PanneauSaisie* m_saisie = nullptr;
+    std::unique_ptr<GardeEnregistrement> m_garde;
     SuiviCopiesConflit* m_copies = nullptr;
     Fenetres* m_fenetres = nullptr;
 

@@ -77,10 +77,11 @@ void Action_EnregistrerMesure(benchmark::State& etat)
     Placer(banc, 3000);
     for (auto _ : etat) {
         etat.PauseTiming();
-        if (banc.tableau().ligneCourante() >= 3990) {
+        if (banc.tableau().ligneCourante() >= 3990)
             banc.tableau().setLigneCourante(3000);
-            main->AfficherLigne();
-        }
+        // The journal is full: each row is loaded before it is typed over (a row not
+        // loaded would be another reading, kept by a question).
+        main->AfficherLigne();
         // The digits were typed in earlier frames; this one is the Enter that records them.
         banc.main().saisie().afficherValeurs(QStringLiteral("135"), QStringLiteral("82"), QStringLiteral("71"));
         main->setChampActif(3);

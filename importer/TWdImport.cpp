@@ -114,11 +114,10 @@ TWdImport::TWdImport(SourceImport source, AnalyseImport analyse, const std::vect
         m_grApercu->setColumnWidth(colonne, largeur);
     m_grApercu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grApercu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // A cuff's remarks (irregular pulse, body movement...) beside each reading; a file has none.
-    const int largeurRemarques = m_source.fichier ? 0 : 230;
-    m_grApercu->setColumnWidth(ModeleApercuImport::ColonneRemarques, largeurRemarques);
-    m_grApercu->setColumnHidden(ModeleApercuImport::ColonneRemarques, m_source.fichier);
-    m_grApercu->setFixedSize(52 + 84 + 70 + 64 + 64 + 70 + largeurRemarques + 22, 236);
+    // A cuff's remarks (irregular pulse, body movement...) beside each reading; a file's
+    // readings have some only when a value is beyond any person's (see afficher).
+    m_grApercu->setColumnWidth(ModeleApercuImport::ColonneRemarques, LargeurRemarques);
+    montrerRemarques(!m_source.fichier);
     ColorerFond(m_grApercu->viewport(), CouleurCreme);
     auto* dansApercu = new QVBoxLayout(apercu);
     dansApercu->addWidget(m_grApercu, 0, Qt::AlignTop);
@@ -203,6 +202,12 @@ TWdImport::TWdImport(SourceImport source, AnalyseImport analyse, const std::vect
 }
 
 TWdImport::~TWdImport() = default;
+
+void TWdImport::montrerRemarques(bool montrer)
+{
+    m_grApercu->setColumnHidden(ModeleApercuImport::ColonneRemarques, !montrer);
+    m_grApercu->setFixedSize(52 + 84 + 70 + 64 + 64 + 70 + (montrer ? LargeurRemarques : 0) + 22, 236);
+}
 
 void TWdImport::construireReglages(QGridLayout* grille)
 {
@@ -322,7 +327,10 @@ void TWdImport::afficher()
     const int laissees = std::max(0, total - m_libres);
     std::vector<bool> memeMoment = MemeMomentAutresValeurs(mesures, m_journal);
     const auto nbMemeMoment = static_cast<int>(std::count(memeMoment.begin() + laissees, memeMoment.end(), true));
+    const bool remarques =
+        std::any_of(mesures.begin(), mesures.end(), [](const MesureImportee& m) { return !m.remarques.isEmpty(); });
     m_modele->remplacer(std::move(mesures), laissees, std::move(memeMoment));
+    montrerRemarques(!m_source.fichier || remarques);
 
     m_lbAImporter->setText(QString::number(total - laissees));
     m_lbDejaPresentes->setText(QString::number(m_dejaPresentes));

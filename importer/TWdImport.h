@@ -54,6 +54,9 @@ public:
     int dejaPresentes() const { return m_dejaPresentes; }
 
 private:
+    static constexpr int LargeurRemarques = 230;
+    // The preview's column of remarks, the grid as wide as its columns.
+    void montrerRemarques(bool montrer);
     void construireReglages(QGridLayout* grille);
     void construireColonnes();
     // Reads the file again with m_reglages and shows the result.

@@ -19,6 +19,12 @@ public:
     // Question about a file changed elsewhere: "Oui" (replace it), "Non" (leave it)
     // and "Fusionner" (merge), each explained in the box; closing the box is Non.
     virtual Reponse questionFusion(QWidget* parent, const QString& texte) { return question(parent, texte); }
+    // A reading about to be recorded onto a row that holds another one: "Garder les
+    // deux" (Oui, the default), "Remplacer" (Non) and "Annuler"; closing the box is Annuler.
+    virtual Reponse questionMesureRemplie(QWidget* parent, const QString& texte)
+    {
+        return questionAnnulable(parent, texte);
+    }
     // Information box with one OK button.
     virtual void information(QWidget* parent, const QString& texte) = 0;
     // File-open dialog; returns the chosen path, or an empty text when cancelled.

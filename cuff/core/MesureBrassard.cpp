@@ -105,6 +105,18 @@ std::optional<int> ValeurEntiere(Sfloat valeur, bool kPa)
     return static_cast<int>(resultat);
 }
 
+std::optional<double> ValeurApprochee(Sfloat valeur, bool kPa)
+{
+    if (valeur.special)
+        return std::nullopt;
+    double v = valeur.mantisse;
+    for (int e = valeur.exposant; e > 0; --e)
+        v *= 10;
+    for (int e = valeur.exposant; e < 0; ++e)
+        v /= 10;
+    return kPa ? v * 1000.0 / 133.322387415 : v;
+}
+
 QString MesureBrassard::remarques() const
 {
     QStringList r;
@@ -140,8 +152,18 @@ std::optional<MesureBrassard> DecoderMesureBrassard(const QByteArray& paquet, QS
     std::uint16_t systolique = 0, diastolique = 0, moyenne = 0;
     if (!lecteur.mot(systolique) || !lecteur.mot(diastolique) || !lecteur.mot(moyenne))
         return refuser(tropCourt);
-    m.maxima = ValeurEntiere(LireSfloat(systolique), m.enKPa);
-    m.minima = ValeurEntiere(LireSfloat(diastolique), m.enKPa);
+    // A number beyond what the journal holds is noted, never taken for a missing value.
+    auto lire = [&m](std::uint16_t brut, bool kPa, const QString& nom) {
+        const Sfloat valeur = LireSfloat(brut);
+        std::optional<int> entiere = ValeurEntiere(valeur, kPa);
+        if (!entiere && !valeur.special && m.nomDepasse.isEmpty()) {
+            m.nomDepasse = nom;
+            m.valeurDepassee = ValeurApprochee(valeur, kPa).value_or(0);
+        }
+        return entiere;
+    };
+    m.maxima = lire(systolique, m.enKPa, QStringLiteral("Maxima"));
+    m.minima = lire(diastolique, m.enKPa, QStringLiteral("Minima"));
     // The mean arterial pressure is not kept.
     if (drapeaux & AvecHorodatage) {
         std::uint16_t annee = 0;
@@ -163,7 +185,7 @@ std::optional<MesureBrassard> DecoderMesureBrassard(const QByteArray& paquet, QS
         if (!lecteur.mot(pouls))
             return refuser(tropCourt);
         // A pulse rate has no unit to convert.
-        m.pulsation = ValeurEntiere(LireSfloat(pouls), false);
+        m.pulsation = lire(pouls, false, QStringLiteral("Pulsation"));
     }
     if (drapeaux & AvecUtilisateur) {
         std::uint8_t utilisateur = 0;

@@ -35,12 +35,19 @@ Sfloat LireSfloat(std::uint16_t brut);
 // first (1 kPa = 1000 / 133.322387415 mmHg). Nothing for a special value or one
 // beyond 9,999.
 std::optional<int> ValeurEntiere(Sfloat valeur, bool kPa);
+// The value in mmHg (or as it is, without `kPa`), for what ValeurEntiere cannot give:
+// nothing for a special value.
+std::optional<double> ValeurApprochee(Sfloat valeur, bool kPa);
 
 struct MesureBrassard {
     std::optional<int> maxima; // mmHg, whatever the cuff's unit
     std::optional<int> minima;
     std::optional<int> pulsation; // beats per minute
-    bool enKPa = false;           // the cuff sent its pressures in kPa
+    // A value sent as a number that no whole number of the journal's can hold (beyond
+    // 9,999): its name and approximate value, for the refusal ("Maxima", 20000).
+    QString nomDepasse;
+    double valeurDepassee = 0;
+    bool enKPa = false; // the cuff sent its pressures in kPa
     bool horodatee = false;
     QDate date; // invalid when the cuff's clock gave an impossible or unknown day
     QTime heure;

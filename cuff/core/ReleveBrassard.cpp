@@ -1,5 +1,10 @@
 #include "cuff/core/ReleveBrassard.h"
 
+#include "importer/core/ImportValeurs.h"
+
+#include <QLocale>
+#include <QStringList>
+
 #include <algorithm>
 #include <utility>
 #include <variant>
@@ -8,6 +13,29 @@ namespace {
 const QDate PremierJourPossible(2010, 1, 1);
 
 bool Tenable(const std::optional<int>& v) { return !v || (*v >= 1 && *v <= 999); }
+
+// A date the journal writes as "dd/MM/yyyy" and reads back the same: a year of four digits.
+bool DateTenable(const QDate& date) { return date.year() >= 1000 && date.year() <= 9999; }
+
+// "Maxima hors limites (20000 mmHg)", "Pulsation hors limites (1200/min)".
+QString HorsLimites(const QString& nom, const QString& valeur)
+{
+    return QStringLiteral("%1 hors limites (%2%3)")
+        .arg(nom, valeur, nom == QStringLiteral("Pulsation") ? QStringLiteral("/min") : QStringLiteral(" mmHg"));
+}
+
+// The cuff's own remarks, then what no person's reading can be.
+QString Remarques(const MesureBrassard& m)
+{
+    QStringList r;
+    if (const QString signes = m.remarques(); !signes.isEmpty())
+        r << signes;
+    if (const QString invraisemblables =
+            RemarquesInvraisemblables(m.maxima.value_or(0), m.minima.value_or(0), m.pulsation.value_or(0));
+        !invraisemblables.isEmpty())
+        r << invraisemblables;
+    return r.join(QStringLiteral(", "));
+}
 } // namespace
 
 namespace {
@@ -35,10 +63,19 @@ AnalyseImport Analyser(const std::vector<std::pair<int, std::variant<MesureBrass
         const MesureBrassard& m = std::get<MesureBrassard>(mesure);
         if (!m.horodatee || !m.date.isValid())
             refuser(rang, QStringLiteral("sans date : l'horloge du tensiomètre n'est pas réglée"));
+        else if (!m.nomDepasse.isEmpty())
+            refuser(rang, HorsLimites(m.nomDepasse, QLocale::c().toString(m.valeurDepassee, 'f', 0)));
         else if (!m.maxima && !m.minima)
             refuser(rang, QStringLiteral("aucune pression"));
-        else if (!Tenable(m.maxima) || !Tenable(m.minima) || !Tenable(m.pulsation))
-            refuser(rang, QStringLiteral("valeur hors limites"));
+        else if (!Tenable(m.maxima))
+            refuser(rang, HorsLimites(QStringLiteral("Maxima"), QString::number(*m.maxima)));
+        else if (!Tenable(m.minima))
+            refuser(rang, HorsLimites(QStringLiteral("Minima"), QString::number(*m.minima)));
+        else if (!Tenable(m.pulsation))
+            refuser(rang, HorsLimites(QStringLiteral("Pulsation"), QString::number(*m.pulsation)));
+        else if (!DateTenable(m.date))
+            // Whatever the user chose: the journal's date field would cut it.
+            refuser(rang, QStringLiteral("date que le journal ne peut pas écrire (année %1)").arg(m.date.year()));
         else if (!garderDatesImpossibles && (m.date < PremierJourPossible || QDateTime(m.date, m.heure) > maintenant))
             refuser(rang, QStringLiteral("date impossible (%1) : l'horloge du tensiomètre n'est pas réglée")
                               .arg(m.date.toString(QStringLiteral("dd/MM/yyyy"))));
@@ -50,7 +87,7 @@ AnalyseImport Analyser(const std::vector<std::pair<int, std::variant<MesureBrass
                                    m.pulsation.value_or(0),
                                    rang,
                                    {},
-                                   m.remarques()});
+                                   Remarques(m)});
     }
     // In date order, each reading once (a cuff may send again what it sent before).
     std::stable_sort(res.mesures.begin(), res.mesures.end(),

@@ -517,6 +517,16 @@ void Ordonner(AnalyseImport& res)
 }
 } // namespace
 
+void NoterInvraisemblables(std::vector<MesureImportee>& mesures)
+{
+    for (MesureImportee& m : mesures) {
+        const QString invraisemblables = RemarquesInvraisemblables(m.maxima, m.minima, m.pulsation);
+        if (invraisemblables.isEmpty())
+            continue;
+        m.remarques = m.remarques.isEmpty() ? invraisemblables : m.remarques + QStringLiteral(", ") + invraisemblables;
+    }
+}
+
 AnalyseImport AnalyserImport(QIODevice& source, const ReglagesImport& reglages)
 {
     AnalyseImport res;
@@ -580,6 +590,7 @@ AnalyseImport AnalyserImport(QIODevice& source, const ReglagesImport& reglages)
         }
     }
     Ordonner(res);
+    NoterInvraisemblables(res.mesures);
     if (res.mesures.empty()) {
         res.etat = AnalyseImport::Etat::AucuneMesure;
         res.message = MessageAucune;

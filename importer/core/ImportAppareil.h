@@ -75,6 +75,10 @@ struct AnalyseImport {
 // file. `source` must be open for reading.
 AnalyseImport AnalyserImport(QIODevice& source, const ReglagesImport& reglages = {});
 
+// Adds to each reading's remarks what no person's reading can be (see
+// RemarquesInvraisemblables): the preview shows it before anything is imported.
+void NoterInvraisemblables(std::vector<MesureImportee>& mesures);
+
 // The same on a file, opened through `acces`.
 AnalyseImport AnalyserFichierImport(const QString& chemin, const ReglagesImport& reglages = {});
 AnalyseImport AnalyserFichierImport(const QString& chemin, const ReglagesImport& reglages, const AccesFichiers& acces);

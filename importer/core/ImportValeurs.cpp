@@ -3,6 +3,7 @@
 #include "platform/core/Arrondi.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace {
 bool EstChiffre(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -41,4 +42,23 @@ ValeurLue LireValeur(QStringView texte)
     if (!ok)
         return {ValeurLue::Etat::Illisible, 0};
     return {ValeurLue::Etat::Lue, Arrondir(valeur)};
+}
+
+QString RemarquesInvraisemblables(int maxima, int minima, int pulsation)
+{
+    constexpr int PressionMax = 300; // mmHg: beyond what a cuff measures
+    constexpr int PoulsMax = 300;    // a minute
+    constexpr int PoulsMin = 20;
+    QStringList r;
+    if (maxima >= PressionMax)
+        r << QStringLiteral("Maxima invraisemblable (%1 mmHg)").arg(maxima);
+    if (minima >= PressionMax)
+        r << QStringLiteral("Minima invraisemblable (%1 mmHg)").arg(minima);
+    if (maxima > 0 && minima > 0 && maxima < minima)
+        r << QStringLiteral("Maxima sous la Minima");
+    else if (maxima > 0 && maxima == minima)
+        r << QStringLiteral("Maxima égale à la Minima");
+    if (pulsation >= PoulsMax || (pulsation > 0 && pulsation < PoulsMin))
+        r << QStringLiteral("Pulsation invraisemblable (%1/min)").arg(pulsation);
+    return r.join(QStringLiteral(", "));
 }

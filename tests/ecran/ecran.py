@@ -543,6 +543,35 @@ def gestes_ligne(s, gestionnaire):
     s.fin()
 
 
+def ligne_remplie(s, gestionnaire):
+    """Rows 1 and 3 hold readings, row 2 was emptied: a reading typed after a click on row 2
+    fills it; the next one would land on row 3, which the user never loaded: the question
+    names both and its default answer keeps both. Three empty fields record nothing."""
+    w = s.principale()
+    s.cliquer(w, *point_grille(s, w, 2))
+    s.xdotool("mousemove", 5, 5)
+    saisir(s, w, "141", "88", "72")
+    saisir(s, w, "152", "91", "75")
+    boite = s.fenetre(TITRE, transitoire=True)
+    x, y, largeur, hauteur = s.geometrie(boite)
+    s.verifier(True, x >= 0 and y >= 0 and x + largeur <= ECRAN[0] and y + hauteur <= ECRAN[1],
+               "la question entière à l'écran (%d, %d, %d × %d)" % (x, y, largeur, hauteur))
+    s.repondre(TITRE, "Return")
+    # Enter three times on empty fields: nothing more is recorded.
+    s.touches(w, "Return", "Return", "Return")
+    time.sleep(0.3)
+    s.verifier([], [t for _, t, tr, v in s.fenetres() if v and tr], "aucune question pour des champs vides")
+    sauver(s, w)
+    attendu = {1: ["01/02/2025", "08:00:00", "101", "80", "70"],
+               2: ["03/03/2025", "09:07:05", "141", "88", "72"],
+               3: ["01/02/2025", "08:00:00", "103", "80", "70"],
+               4: ["03/03/2025", "09:07:05", "152", "91", "75"]}
+    s.attendre(lambda: lire_data(s.lire("journal.dat"), 4)[2] == "152", "la seconde mesure en ligne 4")
+    s.verifier(octets_data(attendu), s.lire("journal.dat"), "les deux mesures gardées, la ligne 3 intacte")
+    s.fermer(w)
+    s.fin()
+
+
 def produits(s, gestionnaire):
     """The products window by a click and by the menu; a line chosen by a drag, renamed."""
     w = s.principale()
@@ -734,6 +763,9 @@ def main():
         "premier-ignorer": (None, lambda s: premier_demarrage(s, gestionnaire, "ignorer"), True),
         "journal": (avec(), lambda s: demarrage_avec_journal(s, gestionnaire), True),
         "gestes": (avec(), lambda s: gestes_ligne(s, gestionnaire), True),
+        "ligne-remplie": (avec(**{"journal.dat": octets_data({r: l for r, l in lignes_exemple().items()
+                                                              if r in (1, 3)})}),
+                          lambda s: ligne_remplie(s, gestionnaire), True),
         "produits": (avec(**{"Sydicardo.prd": b"A\r\nB\r\nC\r\nD\r\n" + b"\r\n" * 6}),
                      lambda s: produits(s, gestionnaire), True),
         "identite": (avec(), lambda s: identite(s, gestionnaire), True),

@@ -232,15 +232,27 @@ TEST(Champs, DifferenceOfThePressures)
     EXPECT_EQ(s.champ("EdDelta")->text(), QStringLiteral("112"));
 }
 
-TEST(Champs, ThreeValidationsOfEmptyFieldsRecordAnEmptyReading)
+TEST(Champs, ThreeValidationsOfEmptyFieldsRecordNothingAndSaySo)
 {
     Saisie s;
+    s.remplir(1);
+    s.m->tableau().setLigneCourante(2);
     s.pad(QStringLiteral("VVV"));
-    EXPECT_EQ(s.cellule(TableauMesures::ColDate, 1), QStringLiteral("05/03/2024"));
-    EXPECT_EQ(s.cellule(TableauMesures::ColHeure, 1), QStringLiteral("07:04:09"));
-    for (int c = TableauMesures::ColMaxi; c <= TableauMesures::ColPulse; ++c)
-        EXPECT_TRUE(s.cellule(c, 1).isEmpty()) << c;
+    EXPECT_TRUE(s.m->tableau().estLigneVide(2));
     EXPECT_EQ(s.ligneCourante(), 2);
+    EXPECT_EQ(s.m->saisie().avis(), QStringLiteral("Rien n'est enregistré : Maxima, Minima et Pulsation sont vides."));
+    auto* avis = s.m->findChild<QLabel*>(QStringLiteral("LbAvis"));
+    ASSERT_NE(avis, nullptr);
+    EXPECT_TRUE(avis->isVisible());
+    // Beside the fields, over no field and no key of the pad.
+    for (const char* nom : {"EdMaxi", "EdMini", "EdPulse", "GrbPad"})
+        EXPECT_FALSE(avis->geometry().intersects(s.controle(nom)->geometry())) << nom;
+    // The next key typed takes it away; one value is enough to record.
+    s.pave(QStringLiteral("7"));
+    EXPECT_TRUE(s.m->saisie().avis().isEmpty());
+    s.pad(QStringLiteral("VVV"));
+    EXPECT_EQ(s.cellule(TableauMesures::ColMaxi, 2), QStringLiteral("7"));
+    EXPECT_EQ(s.ligneCourante(), 3);
 }
 
 TEST(Champs, KeypadCodesGiveTheirDigitOthersNothing)

@@ -47,24 +47,112 @@ TEST(Enregistrement, OnRow4000TheRowIsWrittenAndStaysCurrent)
     EXPECT_EQ(s.cellule(TableauMesures::ColMaxi, 4000), QStringLiteral("120"));
     EXPECT_EQ(s.ligneCourante(), 4000);
     EXPECT_EQ(s.paY(), QStringLiteral("4000"));
+    // The next reading would replace the one just recorded, and no row is free after
+    // it: nothing is recorded, and the user is told how to correct row 4000.
     s.p.env.horloge.avancer(60);
     s.pad(QStringLiteral("130V85V65V"));
+    EXPECT_EQ(s.cellule(TableauMesures::ColMaxi, 4000), QStringLiteral("120"));
+    EXPECT_TRUE(s.cellule(TableauMesures::ColMaxi, 3999).isEmpty());
+    ASSERT_FALSE(s.p.env.dialogues.informations.isEmpty());
+    EXPECT_TRUE(s.p.env.dialogues.informations.last().contains(QStringLiteral("plus de ligne libre")));
+    EXPECT_EQ(s.champ("EdMaxi")->text(), QStringLiteral("130"));
+    // Loaded by a click, it is corrected as designed.
+    CliquerLigne(s, 4000);
+    s.pad(QStringLiteral("DDD130VDD85VDD65V"));
     EXPECT_EQ(s.cellule(TableauMesures::ColMaxi, 4000), QStringLiteral("130"));
     EXPECT_EQ(s.cellule(TableauMesures::ColHeure, 4000), QStringLiteral("07:05:09"));
-    EXPECT_TRUE(s.cellule(TableauMesures::ColMaxi, 3999).isEmpty());
 }
 
-TEST(Enregistrement, OverwritesWhatTheRowHeldWithoutAsking)
+// Rows 1 and 3 hold readings, row 2 was emptied: a reading typed after a click on
+// row 2 fills it, and the current row moves onto row 3, which the user never loaded.
+TEST(Enregistrement, ARowHoldingAReadingNotLoadedIsNotReplacedWithoutAQuestion)
 {
-    Saisie s;
-    s.remplir(3);
-    s.m->tableau().setCellule(TableauMesures::ColProduit1 + 9, 3, QStringLiteral("ancien"));
-    s.m->tableau().setLigneCourante(3);
-    s.pad(QStringLiteral("1VVV"));
-    EXPECT_EQ(s.cellule(TableauMesures::ColMaxi, 3), QStringLiteral("1"));
-    EXPECT_TRUE(s.cellule(TableauMesures::ColMini, 3).isEmpty());
-    EXPECT_TRUE(s.cellule(TableauMesures::ColProduit1 + 9, 3).isEmpty());
-    EXPECT_TRUE(s.p.env.dialogues.questions.size() == 1); // only the start-up question
+    const struct {
+        const char* nom;
+        QList<Dialogues::Reponse> reponses;
+        const char* ligne3;    // Maxima of row 3 afterwards
+        const char* ligne4;    // Maxima of row 4 afterwards
+        int courante;          // the current row afterwards
+        const char* champMaxi; // what EdMaxi shows afterwards
+    } cas[] = {
+        {"keep both (the default)", {Dialogues::Reponse::Oui}, "103", "141", 5, ""},
+        {"replace", {Dialogues::Reponse::Non}, "141", "", 4, ""},
+        {"cancel", {Dialogues::Reponse::Annuler}, "103", "", 3, "141"},
+    };
+    for (const auto& c : cas) {
+        Saisie s;
+        s.remplir(1);
+        s.remplir(3);
+        s.m->tableau().setCellule(TableauMesures::ColMaxi, 3, QStringLiteral("103"));
+        CliquerLigne(s, 2);
+        s.pad(QStringLiteral("135V85V70V"));
+        EXPECT_EQ(s.cellule(TableauMesures::ColMaxi, 2), QStringLiteral("135")) << c.nom;
+        ASSERT_EQ(s.ligneCourante(), 3) << c.nom;
+        const auto questionsAvant = s.p.env.dialogues.questions.size();
+        s.p.env.dialogues.reponses = c.reponses;
+        s.pad(QStringLiteral("141V88V72V"));
+        ASSERT_EQ(s.p.env.dialogues.questions.size(), questionsAvant + 1) << c.nom;
+        const QString question = s.p.env.dialogues.questions.last();
+        // Both readings named, and where the new one would go.
+        EXPECT_TRUE(question.contains(QStringLiteral("La ligne 3 contient déjà une mesure"))) << c.nom;
+        EXPECT_TRUE(question.contains(QStringLiteral("Maxima 103, Minima 80, Pulsation 71"))) << qPrintable(question);
+        EXPECT_TRUE(question.contains(QStringLiteral("Maxima 141, Minima 88, Pulsation 72"))) << qPrintable(question);
+        EXPECT_TRUE(question.contains(QStringLiteral("Garder les deux : la nouvelle mesure va à la ligne 4")))
+            << qPrintable(question);
+        EXPECT_EQ(s.cellule(TableauMesures::ColMaxi, 3), QString::fromUtf8(c.ligne3)) << c.nom;
+        EXPECT_EQ(s.cellule(TableauMesures::ColMaxi, 4), QString::fromUtf8(c.ligne4)) << c.nom;
+        EXPECT_EQ(s.cellule(TableauMesures::ColMaxi, 1), QStringLiteral("120")) << c.nom;
+        EXPECT_EQ(s.ligneCourante(), c.courante) << c.nom;
+        EXPECT_EQ(s.paY(), QString::number(c.courante)) << c.nom;
+        EXPECT_EQ(s.champ("EdMaxi")->text(), QString::fromUtf8(c.champMaxi)) << c.nom;
+    }
+}
+
+// How the current row came onto a filled row decides: loaded (a click, the
+// navigation buttons) it is corrected as designed; moved there otherwise (the wheel,
+// "Vide", the program) the user is asked first.
+TEST(Enregistrement, OnlyARowTheUserLoadedIsCorrectedWithoutAQuestion)
+{
+    const struct {
+        const char* nom;
+        void (*amener)(const Saisie&); // brings the current row onto row 3
+        bool question;
+    } cas[] = {
+        {"click", [](const Saisie& s) { CliquerLigne(s, 3); }, false},
+        {"up button",
+         [](const Saisie& s) {
+             CliquerLigne(s, 4);
+             QTest::mouseClick(s.controle("SpHaut"), Qt::LeftButton);
+         },
+         false},
+        {"loaded, date and time corrected with v",
+         [](const Saisie& s) {
+             ModeManuel(s);
+             CliquerLigne(s, 3);
+             QTest::mouseClick(SpVal(s), Qt::LeftButton);
+         },
+         false},
+        {"wheel", [](const Saisie& s) { s.m->StringGrid1MouseWheel(-2); }, true},
+        {"program", [](const Saisie& s) { s.m->tableau().setLigneCourante(3); }, true},
+        {"loaded, then changed under it",
+         [](const Saisie& s) {
+             CliquerLigne(s, 3);
+             s.m->tableau().setCellule(TableauMesures::ColMaxi, 3, QStringLiteral("99"));
+         },
+         true},
+    };
+    for (const auto& c : cas) {
+        Saisie s;
+        s.remplir(3);
+        c.amener(s);
+        ASSERT_EQ(s.ligneCourante(), 3) << c.nom;
+        const auto questionsAvant = s.p.env.dialogues.questions.size();
+        s.p.env.dialogues.reponses = {Dialogues::Reponse::Oui};
+        s.pad(QStringLiteral("DDD141VDD88VDD72V"));
+        EXPECT_EQ(s.p.env.dialogues.questions.size() > questionsAvant, c.question) << c.nom;
+        EXPECT_EQ(s.cellule(TableauMesures::ColMaxi, 3) == QStringLiteral("141"), !c.question) << c.nom;
+        EXPECT_EQ(s.cellule(TableauMesures::ColMaxi, 4) == QStringLiteral("141"), c.question) << c.nom;
+    }
 }
 
 TEST(Enregistrement, InManualModeTheClockStillStampsTheReading)

@@ -89,10 +89,11 @@ TEST(GestesGrille, EveryGestureThatMovesTheRowLoadsItAsAClick)
         EXPECT_EQ(s.focus(), s.champ("EdMaxi")) << g.nom;
         EXPECT_EQ(s.m->ChampActif(), 1) << g.nom;
 
-        // The next reading goes where the user sees it.
-        s.pad(QStringLiteral("VVV"));
+        // The next reading goes where the user sees it (a digit typed: an empty row
+        // takes it; a loaded reading of three digits takes no fourth).
+        s.pad(QStringLiteral("9VVV"));
         EXPECT_EQ(s.cellule(TableauMesures::ColDate, ligne), QStringLiteral("05/03/2024")) << g.nom;
-        EXPECT_EQ(s.cellule(TableauMesures::ColMaxi, ligne), maxi) << g.nom;
+        EXPECT_EQ(s.cellule(TableauMesures::ColMaxi, ligne), maxi.isEmpty() ? QStringLiteral("9") : maxi) << g.nom;
         EXPECT_EQ(s.cellule(TableauMesures::ColMaxi, 2), QStringLiteral("102")) << g.nom;
     }
 }

@@ -220,6 +220,34 @@ TEST(ImportAppareil, PreviewShowsWhatTheFileGivesAndAnnulerChangesNothing)
     EXPECT_TRUE(d.p.env.dialogues.informations.isEmpty());
 }
 
+// Values no person has are imported as the file gives them, with a remark the
+// preview shows in a column of its own, there only when a reading has one.
+TEST(ImportAppareil, ValuesNoPersonHasCarryARemarkInThePreview)
+{
+    Demarre d;
+    const QByteArray invraisemblables = "Date;Heure;Systolique;Diastolique;Pouls\r\n"
+                                        "13/04/2025;08:00;300;80;70\r\n"
+                                        "13/04/2025;20:00;80;95;600\r\n"
+                                        "14/04/2025;08:00;128;79;66\r\n";
+    d.importer(QStringLiteral("invraisemblables.csv"), invraisemblables, [](QWidget* f) {
+        auto* grille = f->findChild<QTableView*>(QStringLiteral("GrApercu"));
+        ASSERT_FALSE(grille->isColumnHidden(ModeleApercuImport::ColonneRemarques));
+        const QAbstractItemModel* modele = grille->model();
+        EXPECT_EQ(modele->index(0, ModeleApercuImport::ColonneRemarques).data().toString(),
+                  QStringLiteral("Maxima invraisemblable (300 mmHg)"));
+        EXPECT_EQ(modele->index(1, ModeleApercuImport::ColonneRemarques).data().toString(),
+                  QStringLiteral("Maxima sous la Minima, Pulsation invraisemblable (600/min)"));
+        EXPECT_TRUE(modele->index(2, ModeleApercuImport::ColonneRemarques).data().toString().isEmpty());
+        EXPECT_EQ(Texte(f, "LbAImporter"), QStringLiteral("3"));
+        Cliquer(f, "BtAnnuler");
+    });
+    d.importer(QStringLiteral("tableur.csv"), Tableur, [](QWidget* f) {
+        EXPECT_TRUE(f->findChild<QTableView*>(QStringLiteral("GrApercu"))
+                        ->isColumnHidden(ModeleApercuImport::ColonneRemarques));
+        Cliquer(f, "BtAnnuler");
+    });
+}
+
 TEST(ImportAppareil, ChangingAColumnsRoleChangesTheReadingsShown)
 {
     Demarre d;
