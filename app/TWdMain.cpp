@@ -659,6 +659,7 @@ bool TWdMain::fusionnerPuisSauver()
         bilan += QStringLiteral(" (lignes %1 à %2)")
                      .arg(fusion.ajout.premiereLigne)
                      .arg(fusion.ajout.premiereLigne + fusion.ajout.ajoutees - 1);
+    bilan += QStringLiteral(" ; supprimées ici : ") + QString::number(fusion.supprimees);
     bilan += QStringLiteral(" ; déjà dans le fichier : ") + QString::number(fusion.dejaPresentes) + QLatin1Char('.');
     m_contexte.dialogues.information(this, bilan);
     const DocumentJournal::ResultatSauver resultat = m_document->sauver(NomFichier(), [this] {

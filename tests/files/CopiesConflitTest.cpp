@@ -3,13 +3,20 @@
 // never lost and never offered twice; a journal changed on disk can be merged with
 // the readings typed here.
 #include "FichiersTestCommun.h"
+#include "app/DialoguesQt.h"
+#include "support/GardeModale.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace fichiers_test;
 
@@ -166,6 +173,55 @@ TEST(JournalModifieSurDisque, FusionnerReadsTheVersionOnDiskAddsWhatWasTypedHere
         << p.env.dialogues.informations.first().toStdString();
     // The version the merge started from is kept among the backups.
     EXPECT_EQ(p.env.lire(QStringLiteral("sauvegardes/SyDiCardo_2024-03-05_07-04-09.dat")), OctetsData(Journal(5)));
+}
+
+TEST(JournalModifieSurDisque, FusionnerKeepsAReadingDeletedHereAndSaysSo)
+{
+    Programme p;
+    p.env.ecrire(QStringLiteral("SyDiCardo.ini"), "[Aide]\nDemarrage=1\n");
+    p.env.ecrire(Dat, OctetsData(Journal(3)));
+    p.demarrer();
+    TWdMain* m = p.fenetres->WdMain();
+    // Reading 2 deleted here with "Effacer ligne"...
+    m->tableau().setLigneCourante(2);
+    p.env.dialogues.reponses = {Reponse::Oui};
+    m->SpdEffLigneClick();
+    ASSERT_TRUE(m->tableau().estLigneVide(2));
+    // ...while the other machine added readings 4 and 5, reading 2 untouched there.
+    p.env.ecrire(Dat, OctetsData(Journal(5)));
+
+    p.env.dialogues.questions.clear();
+    p.env.dialogues.reponses = {Reponse::Fusionner};
+    EXPECT_TRUE(m->SauverFichier(m->NomFichier()));
+    std::vector<Ligne> attendu = Journal(5);
+    attendu[1] = Ligne{};
+    EXPECT_EQ(p.env.lire(Dat), OctetsData(attendu));
+    EXPECT_EQ(m->tableau().lignes(), attendu);
+    ASSERT_EQ(p.env.dialogues.informations.size(), 1);
+    const QString bilan = p.env.dialogues.informations.first();
+    EXPECT_TRUE(bilan.contains(QStringLiteral("ajoutées : 0 ; supprimées ici : 1 ;"))) << bilan.toStdString();
+}
+
+// The real box: Entrée, its default answer, merges, the answer that loses nothing.
+TEST(JournalModifieSurDisque, TheQuestionsDefaultAnswerIsFusionner)
+{
+    DialoguesQt reels;
+    QString defaut;
+    bool vue = false;
+    QTimer::singleShot(0, [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite)
+            return;
+        vue = true;
+        if (QPushButton* bouton = boite->defaultButton())
+            defaut = bouton->text();
+        QTest::keyClick(boite, Qt::Key_Return);
+    });
+    const GardeModale garde;
+    EXPECT_EQ(reels.questionFusion(nullptr, QStringLiteral("Le fichier \"SyDiCardo.dat\" a été modifié.")),
+              Reponse::Fusionner);
+    EXPECT_TRUE(vue);
+    EXPECT_EQ(defaut, QStringLiteral("Fusionner"));
 }
 
 // Run by tests/synchro/synchro.py on a folder two Syncthing instances share, once
