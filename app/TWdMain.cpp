@@ -614,6 +614,8 @@ bool TWdMain::SauverFichier(const QString& chemin)
         return fusionnerPuisSauver();
     afficherResultatSauver(resultat, chemin);
     AfficherEtatFichier();
+    if (resultat.reussie())
+        m_copies->journalSauve(chemin);
     return resultat.reussie();
 }
 
@@ -668,6 +670,8 @@ bool TWdMain::fusionnerPuisSauver()
     });
     afficherResultatSauver(resultat, NomFichier());
     AfficherEtatFichier();
+    if (resultat.reussie())
+        m_copies->journalSauve(NomFichier());
     return resultat.reussie();
 }
 
