@@ -439,7 +439,8 @@ void TWdMain::closeEvent(QCloseEvent* evenement)
 
 void TWdMain::FormShow()
 {
-    const QString repertoire = OuvrirRepertoireProgramme(this, m_contexte);
+    const RepertoireOuvert ouvert = OuvrirRepertoireProgramme(this, m_contexte);
+    const QString& repertoire = ouvert.repertoire;
     if (repertoire.isEmpty()) {
         // The user chose to stop rather than work elsewhere: nothing was created.
         m_abandon = true;
@@ -477,6 +478,8 @@ void TWdMain::FormShow()
     m_timer2->start();
     AfficherLigne();
     InitSaisie();
+    if (ProposerJournauxNonCopies(this, m_contexte, *m_document, ouvert.journauxNonCopies) > 0)
+        AfficherEtatFichier();
     m_copies->suivre(NomFichier());
     m_copies->proposer();
     if (m_rappels)
