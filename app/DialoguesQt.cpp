@@ -54,10 +54,12 @@ Dialogues::Reponse DialoguesQt::questionFusion(QWidget* parent, const QString& t
     boite.setInformativeText(QStringLiteral("Oui : le remplacer par le tableau.\n"
                                             "Non : le laisser tel quel ; le tableau reste non sauvé.\n"
                                             "Fusionner : relire le fichier tel qu'il est sur le disque, y ajouter les "
-                                            "mesures saisies ici depuis la dernière sauvegarde, puis sauver."));
+                                            "mesures saisies ici depuis la dernière sauvegarde, en retirer celles "
+                                            "effacées ici, puis sauver."));
     QPushButton* fusionner = boite.addButton(QStringLiteral("Fusionner"), QMessageBox::AcceptRole);
     fusionner->setObjectName(QStringLiteral("BtFusionner"));
-    boite.setDefaultButton(QMessageBox::Yes);
+    // The answer that loses nothing, on either side, is the one Entrée gives.
+    boite.setDefaultButton(fusionner);
     boite.setEscapeButton(QMessageBox::No);
     boite.exec();
     if (boite.clickedButton() == fusionner)

@@ -1,6 +1,7 @@
 #include "app/SuiviCopiesConflit.h"
 
 #include "importer/ImportMesures.h"
+#include "importer/TWdImport.h"
 #include "importer/core/ImportAppareil.h"
 #include "importer/core/ImportJournal.h"
 #include "journal/core/CopiesConflit.h"
@@ -11,7 +12,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QIODevice>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 QString Pluriel(int n, const QString& singulier, const QString& pluriel)
@@ -46,25 +50,54 @@ void SuiviCopiesConflit::proposer()
     if (m_enCours || m_journal.isEmpty() || m_document.tenuAilleurs() || m_document.courantIllisible())
         return;
     m_enCours = true;
-    for (const QString& copie : CopiesConflit::Trouver(m_journal))
-        if (!m_reportees.contains(copie))
-            traiter(copie);
+    // A copy replaced while its preview was open is offered again at once, with what
+    // it brings now.
+    for (bool revoir = true; revoir;) {
+        revoir = false;
+        for (const QString& copie : CopiesConflit::Trouver(m_journal))
+            if (!m_reportees.contains(copie) && !m_importees.contient(copie))
+                revoir = traiter(copie) || revoir;
+    }
     m_enCours = false;
 }
 
-void SuiviCopiesConflit::traiter(const QString& copie)
+void SuiviCopiesConflit::journalSauve(const QString& chemin)
 {
-    const AnalyseImport analyse = AnalyserFichierImport(copie, {}, m_document.fichiers());
+    for (const CopiesImportees::Copie& copie : m_importees.sauvees(chemin, m_document.tableau().lignes()))
+        // A copy replaced since is left where it is: the folder's next change, or the
+        // next start, offers what it brings now.
+        if (CopieInchangee(copie.apercue, m_document.fichiers()))
+            ranger(copie.chemin, false);
+}
+
+bool SuiviCopiesConflit::traiter(const QString& copie)
+{
+    // Read once: the preview shows these bytes, and the copy is put away only while it
+    // still holds them.
+    QByteArray octets;
+    if (const std::unique_ptr<QIODevice> fichier = m_document.fichiers().ouvrirLecture(copie);
+        !fichier || !LireTout(*fichier, octets)) {
+        m_reportees.insert(copie);
+        return false;
+    }
+    const EmpreinteFichier apercue = EmpreinteFichier::prendre(copie, &octets);
+    const SourceImport source = SourceOctets(copie, octets);
+    AnalyseImport analyse = source.lire({});
     if (analyse.format != FormatJournal) {
         // Not a journal this program can read: left where it is, not asked about again.
         m_reportees.insert(copie);
-        return;
+        return false;
     }
     std::vector<MesureImportee> nouvelles = analyse.mesures;
     RetirerDejaPresentes(nouvelles, m_document.tableau().lignes());
     if (nouvelles.empty()) {
-        ranger(copie, false);
-        return;
+        // Its readings are all in the table; in the journal on disk too, unless the
+        // table changed since it was read or saved.
+        if (m_document.tableauDuFichier() && !m_document.tableau().estModifie())
+            ranger(copie, false);
+        else
+            m_importees.ajouter({copie, m_journal, apercue, analyse.mesures});
+        return false;
     }
     const QFileInfo info(copie);
     const QString texte =
@@ -82,21 +115,26 @@ void SuiviCopiesConflit::traiter(const QString& copie)
                  info.lastModified().toString(QStringLiteral("HH:mm:ss")),
                  Pluriel(static_cast<int>(nouvelles.size()), QStringLiteral("mesure"), QStringLiteral("mesures")));
     switch (m_dialogues.questionAnnulable(m_fenetre, texte)) {
-    case Dialogues::Reponse::Oui:
-        if (const std::optional<int> ajoutees = ImporterFichierMesures(m_fenetre, m_document, m_dialogues, copie)) {
-            if (*ajoutees > 0)
-                Q_EMIT mesuresAjoutees();
-            ranger(copie, false);
-        } else {
+    case Dialogues::Reponse::Oui: {
+        TWdImport apercu(source, std::move(analyse), m_document.tableau().lignes(), m_fenetre);
+        const std::optional<int> ajoutees = ImporterApercu(m_fenetre, m_document, m_dialogues, apercu);
+        if (!ajoutees) {
             m_reportees.insert(copie);
+            return false;
         }
-        return;
+        if (*ajoutees > 0)
+            Q_EMIT mesuresAjoutees();
+        if (!CopieInchangee(apercue, m_document.fichiers()))
+            return true;
+        m_importees.ajouter({copie, m_journal, apercue, apercu.mesuresAImporter()});
+        return false;
+    }
     case Dialogues::Reponse::Non:
         ranger(copie, true);
-        return;
+        return false;
     default:
         m_reportees.insert(copie);
-        return;
+        return false;
     }
 }
 

@@ -441,7 +441,8 @@ void TWdMain::closeEvent(QCloseEvent* evenement)
 
 void TWdMain::FormShow()
 {
-    const QString repertoire = OuvrirRepertoireProgramme(this, m_contexte);
+    const RepertoireOuvert ouvert = OuvrirRepertoireProgramme(this, m_contexte);
+    const QString& repertoire = ouvert.repertoire;
     if (repertoire.isEmpty()) {
         // The user chose to stop rather than work elsewhere: nothing was created.
         m_abandon = true;
@@ -479,6 +480,8 @@ void TWdMain::FormShow()
     m_timer2->start();
     AfficherLigne();
     InitSaisie();
+    if (ProposerJournauxNonCopies(this, m_contexte, *m_document, ouvert.journauxNonCopies) > 0)
+        AfficherEtatFichier();
     m_copies->suivre(NomFichier());
     m_copies->proposer();
     if (m_rappels)
@@ -629,6 +632,8 @@ bool TWdMain::SauverFichier(const QString& chemin)
         return fusionnerPuisSauver();
     afficherResultatSauver(resultat, chemin);
     AfficherEtatFichier();
+    if (resultat.reussie())
+        m_copies->journalSauve(chemin);
     return resultat.reussie();
 }
 
@@ -674,6 +679,7 @@ bool TWdMain::fusionnerPuisSauver()
         bilan += QStringLiteral(" (lignes %1 à %2)")
                      .arg(fusion.ajout.premiereLigne)
                      .arg(fusion.ajout.premiereLigne + fusion.ajout.ajoutees - 1);
+    bilan += QStringLiteral(" ; supprimées ici : ") + QString::number(fusion.supprimees);
     bilan += QStringLiteral(" ; déjà dans le fichier : ") + QString::number(fusion.dejaPresentes) + QLatin1Char('.');
     m_contexte.dialogues.information(this, bilan);
     const DocumentJournal::ResultatSauver resultat = m_document->sauver(NomFichier(), [this] {
@@ -682,6 +688,8 @@ bool TWdMain::fusionnerPuisSauver()
     });
     afficherResultatSauver(resultat, NomFichier());
     AfficherEtatFichier();
+    if (resultat.reussie())
+        m_copies->journalSauve(NomFichier());
     return resultat.reussie();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Panneau.h"
 #include "platform/core/Couleurs.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -58,11 +59,26 @@ QString Exemple(const QString& cellule)
     QString texte = cellule.simplified();
     return texte.size() > 24 ? texte.left(23) + QChar(0x2026) : texte;
 }
+
+QString LibelleFichier(const QString& chemin)
+{
+    return QStringLiteral("Fichier : <b>%1</b>").arg(QFileInfo(chemin).fileName().toHtmlEscaped());
+}
 } // namespace
+
+SourceImport SourceOctets(const QString& chemin, const QByteArray& octets)
+{
+    return {LibelleFichier(chemin), chemin, [octets](const ReglagesImport& r) {
+                QByteArray copie = octets;
+                QBuffer tampon(&copie);
+                tampon.open(QIODevice::ReadOnly);
+                return AnalyserImport(tampon, r);
+            }};
+}
 
 TWdImport::TWdImport(const QString& chemin, AnalyseImport analyse, const std::vector<TableauMesures::Ligne>& journal,
                      const AccesFichiers& acces, QWidget* parent)
-    : TWdImport({QStringLiteral("Fichier : <b>%1</b>").arg(QFileInfo(chemin).fileName().toHtmlEscaped()), chemin,
+    : TWdImport({LibelleFichier(chemin), chemin,
                  [chemin, &acces](const ReglagesImport& r) { return AnalyserFichierImport(chemin, r, acces); }},
                 std::move(analyse), journal, parent)
 {

@@ -30,6 +30,11 @@ struct SourceImport {
     bool fichier = true;
 };
 
+// A file already read: its bytes, read again from memory with each change of the
+// settings, whatever becomes of the file meanwhile (a conflict copy the
+// synchronisation tool replaces while its preview is open).
+SourceImport SourceOctets(const QString& chemin, const QByteArray& octets);
+
 // The preview of an import from another device's or program's export, before
 // anything changes: the format, encoding, delimiter and date order the reader
 // found, another known format to read the file as, a role per column, the readings as the journal will hold them and

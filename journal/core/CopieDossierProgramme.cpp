@@ -26,6 +26,16 @@ QByteArray ConfigCopiee(const QByteArray& octets, const QString& source, const Q
     const QByteArray composee = ComposerConfig(&octets, nom, config.aideFermee, &config.rapport);
     return composee.isEmpty() ? octets : composee;
 }
+
+// True when both files can be read and hold the same bytes.
+bool MemesOctets(const QString& a, const QString& b, const AccesFichiers& acces)
+{
+    QByteArray octetsA;
+    QByteArray octetsB;
+    const auto lectureA = acces.ouvrirLecture(a);
+    const auto lectureB = acces.ouvrirLecture(b);
+    return lectureA && lectureB && LireTout(*lectureA, octetsA) && LireTout(*lectureB, octetsB) && octetsA == octetsB;
+}
 } // namespace
 
 QStringList FichiersDuProgramme(const QString& dossier)
@@ -52,6 +62,10 @@ CopieDossier CopierFichiersDuProgramme(const QString& source, const QString& cib
         const QString destination = arrivee.filePath(nom);
         if (QFileInfo::exists(destination)) {
             copie.gardees << nom;
+            const bool journal =
+                !nom.contains(QLatin1Char('/')) && nom.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive);
+            if (journal && !MemesOctets(depart.filePath(nom), destination, acces))
+                copie.journauxDifferents << nom;
             continue;
         }
         QByteArray octets;

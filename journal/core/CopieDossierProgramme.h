@@ -16,8 +16,11 @@ QStringList FichiersDuProgramme(const QString& dossier);
 struct CopieDossier {
     QStringList copies;  // the names copied, relative to both folders
     QStringList gardees; // names the target already held: never replaced
-    QString echec;       // the name that could not be copied; empty when all went
-    QString raison;      // why, in French, when the file layer can tell
+    // Of these, the journals (of the folder itself, not its backups) the target held
+    // with other bytes: the target's stays, with other readings than the source's.
+    QStringList journauxDifferents;
+    QString echec;  // the name that could not be copied; empty when all went
+    QString raison; // why, in French, when the file layer can tell
     bool reussie() const { return echec.isEmpty(); }
 };
 

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 // The digits of a text, in their order.
@@ -24,6 +26,39 @@ QString Chiffres(const QString& texte)
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             chiffres += c;
     return chiffres;
+}
+
+bool LigneVide(const TableauMesures::Ligne& ligne)
+{
+    return std::all_of(ligne.begin(), ligne.end(), [](const QString& texte) { return texte.isEmpty(); });
+}
+
+// The rows (from 0) of `disque` that still hold the readings emptied here, each as it
+// was: in its own row when it is still there, otherwise the first row holding it
+// that no other one took.
+std::vector<int> RetrouverEffacees(const std::vector<std::pair<int, TableauMesures::Ligne>>& effacees,
+                                   const std::vector<TableauMesures::Ligne>& disque)
+{
+    std::vector<int> rangs;
+    std::vector<bool> pris(disque.size(), false);
+    std::vector<const TableauMesures::Ligne*> ailleurs;
+    for (const auto& [r, ligne] : effacees) {
+        const auto i = static_cast<size_t>(r);
+        if (i < disque.size() && disque[i] == ligne) {
+            pris[i] = true;
+            rangs.push_back(r);
+        } else {
+            ailleurs.push_back(&ligne);
+        }
+    }
+    for (const TableauMesures::Ligne* ligne : ailleurs)
+        for (size_t i = 0; i < disque.size(); ++i)
+            if (!pris[i] && disque[i] == *ligne) {
+                pris[i] = true;
+                rangs.push_back(static_cast<int>(i));
+                break;
+            }
+    return rangs;
 }
 } // namespace
 
@@ -397,13 +432,18 @@ bool DocumentJournal::reinitialiserProduits()
 DocumentJournal::ResultatFusion DocumentJournal::fusionnerAvecDisque()
 {
     ResultatFusion res;
-    // What was typed here since the file was last read or saved: the rows that differ
-    // from its image. A row emptied here is simply not carried over.
+    // What was done here since the file was last read or saved: the rows that differ
+    // from its image. A row emptied here is a reading deleted, not one to carry over.
     const std::vector<TableauMesures::Ligne> avant = m_image.lignes();
     std::vector<TableauMesures::Ligne> changees;
     std::vector<int> numeros;
+    std::vector<std::pair<int, TableauMesures::Ligne>> effacees;
     for (size_t r = 0; r < avant.size(); ++r)
         if (m_tableau.lignes()[r] != avant[r]) {
+            if (LigneVide(m_tableau.lignes()[r])) {
+                effacees.emplace_back(static_cast<int>(r), avant[r]);
+                continue;
+            }
             changees.push_back(m_tableau.lignes()[r]);
             numeros.push_back(static_cast<int>(r) + 1);
         }
@@ -421,7 +461,12 @@ DocumentJournal::ResultatFusion DocumentJournal::fusionnerAvecDisque()
         res.etat = ResultatFusion::Etat::Illisible;
         return res;
     }
-    const std::vector<TableauMesures::Ligne> lignesDisque = disque.image.lignes();
+    std::vector<TableauMesures::Ligne> lignesDisque = disque.image.lignes();
+    // A reading deleted here goes from the disk version too, where it still is as it
+    // was read here (a row the other side changed is its reading now, and stays).
+    const std::vector<int> aEffacer = RetrouverEffacees(effacees, lignesDisque);
+    for (const int r : aEffacer)
+        lignesDisque[static_cast<size_t>(r)] = TableauMesures::Ligne{};
     res.dejaPresentes = RetirerDejaPresentes(saisies.mesures, lignesDisque);
     if (static_cast<int>(saisies.mesures.size()) > LignesLibres(lignesDisque)) {
         res.etat = ResultatFusion::Etat::PasDePlace;
@@ -430,6 +475,9 @@ DocumentJournal::ResultatFusion DocumentJournal::fusionnerAvecDisque()
     }
     // The version just read becomes the table, read once.
     adopter(m_nomFichier, disque.image);
+    for (const int r : aEffacer)
+        m_tableau.setLigne(r + 1, TableauMesures::Ligne{});
+    res.supprimees = static_cast<int>(aEffacer.size());
     res.saisies = static_cast<int>(saisies.mesures.size());
     res.ajout = ajouterMesures(std::move(saisies.mesures));
     res.etat = ResultatFusion::Etat::Fusionnee;

@@ -105,13 +105,16 @@ public:
     // The current file changed on disk since it was read or saved (another machine,
     // a synchronised folder): reads the version on disk and adds after its last filled
     // row, in date order, the readings typed here since, those it already holds
-    // skipped. Nothing changes unless every one of them fits and each changed row has
-    // a date, a time and values that read. The table is then unsaved; the caller saves it.
+    // skipped; a reading deleted here (its row emptied) is deleted from it too, where
+    // it still holds it unchanged. Nothing changes unless every one of them fits and
+    // each changed row has a date, a time and values that read. The table is then
+    // unsaved; the caller saves it.
     struct ResultatFusion {
         enum class Etat { Fusionnee, Illisible, PasDePlace, LignesNonReprises };
         Etat etat = Etat::Illisible;
         int saisies = 0;       // the readings typed here that the disk version lacks
         int dejaPresentes = 0; // typed here and already on disk
+        int supprimees = 0;    // deleted here, and deleted from the disk version
         AjoutMesures ajout;
         std::vector<int> lignesNonReprises; // changed rows whose date, time or values cannot be read
     };

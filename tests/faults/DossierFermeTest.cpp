@@ -8,10 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -125,4 +129,60 @@ TEST(DossierFerme, OnOuiCarriesTheJournalSettingsProductsAndBackupsOverAndSavesT
         suivant.fenetres->WdMain()->close();
     }
     EXPECT_TRUE(suivant.env.dialogues.questions.isEmpty()) << suivant.env.dialogues.questions.join("\n").toStdString();
+}
+
+// The per-user folder already held an older journal of the same name, and no
+// settings: it is kept, and becomes the journal; the user is told so, both named,
+// and may take the other journal's readings in through the import's preview.
+TEST(DossierFerme, AnOlderJournalInThePerUserFolderIsKeptSaidSoAndTheOthersReadingsOffered)
+{
+    const auto debut = [](int n) {
+        std::vector<Ligne> lignes = JournalPlein(1);
+        std::fill(lignes.begin() + n, lignes.end(), Ligne{});
+        return lignes;
+    };
+    for (const Dialogues::Reponse voir : {Dialogues::Reponse::Oui, Dialogues::Reponse::Non}) {
+        const bool oui = voir == Dialogues::Reponse::Oui;
+        Programme p;
+        DossierFerme ferme(p);
+        if (!PermissionsAppliquees(p.env.dossier.path()))
+            GTEST_SKIP() << "permission bits do not apply here (root without CAP_SETUID)";
+        const QByteArray original = OctetsJournal(debut(5));
+        EcrireOctets(p.env.chemin(Dat), original);
+        const QByteArray ancien = OctetsJournal(debut(3));
+        ASSERT_TRUE(QDir().mkpath(ferme.utilisateur));
+        for (const QString& dossier : {QFileInfo(ferme.utilisateur).path(), ferme.utilisateur})
+            ::chmod(QFile::encodeName(dossier).constData(), 0777);
+        const QString gardee = QDir(ferme.utilisateur).filePath(Dat);
+        EcrireOctets(gardee, ancien);
+        ::chmod(QFile::encodeName(gardee).constData(), 0666);
+
+        int apercus = 0;
+        p.env.dialogues.surFenetreModale = [&apercus](QWidget* fenetre) {
+            if (fenetre->objectName() != QStringLiteral("WdImport"))
+                return;
+            ++apercus;
+            fenetre->findChild<QPushButton*>(QStringLiteral("BtImporter"))->click();
+        };
+        {
+            SansPrivilege identite;
+            p.env.dialogues.reponses = {Dialogues::Reponse::Oui, voir};
+            p.demarrer();
+            DocumentJournal& document = p.fenetres->WdMain()->document();
+            EXPECT_EQ(document.nomFichier(), gardee);
+            EXPECT_EQ(document.tableau().lignes(), debut(oui ? 5 : 3)) << oui;
+            EXPECT_EQ(apercus, oui ? 1 : 0);
+            p.fenetres->WdMain()->hide();
+        }
+        ASSERT_EQ(p.env.dialogues.questions.size(), 2) << p.env.dialogues.questions.join("\n").toStdString();
+        const QString dit = p.env.dialogues.questions[1];
+        EXPECT_TRUE(dit.contains(QStringLiteral("contenait déjà un journal « SyDiCardo.dat »"))) << dit.toStdString();
+        EXPECT_TRUE(dit.contains(ferme.utilisateur)) << dit.toStdString();
+        EXPECT_TRUE(dit.contains(QDir::cleanPath(p.env.dossier.path()))) << dit.toStdString();
+        EXPECT_TRUE(dit.contains(QStringLiteral("n'a donc pas été copié"))) << dit.toStdString();
+        EXPECT_TRUE(dit.contains(QStringLiteral("Importer des mesures d'un autre appareil"))) << dit.toStdString();
+        // Nothing written yet: the journal kept and the original are as they were.
+        EXPECT_EQ(LireOctets(gardee), ancien);
+        EXPECT_EQ(LireOctets(p.env.chemin(Dat)), original);
+    }
 }

@@ -184,6 +184,49 @@ TEST(FusionAvecDisque, TheVersionOnDiskGetsTheReadingsTypedHereInDateOrderAndNot
     EXPECT_EQ(Lire(d.chemin), OctetsJournal(attendu));
 }
 
+TEST(FusionAvecDisque, AReadingDeletedHereIsDeletedFromTheDiskVersionWhereItIsStillAsItWas)
+{
+    const Ligne a = Lecture("01/03/2024", "07:00:00", "130");
+    const Ligne b = Lecture("02/03/2024", "07:00:00", "131");
+    const Ligne c = Lecture("03/03/2024", "07:00:00", "132");
+    const Ligne x = Lecture("04/03/2024", "07:00:00", "125");  // added by the other side
+    const Ligne b2 = Lecture("02/03/2024", "07:00:00", "141"); // b as the other side corrected it
+    const Ligne vide{};
+    // Read here: a, b, c; here row 2 (b) is emptied, and in the last case b is typed
+    // again in row 4 (moved, as a user would).
+    struct Cas {
+        const char* nom;
+        std::vector<Ligne> disque;
+        bool retapee;
+        std::vector<Ligne> attendu;
+        int supprimees;
+        int ajoutees;
+    };
+    const Cas cas[] = {
+        {"still there, a reading added elsewhere", {a, b, c, x}, false, {a, vide, c, x}, 1, 0},
+        {"corrected elsewhere: the other side's reading stays", {a, b2, c, x}, false, {a, b2, c, x}, 0, 0},
+        {"deleted elsewhere too", {a, vide, c, x}, false, {a, vide, c, x}, 0, 0},
+        {"moved elsewhere in the disk version", {a, c, b, x}, false, {a, c, vide, x}, 1, 0},
+        {"typed again here further down", {a, b, c, x}, true, {a, vide, c, x, b}, 1, 1},
+    };
+    for (const Cas& k : cas) {
+        Document d({a, b, c});
+        d.tableau.setLigne(2, vide);
+        if (k.retapee)
+            d.tableau.setLigne(4, b);
+        Ecrire(d.chemin, OctetsJournal(k.disque));
+        const DocumentJournal::ResultatFusion fusion = d.document.fusionnerAvecDisque();
+        ASSERT_EQ(fusion.etat, DocumentJournal::ResultatFusion::Etat::Fusionnee) << k.nom;
+        EXPECT_EQ(fusion.supprimees, k.supprimees) << k.nom;
+        EXPECT_EQ(fusion.ajout.ajoutees, k.ajoutees) << k.nom;
+        std::vector<Ligne> attendu = k.attendu;
+        attendu.resize(TableauMesures::NbLignes);
+        EXPECT_EQ(d.tableau.lignes(), attendu) << k.nom;
+        EXPECT_TRUE(d.document.sauver(d.chemin, [] { return false; }).reussie()) << k.nom;
+        EXPECT_EQ(Lire(d.chemin), OctetsJournal(attendu)) << k.nom;
+    }
+}
+
 TEST(FusionAvecDisque, NothingChangesWhenTheDiskVersionCannotTakeThemOrARowIsNoReading)
 {
     const Ligne a = Lecture("01/03/2024", "07:00:00", "130");
