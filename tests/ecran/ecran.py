@@ -572,6 +572,75 @@ def ligne_remplie(s, gestionnaire):
     s.fin()
 
 
+COPIE = "journal.sync-conflict-20250303-080000-ABCDEFG.dat"
+SOIR = ["02/03/2025", "20:00:00", "144", "90", "66"]
+SOIR_PLUS_TARD = ["02/03/2025", "21:00:00", "139", "87", "64"]
+
+
+def avec_copie(lignes_copie):
+    return {COPIE: octets_data({**lignes_exemple(), **lignes_copie})}
+
+
+def relancer(s):
+    """The program started again in the same folder, as the user does after it was killed."""
+    s.programme = subprocess.Popen([os.path.join(s.dossier, "sydicardo")], cwd=s.dossier, env=s.env_programme,
+                                   stdout=s.sortie, stderr=subprocess.STDOUT)
+
+
+def importer_copie(s):
+    """The conflict copy's question answered "Oui", its preview's "Importer", the summary read."""
+    s.repondre(TITRE, "alt+o")
+    s.repondre(" Importer des mesures", "Return")
+    s.repondre(TITRE, "Return")
+
+
+def copie_tuee(s, gestionnaire):
+    """A conflict copy imported, then the program killed before any save: the copy stays where
+    the synchronisation tool left it and is offered at the next start, until a save holds it."""
+    # Offered at start, before the main window shows.
+    importer_copie(s)
+    journal = s.lire("journal.dat")
+    s.programme.kill()
+    s.programme.wait()
+    s.verifier(True, s.existe(COPIE), "la copie en conflit toujours à côté du journal")
+    s.verifier(False, s.existe("sauvegardes/" + COPIE), "la copie pas rangée avant une sauvegarde")
+    s.verifier(octets_data(lignes_exemple()), journal, "le journal tel qu'il était")
+    relancer(s)
+    importer_copie(s)
+    w = s.principale()
+    sauver(s, w)
+    s.attendre(lambda: s.existe("sauvegardes/" + COPIE), "la copie rangée après la sauvegarde")
+    s.verifier(octets_data({**lignes_exemple(), 6: SOIR}), s.lire("journal.dat"),
+               "la mesure de la copie dans le journal")
+    s.verifier(False, s.existe(COPIE), "plus de copie à côté du journal")
+    s.fermer(w)
+    s.fin()
+
+
+def copie_changee(s, gestionnaire):
+    """The synchronisation tool replaces the conflict copy while its preview is open: after
+    "Importer" the new version is offered at once with what it brings now, and only the
+    version whose readings are all saved is put away."""
+    s.repondre(TITRE, "alt+o")
+    apercu = s.fenetre(" Importer des mesures", transitoire=True)
+    temporaire = os.path.join(s.dossier, ".syncthing." + COPIE + ".tmp")
+    with open(temporaire, "wb") as f:
+        f.write(octets_data({**lignes_exemple(), 6: SOIR, 7: SOIR_PLUS_TARD}))
+    os.replace(temporaire, os.path.join(s.dossier, COPIE))
+    s.touches(apercu, "Return")
+    s.repondre(TITRE, "Return")  # the summary of the first import
+    importer_copie(s)  # offered again: its reading of 21:00
+    w = s.principale()
+    sauver(s, w)
+    s.attendre(lambda: s.existe("sauvegardes/" + COPIE), "la copie rangée après la sauvegarde")
+    s.verifier(octets_data({**lignes_exemple(), 6: SOIR, 7: SOIR_PLUS_TARD}), s.lire("journal.dat"),
+               "les deux mesures de la copie dans le journal")
+    s.verifier(octets_data({**lignes_exemple(), 6: SOIR, 7: SOIR_PLUS_TARD}),
+               s.lire("sauvegardes/" + COPIE), "la version rangée, celle dont les mesures sont sauvées")
+    s.fermer(w)
+    s.fin()
+
+
 def produits(s, gestionnaire):
     """The products window by a click and by the menu; a line chosen by a drag, renamed."""
     w = s.principale()
@@ -766,6 +835,10 @@ def main():
         "ligne-remplie": (avec(**{"journal.dat": octets_data({r: l for r, l in lignes_exemple().items()
                                                               if r in (1, 3)})}),
                           lambda s: ligne_remplie(s, gestionnaire), True),
+        "copie-tuee": (lambda dossier: dict(avec()(dossier), **avec_copie({6: SOIR})),
+                       lambda s: copie_tuee(s, gestionnaire), True),
+        "copie-changee": (lambda dossier: dict(avec()(dossier), **avec_copie({6: SOIR})),
+                          lambda s: copie_changee(s, gestionnaire), True),
         "produits": (avec(**{"Sydicardo.prd": b"A\r\nB\r\nC\r\nD\r\n" + b"\r\n" * 6}),
                      lambda s: produits(s, gestionnaire), True),
         "identite": (avec(), lambda s: identite(s, gestionnaire), True),
