@@ -1123,7 +1123,15 @@ void TWdMain::EditerRappels()
         return;
     ReglagesRappels nouveaux = fenetre.reglages();
     const QString entree = QDir(m_servicesRappels.dossierDemarrage).filePath(NomEntreeDemarrage);
-    if (nouveaux.session && !actuels.session) {
+    const QString refus = nouveaux.session && !actuels.session
+                              ? RefusDemarrageSession(m_servicesRappels.dossierDemarrage, m_servicesRappels.executable)
+                              : QString();
+    if (!refus.isEmpty()) {
+        nouveaux.session = false;
+        m_contexte.dialogues.information(
+            this, QStringLiteral("Le démarrage avec la session n'a pas pu être enregistré : ") + refus +
+                      QStringLiteral(". Le programme ne démarrera pas avec la session."));
+    } else if (nouveaux.session && !actuels.session) {
         if (m_servicesRappels.dossierDemarrage.isEmpty() ||
             EcrireDemarrageSession(m_servicesRappels.dossierDemarrage, m_servicesRappels.executable,
                                    m_contexte.fichiers) != AccesFichiers::Ecriture::Reussie) {
