@@ -702,10 +702,12 @@ void TWdMain::afficherResultatSauver(const DocumentJournal::ResultatSauver& resu
         return;
     }
     if (resultat.sauvegardeEchouee)
-        informer(QStringLiteral("Le fichier ") + Guillemets(chemin) +
-                 QStringLiteral(" est sauvegardé, mais sa version précédente n'a pas pu être gardée dans le "
-                                "dossier des sauvegardes : ") +
-                 QDir::toNativeSeparators(Sauvegardes(chemin).dossier()));
+        informer(
+            QStringLiteral("Le fichier ") + Guillemets(chemin) +
+            QStringLiteral(" est sauvegardé, mais sa version précédente n'a pas pu être gardée dans le "
+                           "dossier des sauvegardes : ") +
+            QDir::toNativeSeparators(Sauvegardes(chemin).dossier()) +
+            (resultat.sauvegardeRefusee.isEmpty() ? QString() : QStringLiteral(".\n") + resultat.sauvegardeRefusee));
 }
 
 bool TWdMain::LireFichier()

@@ -104,6 +104,8 @@ DocumentJournal::ResultatSauver DocumentJournal::sauver(const QString& chemin, c
     if (existe && lu)
         copie = sauvegardes.conserver(surDisque, instant, m_fichiers);
     resultat.sauvegardeEchouee = existe && !copie.reussie();
+    if (resultat.sauvegardeEchouee)
+        resultat.sauvegardeRefusee = copie.refus;
 
     // The image stays the file's version as last read or saved until this one is on
     // disk: a merge takes what was typed since from the difference.

@@ -97,6 +97,7 @@ public:
         QString illisibleConserve;      // where this save kept the bytes of the unreadable file
         QString sauvegarde;             // the backup of the version replaced
         bool sauvegardeEchouee = false; // there was a version to keep and it could not be kept
+        QString sauvegardeRefusee;      // why the backups folder was not used (Sauvegardes::Copie::refus)
         bool reussie() const { return refus == Refus::Aucun && ecriture == AccesFichiers::Ecriture::Reussie; }
     };
     using Confirmation = std::function<bool()>;

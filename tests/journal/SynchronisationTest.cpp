@@ -17,6 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,12 +103,70 @@ TEST(CopiesConflit, FoundBesideTheJournalAndPutAwayUnderTheirOwnNameNeverOverAno
     // A backup of the same name is already there: the copy takes the next free name.
     d.mkdir(QStringLiteral("sauvegardes"));
     Ecrire(d.filePath(QStringLiteral("sauvegardes/SyDiCardo.sync-conflict-20240305-070409-ABCDEF7.dat")), "avant");
-    const QString rangee = CopiesConflit::Ranger(copie);
+    const QString rangee = CopiesConflit::Ranger(copie, AccesFichiers::disque()).chemin;
     EXPECT_EQ(rangee, d.filePath(QStringLiteral("sauvegardes/SyDiCardo.sync-conflict-20240305-070409-ABCDEF7-2.dat")));
     EXPECT_EQ(Lire(rangee), QByteArray("copie"));
     EXPECT_EQ(Lire(d.filePath(QStringLiteral("sauvegardes/SyDiCardo.sync-conflict-20240305-070409-ABCDEF7.dat"))),
               QByteArray("avant"));
     EXPECT_TRUE(CopiesConflit::Trouver(journal).isEmpty());
+}
+
+// A backups folder on another file system (a disk mounted there): the copy arrives
+// whole, or, that disk full, not at all; nothing cut short is left among the backups
+// and the copy stays beside the journal. Each case runs in a child process with a
+// mount of its own (a small memory file system over the folder).
+TEST(CopiesConflit, OntoAnotherFileSystemTheCopyArrivesWholeOrNotAtAll)
+{
+    const struct {
+        const char* cas;
+        const char* options;
+        const char* vu; // as the child saw the folder
+    } cas[] = {
+        {"room enough", "size=4m,mode=0700",
+         "SyDiCardo.sync-conflict-20240305-070409-ABCDEF7.dat entière\n"
+         "SyDiCardo.sync-conflict-20240305-070409-ABCDEF7.dat"},
+        {"a full disk", "size=64k,mode=0700", "non rangée"},
+    };
+    QByteArray octets(1376000, '\0');
+    for (qsizetype i = 0; i < octets.size(); ++i)
+        octets[i] = static_cast<char>(i * 7 % 251);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        QTemporaryDir racine;
+        const QDir d(racine.path());
+        const QString copie = d.filePath(QStringLiteral("SyDiCardo.sync-conflict-20240305-070409-ABCDEF7.dat"));
+        const QString sauvegardes = d.filePath(QStringLiteral("sauvegardes"));
+        const QString rapport = d.filePath(QStringLiteral("vu.txt"));
+        Ecrire(copie, octets);
+        ASSERT_TRUE(d.mkdir(QStringLiteral("sauvegardes")));
+        const pid_t enfant = ::fork();
+        if (enfant == 0) {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", QFile::encodeName(sauvegardes).constData(), "tmpfs", 0, c.options) != 0)
+                ::_exit(77);
+            const QString rangee = CopiesConflit::Ranger(copie, AccesFichiers::disque()).chemin;
+            QStringList vu{rangee.isEmpty()
+                               ? QStringLiteral("non rangée")
+                               : QFileInfo(rangee).fileName() +
+                                     (Lire(rangee) == octets ? QStringLiteral(" entière") : QStringLiteral(" abîmée"))};
+            vu << QDir(sauvegardes).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            QFile f(rapport);
+            const bool ecrit = f.open(QIODevice::WriteOnly) && f.write(vu.join(u'\n').toUtf8()) >= 0 && f.flush();
+            ::_exit(ecrit ? 0 : 1);
+        }
+        int statut = 0;
+        ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+        ASSERT_TRUE(WIFEXITED(statut));
+        if (WEXITSTATUS(statut) == 77)
+            GTEST_SKIP() << "no mount of its own here: the test needs root and mount namespaces";
+        EXPECT_EQ(WEXITSTATUS(statut), 0);
+        EXPECT_EQ(QString::fromUtf8(Lire(rapport)), QString::fromUtf8(c.vu));
+        const bool rangee = QByteArray(c.vu).startsWith("SyDiCardo");
+        EXPECT_EQ(QFileInfo::exists(copie), !rangee);
+        if (!rangee) {
+            EXPECT_EQ(Lire(copie), octets) << "the copy stays as it was";
+        }
+    }
 }
 
 TEST(MesuresDesLignes, DatedRowsAreReadingsWithTheirProductsOthersAreSaidWhy)
