@@ -145,6 +145,16 @@ QString MessageTenuAilleurs(const QString& chemin)
            QStringLiteral(" est ouvert par une autre copie de SyDiCardo en cours : il ne sera pas modifié ici.");
 }
 
+// No lock could be made: the journal is still used, unprotected, and the user told why.
+QString MessageVerrouImpossible(const QString& chemin, const QString& raison)
+{
+    return QStringLiteral("Le verrou du fichier ") + Guillemets(chemin) + QStringLiteral(" n'a pas pu être créé (") +
+           raison +
+           QStringLiteral("). Le fichier reste utilisable, mais il n'est pas protégé contre une deuxième copie de "
+                          "SyDiCardo : ne l'ouvrez pas dans deux fenêtres de SyDiCardo à la fois. Si une autre copie "
+                          "le modifie quand même, SyDiCardo vous le demandera avant de le remplacer.");
+}
+
 // The lock of another machine: which, and since when.
 QString TexteAutreMachine(const VerrouJournal::Detenteur& detenteur)
 {
@@ -773,6 +783,8 @@ void TWdMain::signalerTenuAilleurs()
     }
     if (m_document->tenuAilleurs())
         m_contexte.dialogues.information(this, MessageTenuAilleurs(NomFichier()));
+    else if (const QString raison = m_document->verrouImpossible(); !raison.isEmpty())
+        m_contexte.dialogues.information(this, MessageVerrouImpossible(NomFichier(), raison));
 }
 
 void TWdMain::afficherLecture(const DocumentJournal::ResultatLecture& lecture)

@@ -67,8 +67,9 @@ DocumentJournal::ResultatSauver DocumentJournal::sauver(const QString& chemin, c
             m_tableauDuFichier = false;
         return resultat;
     };
-    // Another copy may have closed the file since: the lock is asked again.
-    if (courant && tenuAilleurs()) {
+    // Another copy may have closed the file since, or the lock's folder may do now:
+    // the lock is asked again.
+    if (courant && (tenuAilleurs() || m_verrou.etat() == VerrouJournal::Etat::Impossible)) {
         const VerrouJournal::Etat verrou = m_verrou.prendre(chemin);
         if (verrou == VerrouJournal::Etat::TenuAilleurs)
             return refuser(Refus::TenuAilleurs);

@@ -60,6 +60,13 @@ public:
     {
         return m_verrou.etat() == VerrouJournal::Etat::TenuAutreMachine ? &m_verrou.detenteur() : nullptr;
     }
+    // The lock of the current file could not be made: why, a French sentence; empty
+    // otherwise. The file may still be written, unprotected against a second copy (the
+    // check of a file changed on disk still guards it).
+    QString verrouImpossible() const
+    {
+        return m_verrou.etat() == VerrouJournal::Etat::Impossible ? m_verrou.raison() : QString();
+    }
     // Takes over the lock another machine left on the current file, once the user
     // said the journal is not open there; true when this copy now holds it.
     bool prendreVerrouAutreMachine();
