@@ -140,12 +140,15 @@ bool SuiviCopiesConflit::traiter(const QString& copie)
 
 void SuiviCopiesConflit::ranger(const QString& copie, bool dire)
 {
-    const QString rangee = CopiesConflit::Ranger(copie);
+    const CopiesConflit::Rangement rangement = CopiesConflit::Ranger(copie, m_document.fichiers());
+    const QString& rangee = rangement.chemin;
     if (rangee.isEmpty()) {
         m_reportees.insert(copie);
-        m_dialogues.information(m_fenetre, QStringLiteral("La copie en conflit %1 n'a pas pu être rangée dans le "
-                                                          "dossier des sauvegardes : elle reste où elle est.")
-                                               .arg(QDir::toNativeSeparators(copie)));
+        m_dialogues.information(m_fenetre,
+                                QStringLiteral("La copie en conflit %1 n'a pas pu être rangée dans le "
+                                               "dossier des sauvegardes : elle reste où elle est.")
+                                        .arg(QDir::toNativeSeparators(copie)) +
+                                    (rangement.refus.isEmpty() ? QString() : QLatin1Char('\n') + rangement.refus));
         return;
     }
     if (dire)

@@ -146,6 +146,16 @@ QString MessageTenuAilleurs(const QString& chemin)
            QStringLiteral(" est ouvert par une autre copie de SyDiCardo en cours : il ne sera pas modifié ici.");
 }
 
+// No lock could be made: the journal is still used, unprotected, and the user told why.
+QString MessageVerrouImpossible(const QString& chemin, const QString& raison)
+{
+    return QStringLiteral("Le verrou du fichier ") + Guillemets(chemin) + QStringLiteral(" n'a pas pu être créé (") +
+           raison +
+           QStringLiteral("). Le fichier reste utilisable, mais il n'est pas protégé contre une deuxième copie de "
+                          "SyDiCardo : ne l'ouvrez pas dans deux fenêtres de SyDiCardo à la fois. Si une autre copie "
+                          "le modifie quand même, SyDiCardo vous le demandera avant de le remplacer.");
+}
+
 // The lock of another machine: which, and since when.
 QString TexteAutreMachine(const VerrouJournal::Detenteur& detenteur)
 {
@@ -725,10 +735,12 @@ void TWdMain::afficherResultatSauver(const DocumentJournal::ResultatSauver& resu
         return;
     }
     if (resultat.sauvegardeEchouee)
-        informer(QStringLiteral("Le fichier ") + Guillemets(chemin) +
-                 QStringLiteral(" est sauvegardé, mais sa version précédente n'a pas pu être gardée dans le "
-                                "dossier des sauvegardes : ") +
-                 QDir::toNativeSeparators(Sauvegardes(chemin).dossier()));
+        informer(
+            QStringLiteral("Le fichier ") + Guillemets(chemin) +
+            QStringLiteral(" est sauvegardé, mais sa version précédente n'a pas pu être gardée dans le "
+                           "dossier des sauvegardes : ") +
+            QDir::toNativeSeparators(Sauvegardes(chemin).dossier()) +
+            (resultat.sauvegardeRefusee.isEmpty() ? QString() : QStringLiteral(".\n") + resultat.sauvegardeRefusee));
 }
 
 bool TWdMain::LireFichier()
@@ -794,6 +806,8 @@ void TWdMain::signalerTenuAilleurs()
     }
     if (m_document->tenuAilleurs())
         m_contexte.dialogues.information(this, MessageTenuAilleurs(NomFichier()));
+    else if (const QString raison = m_document->verrouImpossible(); !raison.isEmpty())
+        m_contexte.dialogues.information(this, MessageVerrouImpossible(NomFichier(), raison));
 }
 
 void TWdMain::afficherLecture(const DocumentJournal::ResultatLecture& lecture)
@@ -1146,7 +1160,15 @@ void TWdMain::EditerRappels()
         return;
     ReglagesRappels nouveaux = fenetre.reglages();
     const QString entree = QDir(m_servicesRappels.dossierDemarrage).filePath(NomEntreeDemarrage);
-    if (nouveaux.session && !actuels.session) {
+    const QString refus = nouveaux.session && !actuels.session
+                              ? RefusDemarrageSession(m_servicesRappels.dossierDemarrage, m_servicesRappels.executable)
+                              : QString();
+    if (!refus.isEmpty()) {
+        nouveaux.session = false;
+        m_contexte.dialogues.information(
+            this, QStringLiteral("Le démarrage avec la session n'a pas pu être enregistré : ") + refus +
+                      QStringLiteral(". Le programme ne démarrera pas avec la session."));
+    } else if (nouveaux.session && !actuels.session) {
         if (m_servicesRappels.dossierDemarrage.isEmpty() ||
             EcrireDemarrageSession(m_servicesRappels.dossierDemarrage, m_servicesRappels.executable,
                                    m_contexte.fichiers) != AccesFichiers::Ecriture::Reussie) {

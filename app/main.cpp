@@ -12,8 +12,6 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDir>
-#include <QStandardPaths>
 #include <QTranslator>
 
 #include <cstdio>
@@ -51,9 +49,7 @@ int main(int argc, char** argv)
                             AccesFichiers::disque()};
     Fenetres fenetres(contexte);
     fenetres.WdMain()->setQuestions(dialogues, dialogues);
-    fenetres.WdMain()->setRappels({QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-                                       .filePath(QStringLiteral("autostart")),
-                                   QCoreApplication::applicationFilePath(),
+    fenetres.WdMain()->setRappels({DossierDemarrageSession(), QCoreApplication::applicationFilePath(),
                                    [] { return std::optional(QDBusConnection::sessionBus()); }});
     QObject::connect(&instance, &InstanceUnique::appelee, fenetres.WdMain(),
                      [&fenetres] { AmenerAuPremierPlan(fenetres.WdMain()); });

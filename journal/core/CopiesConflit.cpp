@@ -8,6 +8,23 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+
+namespace {
+// Renames `source` to `destination`, never over a file that took that name meanwhile
+// where the file system can tell; errno says why not.
+bool Renommer(const QByteArray& source, const QByteArray& destination)
+{
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, destination.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    return ::rename(source.constData(), destination.constData()) == 0;
+}
+} // namespace
 
 namespace CopiesConflit {
 
@@ -62,18 +79,46 @@ QStringList Trouver(const QString& chemin)
     return chemins;
 }
 
-QString Ranger(const QString& copie)
+Rangement Ranger(const QString& copie, const AccesFichiers& acces)
 {
+    Rangement rangement;
     const QFileInfo info(copie);
     const QString dossier = info.dir().filePath(Sauvegardes::NomDossier);
-    if (!QFileInfo(dossier).isDir() &&
-        !QDir().mkdir(dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
-        return {};
+    const DossierPrive prepare = PreparerDossierSauvegardes(dossier, copie);
+    if (!prepare.pret) {
+        rangement.refus = prepare.refus;
+        return rangement;
+    }
     QString cible = QDir(dossier).filePath(info.fileName());
     for (int n = 2; QFileInfo::exists(cible) || QFileInfo(cible).isSymLink(); ++n)
         cible = QDir(dossier).filePath(info.completeBaseName() + QStringLiteral("-%1.").arg(n) + info.suffix());
-    // A rename within the folder's file system: the bytes never move, nothing is half written.
-    return QFile::rename(copie, cible) ? cible : QString();
+    // A rename within the folder's file system: the bytes never move, nothing is half
+    // written. (Not QFile::rename, which on another file system copies straight into
+    // the new name and may leave it cut short.)
+    const QByteArray source = QFile::encodeName(copie);
+    const QByteArray destination = QFile::encodeName(cible);
+    if (Renommer(source, destination)) {
+        rangement.chemin = cible;
+        return rangement;
+    }
+    if (errno != EXDEV)
+        return rangement;
+    // Another file system: a whole copy under the new name (a temporary file renamed
+    // once complete, as every save), then the conflict copy removed.
+    QByteArray octets;
+    const std::unique_ptr<QIODevice> lecture = acces.ouvrirLecture(copie);
+    if (!lecture || !LireTout(*lecture, octets))
+        return rangement;
+    if (acces.remplacer(cible, octets) != AccesFichiers::Ecriture::Reussie)
+        return rangement;
+    AccesFichiers::donnerProprietaire(cible, copie);
+    if (!QFile::remove(copie)) {
+        // Kept where it was: the copy made would come back as a second one.
+        QFile::remove(cible);
+        return rangement;
+    }
+    rangement.chemin = cible;
+    return rangement;
 }
 
 } // namespace CopiesConflit

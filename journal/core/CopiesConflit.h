@@ -26,8 +26,14 @@ QString Outil(const QString& journal, const QString& nom);
 QStringList Trouver(const QString& chemin);
 
 // Moves a copy dealt with into the backups folder beside it ("sauvegardes/"),
-// under its own name, or "<name>-2"... when that is taken. Returns the new path;
-// an empty text when it could not be moved (the copy then stays where it was).
-QString Ranger(const QString& copie);
+// under its own name, or "<name>-2"... when that is taken. A folder the program may
+// not use (see PreparerDossierSauvegardes) receives nothing. On another file system
+// (a folder mounted there) the bytes are copied through `acces`, whole or not at
+// all, and the copy removed only once they are there.
+struct Rangement {
+    QString chemin; // the new path; empty when the copy could not be moved and stays where it was
+    QString refus;  // why the folder was not used, a French sentence; may be empty on failure
+};
+Rangement Ranger(const QString& copie, const AccesFichiers& acces);
 
 } // namespace CopiesConflit

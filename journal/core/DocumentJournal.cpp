@@ -102,8 +102,9 @@ DocumentJournal::ResultatSauver DocumentJournal::sauver(const QString& chemin, c
             m_tableauDuFichier = false;
         return resultat;
     };
-    // Another copy may have closed the file since: the lock is asked again.
-    if (courant && tenuAilleurs()) {
+    // Another copy may have closed the file since, or the lock's folder may do now:
+    // the lock is asked again.
+    if (courant && (tenuAilleurs() || m_verrou.etat() == VerrouJournal::Etat::Impossible)) {
         const VerrouJournal::Etat verrou = m_verrou.prendre(chemin);
         if (verrou == VerrouJournal::Etat::TenuAilleurs)
             return refuser(Refus::TenuAilleurs);
@@ -139,6 +140,8 @@ DocumentJournal::ResultatSauver DocumentJournal::sauver(const QString& chemin, c
     if (existe && lu)
         copie = sauvegardes.conserver(surDisque, instant, m_fichiers);
     resultat.sauvegardeEchouee = existe && !copie.reussie();
+    if (resultat.sauvegardeEchouee)
+        resultat.sauvegardeRefusee = copie.refus;
 
     // The image stays the file's version as last read or saved until this one is on
     // disk: a merge takes what was typed since from the difference.

@@ -60,6 +60,13 @@ public:
     {
         return m_verrou.etat() == VerrouJournal::Etat::TenuAutreMachine ? &m_verrou.detenteur() : nullptr;
     }
+    // The lock of the current file could not be made: why, a French sentence; empty
+    // otherwise. The file may still be written, unprotected against a second copy (the
+    // check of a file changed on disk still guards it).
+    QString verrouImpossible() const
+    {
+        return m_verrou.etat() == VerrouJournal::Etat::Impossible ? m_verrou.raison() : QString();
+    }
     // Takes over the lock another machine left on the current file, once the user
     // said the journal is not open there; true when this copy now holds it.
     bool prendreVerrouAutreMachine();
@@ -97,6 +104,7 @@ public:
         QString illisibleConserve;      // where this save kept the bytes of the unreadable file
         QString sauvegarde;             // the backup of the version replaced
         bool sauvegardeEchouee = false; // there was a version to keep and it could not be kept
+        QString sauvegardeRefusee;      // why the backups folder was not used (Sauvegardes::Copie::refus)
         bool reussie() const { return refus == Refus::Aucun && ecriture == AccesFichiers::Ecriture::Reussie; }
     };
     using Confirmation = std::function<bool()>;

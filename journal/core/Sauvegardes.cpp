@@ -8,7 +8,11 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString FormatInstant = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
@@ -86,13 +90,12 @@ Sauvegardes::Copie Sauvegardes::conserver(const QByteArray& octets, const QDateT
                                           const AccesFichiers& acces) const
 {
     Copie copie;
-    if (!QFileInfo(m_dossier).isDir()) {
-        // Copies of a medical record: the folder is its owner's alone.
-        if (!QDir().mkdir(m_dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
-            return copie;
-        copie.dossierCree = true;
-        AccesFichiers::donnerProprietaire(m_dossier, m_journal);
+    const DossierPrive dossier = PreparerDossierSauvegardes(m_dossier, m_journal);
+    if (!dossier.pret) {
+        copie.refus = dossier.refus;
+        return copie;
     }
+    copie.dossierCree = dossier.cree;
     copie.chemin = nommer(instant);
     // A symbolic link would be linked itself, not the journal it points to; a journal
     // others may read would give its mode to the backup, which is its owner's alone.
@@ -171,6 +174,49 @@ int Sauvegardes::compterMesures(const QString& chemin, const AccesFichiers& acce
             }
     }
     return mesures;
+}
+
+DossierPrive PreparerDossierSauvegardes(const QString& dossier, const QString& modele)
+{
+    DossierPrive prepare;
+    const QString nom = QDir::toNativeSeparators(dossier);
+    const QByteArray encode = QFile::encodeName(dossier);
+    struct stat etat {};
+    if (::lstat(encode.constData(), &etat) != 0) {
+        if (errno != ENOENT ||
+            !QDir().mkdir(dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+            return prepare;
+        AccesFichiers::donnerProprietaire(dossier, modele);
+        prepare.pret = prepare.cree = true;
+        return prepare;
+    }
+    if (S_ISLNK(etat.st_mode)) {
+        prepare.refus = QStringLiteral("Le dossier des sauvegardes ") + nom +
+                        QStringLiteral(" est un lien symbolique vers ") +
+                        QDir::toNativeSeparators(QFileInfo(dossier).symLinkTarget()) +
+                        QStringLiteral(", où d'autres personnes pourraient lire vos mesures : rien n'y est mis.");
+        return prepare;
+    }
+    if (!S_ISDIR(etat.st_mode)) {
+        prepare.refus = nom + QStringLiteral(" n'est pas un dossier.");
+        return prepare;
+    }
+    struct stat proprietaire {};
+    const bool sien =
+        etat.st_uid == ::geteuid() ||
+        (::stat(QFile::encodeName(modele).constData(), &proprietaire) == 0 && etat.st_uid == proprietaire.st_uid);
+    if (!sien) {
+        prepare.refus = QStringLiteral("Le dossier des sauvegardes ") + nom +
+                        QStringLiteral(" appartient à un autre utilisateur : rien n'y est mis.");
+        return prepare;
+    }
+    if ((etat.st_mode & 077) != 0 && ::chmod(encode.constData(), etat.st_mode & 07700) != 0) {
+        prepare.refus = QStringLiteral("D'autres utilisateurs peuvent ouvrir le dossier des sauvegardes ") + nom +
+                        QStringLiteral(", qui n'a pas pu être rendu privé : rien n'y est mis.");
+        return prepare;
+    }
+    prepare.pret = true;
+    return prepare;
 }
 
 QString ConserverIllisible(const QString& journal, const QByteArray& octets, const QDateTime& instant,

@@ -46,6 +46,7 @@ public:
     // the backup's bytes alone. Otherwise `octets` are written as a new file.
     struct Copie {
         AccesFichiers::Ecriture etat = AccesFichiers::Ecriture::OuvertureImpossible;
+        QString refus;            // why the folder was not used (see DossierPrive), in French
         QString chemin;           // the backup written
         bool dossierCree = false; // the folder did not exist before
         bool lien = false;        // the journal's file under a second name, not a copy
@@ -72,6 +73,20 @@ private:
     QString m_debut; // the journal's name without its extension, then "_"
     QString m_fin;   // the journal's extension with its dot, or nothing
 };
+
+// The backups folder is the program's own: it receives copies of a medical record.
+// Prepares `dossier` for copies of the file `modele` (the journal, or a conflict copy
+// beside it): created when missing, its owner's alone and given to the owner of
+// `modele` (root saving another user's journal); an existing one must be a folder, not a
+// symbolic link (which may lead anywhere, to a folder others can read), belonging to
+// this user or to the owner of `modele`. A folder of the user's that others may enter
+// (copied from elsewhere) is made private first; one that cannot be is not used.
+struct DossierPrive {
+    bool pret = false;
+    bool cree = false; // made now
+    QString refus;     // why it may not be used, a French sentence; empty when it could not be made
+};
+DossierPrive PreparerDossierSauvegardes(const QString& dossier, const QString& modele);
 
 // Before a journal that could not be read is first replaced, its bytes are kept
 // beside it as "<name>.illisible-<yyyyMMdd>-<HHmmss>" (then "-2", "-3"... when that

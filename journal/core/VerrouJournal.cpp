@@ -9,6 +9,9 @@
 #include <QLockFile>
 #include <QSysInfo>
 
+#include <cerrno>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 VerrouJournal::VerrouJournal() = default;
@@ -21,36 +24,84 @@ void VerrouJournal::attendre() const
         m_etat = m_enFond.get();
 }
 
-QString VerrouJournal::cheminVerrou(const QString& journal)
+namespace {
+// Makes `dossier` private when missing; empty when it is then a folder, not a symbolic
+// link, of this user's that nobody else may enter, otherwise why not.
+QString PreparerDossierPrive(const QString& dossier)
+{
+    const QByteArray nom = QFile::encodeName(dossier);
+    const QString affiche = QDir::toNativeSeparators(dossier);
+    struct stat etat {};
+    if (::lstat(nom.constData(), &etat) != 0 &&
+        (errno != ENOENT || (::mkdir(nom.constData(), 0700) != 0 && errno != EEXIST) ||
+         ::lstat(nom.constData(), &etat) != 0))
+        return QStringLiteral("le dossier ") + affiche + QStringLiteral(" n'a pas pu être créé");
+    if (S_ISLNK(etat.st_mode))
+        return affiche + QStringLiteral(" est un lien symbolique, et non un dossier");
+    if (!S_ISDIR(etat.st_mode))
+        return affiche + QStringLiteral(" n'est pas un dossier");
+    if (etat.st_uid != ::geteuid())
+        return QStringLiteral("le dossier ") + affiche + QStringLiteral(" appartient à un autre utilisateur");
+    if ((etat.st_mode & 077) != 0)
+        return QStringLiteral("d'autres utilisateurs peuvent ouvrir le dossier ") + affiche;
+    return {};
+}
+} // namespace
+
+QString VerrouJournal::cheminVerrou(const QString& journal, QString* refus)
 {
     const QFileInfo info(journal);
-    if (OutilSynchronisation(info.absolutePath()).isEmpty())
+    const QString dossier = info.absolutePath();
+    // Every path to the journal must find the same lock: the tool is looked for above
+    // the folder where the journal really lies, not above a symbolic link to it.
+    const QString reel = QFileInfo(dossier).canonicalFilePath();
+    if (OutilSynchronisation(reel.isEmpty() ? dossier : reel).isEmpty())
         return info.dir().filePath(info.completeBaseName() + QStringLiteral(".verrou"));
     // In a synchronised folder every machine has its own copy of the journal: a lock
     // beside it would travel to the others (and be changed on both sides at once,
     // a conflict of its own). This machine's copies exclude each other through a lock
-    // of this machine's, named after the journal's full path.
-    const QByteArray empreinte =
-        QCryptographicHash::hash(QFile::encodeName(info.absoluteFilePath()), QCryptographicHash::Sha256)
-            .toHex()
-            .left(16);
-    return DossierVerrousLocaux() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-') +
-           QString::fromLatin1(empreinte) + QStringLiteral(".verrou");
+    // of this machine's, named after the journal's folder as the file system knows it
+    // (its device and inode) and the journal's name: the same through any path, and
+    // whether or not the journal exists, which each save replaces by a new file.
+    QByteArray identite;
+    struct stat etat {};
+    if (::stat(QFile::encodeName(dossier).constData(), &etat) == 0)
+        identite = QByteArray::number(static_cast<quint64>(etat.st_dev)) + ':' +
+                   QByteArray::number(static_cast<quint64>(etat.st_ino)) + '/' + QFile::encodeName(info.fileName());
+    else
+        identite = QFile::encodeName(info.absoluteFilePath());
+    const QString locaux = DossierVerrousLocaux(refus);
+    if (locaux.isEmpty())
+        return {};
+    const QByteArray empreinte = QCryptographicHash::hash(identite, QCryptographicHash::Sha256).toHex().left(16);
+    return locaux + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-') + QString::fromLatin1(empreinte) +
+           QStringLiteral(".verrou");
 }
 
-QString VerrouJournal::DossierVerrousLocaux()
+QString VerrouJournal::DossierVerrousLocaux(QString* refus)
 {
+    QStringList raisons;
+    const QString nom = QStringLiteral("/sydicardo-verrous");
+    // A relative $XDG_RUNTIME_DIR is to be ignored, as the XDG base directory
+    // specification says.
     const QString execution = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString base = !execution.isEmpty() && QFileInfo(execution).isDir()
-                             ? execution
-                             : QDir::tempPath() + QStringLiteral("/sydicardo-") + QString::number(::getuid());
-    const QString dossier = base + QStringLiteral("/sydicardo-verrous");
-    const auto prive = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    if (!QFileInfo(base).isDir())
-        QDir().mkdir(base, prive);
-    if (!QFileInfo(dossier).isDir())
-        QDir().mkdir(dossier, prive);
-    return dossier;
+    if (QDir::isAbsolutePath(execution) && QFileInfo(execution).isDir()) {
+        const QString raison = PreparerDossierPrive(execution + nom);
+        if (raison.isEmpty())
+            return execution + nom;
+        raisons << raison;
+    }
+    const QString base = QDir::tempPath() + QStringLiteral("/sydicardo-") + QString::number(::getuid());
+    QString raison = PreparerDossierPrive(base);
+    if (raison.isEmpty()) {
+        raison = PreparerDossierPrive(base + nom);
+        if (raison.isEmpty())
+            return base + nom;
+    }
+    raisons << raison;
+    if (refus)
+        *refus = raisons.join(QStringLiteral(" ; "));
+    return {};
 }
 
 VerrouJournal::Etat VerrouJournal::prendre(const QString& journal)
@@ -70,7 +121,11 @@ void VerrouJournal::prendreEnFond(const QString& journal)
     // Nothing else touches the lock until attendre(): where it lies is found in the
     // background too, which looks through the folders above the journal's.
     m_enFond = std::async(std::launch::async, [this, journal] {
-        m_verrou = std::make_unique<QLockFile>(cheminVerrou(journal));
+        m_raison.clear();
+        const QString chemin = cheminVerrou(journal, &m_raison);
+        if (chemin.isEmpty())
+            return Etat::Impossible;
+        m_verrou = std::make_unique<QLockFile>(chemin);
         // Only a lock whose process has ended is stale, however old it is: Qt takes over
         // the lock of a copy of this machine that ended, or of an earlier start of it.
         m_verrou->setStaleLockTime(0);
@@ -84,7 +139,7 @@ VerrouJournal::Etat VerrouJournal::essayer()
     if (m_verrou->tryLock(0))
         return Etat::Tenu;
     if (m_verrou->error() != QLockFile::LockFailedError)
-        return Etat::Impossible;
+        return impossible();
     qint64 pid = 0;
     QString machine;
     QString programme;
@@ -93,14 +148,21 @@ VerrouJournal::Etat VerrouJournal::essayer()
         m_verrou->removeStaleLockFile();
         if (m_verrou->tryLock(0))
             return Etat::Tenu;
-        return m_verrou->error() == QLockFile::LockFailedError ? Etat::TenuAilleurs : Etat::Impossible;
+        return m_verrou->error() == QLockFile::LockFailedError ? Etat::TenuAilleurs : impossible();
     }
     if (!machine.isEmpty() && machine != QSysInfo::machineHostName()) {
         m_detenteur.machine = machine;
-        m_detenteur.depuis = QFileInfo(cheminVerrou(m_journal)).lastModified();
+        m_detenteur.depuis = QFileInfo(m_verrou->fileName()).lastModified();
         return Etat::TenuAutreMachine;
     }
     return Etat::TenuAilleurs;
+}
+
+VerrouJournal::Etat VerrouJournal::impossible()
+{
+    m_raison = QStringLiteral("le fichier ") + QDir::toNativeSeparators(m_verrou->fileName()) +
+               QStringLiteral(" n'a pas pu être écrit");
+    return Etat::Impossible;
 }
 
 VerrouJournal::Etat VerrouJournal::forcer()
@@ -120,4 +182,5 @@ void VerrouJournal::relacher()
     m_journal.clear();
     m_etat = Etat::Aucun;
     m_detenteur = {};
+    m_raison.clear();
 }

@@ -25,7 +25,7 @@ public:
         Tenu,             // held by this copy
         TenuAilleurs,     // held by another running copy of this machine
         TenuAutreMachine, // held, as its lock says, by a copy on another machine
-        Impossible,       // could not be made (a folder without the right to write...)
+        Impossible,       // could not be made (a folder without the right to write...): raison() says why
     };
 
     // Who holds a lock this copy could not take.
@@ -59,17 +59,32 @@ public:
         attendre();
         return m_detenteur;
     }
+    // Why the lock could not be made (Impossible), a French sentence.
+    const QString& raison() const
+    {
+        attendre();
+        return m_raison;
+    }
 
     // "<name without extension>.verrou" beside the journal; for a journal in a
-    // synchronised folder (see OutilSynchronisation), a lock of this machine's in
-    // DossierVerrousLocaux(), which no tool carries elsewhere.
-    static QString cheminVerrou(const QString& journal);
-    // "sydicardo-verrous" in $XDG_RUNTIME_DIR (else in a folder of this user's in the
-    // temporary folder), made private when missing.
-    static QString DossierVerrousLocaux();
+    // synchronised folder (see OutilSynchronisation, asked about the folder where the
+    // journal really lies, symbolic links resolved), a lock of this machine's in
+    // DossierVerrousLocaux(), which no tool carries elsewhere. That lock is named after
+    // the journal's folder as the file system numbers it (device and inode, the same
+    // through a symbolic link or a bind mount, and through the rename of each save) and
+    // the journal's name. Empty when there is no folder for it, `refus` then saying why.
+    static QString cheminVerrou(const QString& journal, QString* refus = nullptr);
+    // "sydicardo-verrous" in $XDG_RUNTIME_DIR, else in "sydicardo-<uid>" of the temporary
+    // folder; each made private when missing. A folder found there is used only when it
+    // is a folder, not a symbolic link, of this user's that nobody else may enter:
+    // another user could otherwise read, remove or plant the locks. Empty when neither
+    // place will do, `refus` then saying why.
+    static QString DossierVerrousLocaux(QString* refus = nullptr);
 
 private:
     Etat essayer();
+    // Impossible, the lock file named in raison().
+    Etat impossible();
     // Waits for the lock taken in the background, if any.
     void attendre() const;
 
@@ -77,5 +92,6 @@ private:
     QString m_journal;
     mutable Etat m_etat = Etat::Aucun;
     Detenteur m_detenteur;
+    QString m_raison;
     mutable std::future<Etat> m_enFond;
 };

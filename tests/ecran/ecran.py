@@ -641,6 +641,49 @@ def copie_changee(s, gestionnaire):
     s.fin()
 
 
+def deux_chemins_fichiers(dossier):
+    """A journal in a folder Syncthing shares (its marker folder beside it), named by the
+    settings of this program folder; a second program folder names it through a symbolic
+    link to that folder."""
+    os.makedirs(os.path.join(dossier, "sync", ".stfolder"))
+    os.symlink("sync", os.path.join(dossier, "lien"))
+    os.makedirs(os.path.join(dossier, "p2"))
+    return {"sync/journal.dat": octets_data(lignes_exemple()),
+            "SyDiCardo.ini": INI_SANS_AIDE(os.path.join(dossier, "sync", "journal.dat")),
+            "p2/SyDiCardo.ini": INI_SANS_AIDE(os.path.join(dossier, "lien", "journal.dat"))}
+
+
+def deux_chemins(s, gestionnaire):
+    """Two copies of the program on one journal reached by two paths: the second is told the
+    journal is open elsewhere and never writes it; the first copy's reading stays."""
+    w1 = s.principale()
+    saisir(s, w1, "141", "88", "72")
+    sauver(s, w1)
+    s.attendre(lambda: lire_data(s.lire("sync/journal.dat"), 6)[2] == "141", "la mesure de la première copie")
+    shutil.copy(os.path.join(s.dossier, "sydicardo"), os.path.join(s.dossier, "p2"))
+    deuxieme = subprocess.Popen([os.path.join(s.dossier, "p2", "sydicardo")], cwd=os.path.join(s.dossier, "p2"),
+                                env=s.env_programme, stdout=s.sortie, stderr=subprocess.STDOUT)
+    s.procs.append(deuxieme)
+    try:
+        # "ouvert par une autre copie de SyDiCardo en cours : il ne sera pas modifié ici."
+        s.repondre(TITRE, "Return")
+        w2 = s.attendre(lambda: next((w for w, t, tr, v in s.fenetres()
+                                      if v and not tr and t.startswith(TITRE) and w.id != w1.id), None),
+                        "la fenêtre de la seconde copie")
+        s.verifier(ROUGE_CLAIR, s.pixel(w2, *point_grille(s, w2, 8)), "la grille de la seconde copie")
+        saisir(s, w2, "152", "91", "75")
+        sauver(s, w2)
+        s.repondre(TITRE, "Return")  # "Sauvegarde du fichier journal.dat impossible. Il est ouvert par…"
+        time.sleep(0.3)
+        s.verifier(octets_data({**lignes_exemple(), 6: ["03/03/2025", "09:07:05", "141", "88", "72"]}),
+                   s.lire("sync/journal.dat"), "le journal tel que la première copie l'a sauvé")
+    finally:
+        deuxieme.kill()
+        deuxieme.wait()
+    s.fermer(w1)
+    s.fin()
+
+
 def produits(s, gestionnaire):
     """The products window by a click and by the menu; a line chosen by a drag, renamed."""
     w = s.principale()
@@ -835,6 +878,7 @@ def main():
         "ligne-remplie": (avec(**{"journal.dat": octets_data({r: l for r, l in lignes_exemple().items()
                                                               if r in (1, 3)})}),
                           lambda s: ligne_remplie(s, gestionnaire), True),
+        "deux-chemins": (deux_chemins_fichiers, lambda s: deux_chemins(s, gestionnaire), True),
         "copie-tuee": (lambda dossier: dict(avec()(dossier), **avec_copie({6: SOIR})),
                        lambda s: copie_tuee(s, gestionnaire), True),
         "copie-changee": (lambda dossier: dict(avec()(dossier), **avec_copie({6: SOIR})),

@@ -12,11 +12,14 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 using namespace fichiers_test;
 
@@ -293,6 +296,27 @@ TEST(CopiesConflit, DeclinedForGoodItIsPutAwayUntouchedPutOffItComesBackAtTheNex
         ASSERT_EQ(j.p.env.dialogues.informations.size(), 1);
         EXPECT_TRUE(j.p.env.dialogues.informations.first().contains(QStringLiteral("sauvegardes")));
     }
+}
+
+// "Non" with a backups folder that is a symbolic link (to a folder others may read):
+// the copy is not moved there; it stays beside the journal, and the user is told why.
+TEST(CopiesConflit, DeclinedWithABackupsFolderThatIsALinkItStaysWhereItIsAndThatIsSaid)
+{
+    JournalEnConflit j;
+    const QByteArray copie = j.p.env.lire(Copie);
+    QTemporaryDir ailleurs;
+    ::chmod(QFile::encodeName(ailleurs.path()).constData(), 01777);
+    ASSERT_TRUE(QFile::link(ailleurs.path(), j.p.env.chemin(QStringLiteral("sauvegardes"))));
+    j.p.env.dialogues.reponses = {Reponse::Non};
+    j.p.demarrer();
+    EXPECT_TRUE(QDir(ailleurs.path()).isEmpty()) << QDir(ailleurs.path()).entryList().join(' ').toStdString();
+    EXPECT_EQ(j.p.env.lire(Copie), copie);
+    ASSERT_EQ(j.p.env.dialogues.informations.size(), 1);
+    const QString message = j.p.env.dialogues.informations.first();
+    EXPECT_TRUE(message.contains(QStringLiteral("n'a pas pu être rangée dans le dossier des sauvegardes : elle reste "
+                                                "où elle est.")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral(" est un lien symbolique vers "))) << message.toStdString();
 }
 
 TEST(CopiesConflit, ACopyThatBringsNothingNewIsPutAwayWithoutAQuestionAndOneThatArrivesLaterIsOffered)

@@ -4,11 +4,13 @@
 #include "FichiersTestCommun.h"
 #include "journal/core/VerrouJournal.h"
 #include "support/Impression.h"
+#include "support/VariableEnvironnement.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QSysInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -292,4 +294,39 @@ TEST(JournalPartage, ALockOfAnotherMachineIsNamedAndTakenOverOnlyWhenTheUserSays
     ASSERT_TRUE(lu.getLockInfo(&pid, &machine, &programme));
     EXPECT_EQ(pid, QCoreApplication::applicationPid());
     EXPECT_EQ(machine, QSysInfo::machineHostName());
+}
+
+// A journal in a synchronised folder whose lock of this machine cannot be made (a
+// symbolic link planted in the temporary folder where the locks would go): said at
+// start, with the reason; the journal is still read and saved.
+TEST(JournalPartage, ALockThatCannotBeMadeIsSaidAndTheJournalStaysUsable)
+{
+    Programme p;
+    QDir(p.env.dossier.path()).mkdir(QStringLiteral(".stfolder"));
+    p.env.ecrire(Dat, OctetsData(Journal(3)));
+    QTemporaryDir temporaire;
+    QTemporaryDir ailleurs;
+    const VariableEnvironnement tmp("TMPDIR", QFile::encodeName(temporaire.path()));
+    const VariableEnvironnement execution("XDG_RUNTIME_DIR", std::nullopt);
+    ASSERT_TRUE(
+        QFile::link(ailleurs.path(), temporaire.filePath(QStringLiteral("sydicardo-") + QString::number(::getuid()))));
+    p.demarrer();
+    TWdMain* m = p.fenetres->WdMain();
+    ASSERT_EQ(p.env.dialogues.informations.size(), 1);
+    const QString message = p.env.dialogues.informations.first();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Le verrou du fichier \"SyDiCardo.dat\" n'a pas pu être créé (")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral(" est un lien symbolique"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("n'est pas protégé contre une deuxième copie")))
+        << message.toStdString();
+    EXPECT_TRUE(QDir(ailleurs.path()).isEmpty());
+    EXPECT_TRUE(MemesLignes(m->tableau().lignes(), Journal(3)));
+    EXPECT_EQ(m->couleurGrille(), Creme);
+
+    p.env.dialogues.informations.clear();
+    m->tableau().setLigne(4, Mesure(4));
+    m->MenuItem2Click();
+    EXPECT_EQ(p.env.lire(Dat), OctetsData(Journal(4)));
+    EXPECT_TRUE(p.env.dialogues.informations.isEmpty()) << p.env.dialogues.informations.join('|').toStdString();
+    EXPECT_EQ(m->couleurGrille(), Creme);
 }

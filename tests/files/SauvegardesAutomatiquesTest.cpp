@@ -9,13 +9,16 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace fichiers_test;
 
@@ -368,5 +371,75 @@ TEST(SauvegardesAutomatiques, ABackupIsTheReplacedFileItselfWhenItCanBeAndACopyO
         o.sauver(5);
         EXPECT_EQ(o.lire(QFileInfo(sauvegarde).fileName()), OctetsData(Journal(3)));
         EXPECT_TRUE(o.p.env.dialogues.informations.isEmpty()) << o.p.env.dialogues.informations.join('|').toStdString();
+    }
+}
+
+// The backups folder is the program's own: a symbolic link there (to a folder others
+// may read), a folder of another user or a file in its place receives nothing; the save
+// goes on and says why. A folder of the user's that others may enter is made private.
+TEST(SauvegardesAutomatiques, ABackupsFolderThatIsNotTheProgramsOwnReceivesNothingAndTheSaveSaysWhy)
+{
+    constexpr uint Personne = 65534;
+    const struct {
+        const char* cas;
+        std::function<void(const QString& dossier, const QString& ailleurs)> preparer;
+        const char* raison; // null: the backup is made
+        bool racineSeule;
+    } cas[] = {
+        {"a link to a folder anyone may write",
+         [](const QString& dossier, const QString& ailleurs) {
+             ::chmod(QFile::encodeName(ailleurs).constData(), 01777);
+             QFile::link(ailleurs, dossier);
+         },
+         " est un lien symbolique vers ", false},
+        {"a link to a folder of the user's own",
+         [](const QString& dossier, const QString& ailleurs) { QFile::link(ailleurs, dossier); },
+         " est un lien symbolique vers ", false},
+        {"a folder of another user",
+         [](const QString& dossier, const QString&) {
+             QDir().mkdir(dossier);
+             ::chmod(QFile::encodeName(dossier).constData(), 0700);
+             ::chown(QFile::encodeName(dossier).constData(), Personne, Personne);
+         },
+         " appartient à un autre utilisateur", true},
+        {"a file in its place",
+         [](const QString& dossier, const QString&) {
+             QFile f(dossier);
+             (void)f.open(QIODevice::WriteOnly);
+         },
+         " n'est pas un dossier.", false},
+        {"a folder of the user's that others may enter",
+         [](const QString& dossier, const QString&) {
+             QDir().mkdir(dossier);
+             ::chmod(QFile::encodeName(dossier).constData(), 0755);
+         },
+         nullptr, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        if (c.racineSeule && ::geteuid() != 0)
+            continue; // only root can make a folder of another user
+        Ouvert o(3);
+        QTemporaryDir ailleurs;
+        c.preparer(o.dossier(), ailleurs.path());
+        o.sauver(4);
+        EXPECT_EQ(o.p.env.lire(Dat), OctetsData(Journal(4))) << "the save went on";
+        EXPECT_TRUE(QDir(ailleurs.path()).isEmpty()) << "a backup went through the link";
+        if (!c.raison) {
+            EXPECT_TRUE(o.p.env.dialogues.informations.isEmpty())
+                << o.p.env.dialogues.informations.join('|').toStdString();
+            EXPECT_EQ(o.sauvegardes(), QStringList{QStringLiteral("SyDiCardo_2024-03-05_07-04-09.dat")});
+            EXPECT_EQ(QFile::permissions(o.dossier()) & 0xF0FF,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            continue;
+        }
+        ASSERT_EQ(o.p.env.dialogues.informations.size(), 1);
+        const QString message = o.p.env.dialogues.informations.first();
+        EXPECT_TRUE(message.startsWith(MessageSauvegardeEchouee(o) + QStringLiteral(".\n"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.raison))) << message.toStdString();
+        if (QFileInfo(o.dossier()).isDir() && !QFileInfo(o.dossier()).isSymLink()) {
+            EXPECT_TRUE(o.sauvegardes().isEmpty());
+        }
+        EXPECT_EQ(o.m->couleurGrille(), Creme) << "the file holds the table";
     }
 }

@@ -10,6 +10,7 @@
 #include "support/HorlogeFixe.h"
 #include "support/JournalExemple.h"
 #include "support/LigneTest.h"
+#include "support/VariableEnvironnement.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,12 +104,70 @@ TEST(CopiesConflit, FoundBesideTheJournalAndPutAwayUnderTheirOwnNameNeverOverAno
     // A backup of the same name is already there: the copy takes the next free name.
     d.mkdir(QStringLiteral("sauvegardes"));
     Ecrire(d.filePath(QStringLiteral("sauvegardes/SyDiCardo.sync-conflict-20240305-070409-ABCDEF7.dat")), "avant");
-    const QString rangee = CopiesConflit::Ranger(copie);
+    const QString rangee = CopiesConflit::Ranger(copie, AccesFichiers::disque()).chemin;
     EXPECT_EQ(rangee, d.filePath(QStringLiteral("sauvegardes/SyDiCardo.sync-conflict-20240305-070409-ABCDEF7-2.dat")));
     EXPECT_EQ(Lire(rangee), QByteArray("copie"));
     EXPECT_EQ(Lire(d.filePath(QStringLiteral("sauvegardes/SyDiCardo.sync-conflict-20240305-070409-ABCDEF7.dat"))),
               QByteArray("avant"));
     EXPECT_TRUE(CopiesConflit::Trouver(journal).isEmpty());
+}
+
+// A backups folder on another file system (a disk mounted there): the copy arrives
+// whole, or, that disk full, not at all; nothing cut short is left among the backups
+// and the copy stays beside the journal. Each case runs in a child process with a
+// mount of its own (a small memory file system over the folder).
+TEST(CopiesConflit, OntoAnotherFileSystemTheCopyArrivesWholeOrNotAtAll)
+{
+    const struct {
+        const char* cas;
+        const char* options;
+        const char* vu; // as the child saw the folder
+    } cas[] = {
+        {"room enough", "size=4m,mode=0700",
+         "SyDiCardo.sync-conflict-20240305-070409-ABCDEF7.dat entière\n"
+         "SyDiCardo.sync-conflict-20240305-070409-ABCDEF7.dat"},
+        {"a full disk", "size=64k,mode=0700", "non rangée"},
+    };
+    QByteArray octets(1376000, '\0');
+    for (qsizetype i = 0; i < octets.size(); ++i)
+        octets[i] = static_cast<char>(i * 7 % 251);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        QTemporaryDir racine;
+        const QDir d(racine.path());
+        const QString copie = d.filePath(QStringLiteral("SyDiCardo.sync-conflict-20240305-070409-ABCDEF7.dat"));
+        const QString sauvegardes = d.filePath(QStringLiteral("sauvegardes"));
+        const QString rapport = d.filePath(QStringLiteral("vu.txt"));
+        Ecrire(copie, octets);
+        ASSERT_TRUE(d.mkdir(QStringLiteral("sauvegardes")));
+        const pid_t enfant = ::fork();
+        if (enfant == 0) {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", QFile::encodeName(sauvegardes).constData(), "tmpfs", 0, c.options) != 0)
+                ::_exit(77);
+            const QString rangee = CopiesConflit::Ranger(copie, AccesFichiers::disque()).chemin;
+            QStringList vu{rangee.isEmpty()
+                               ? QStringLiteral("non rangée")
+                               : QFileInfo(rangee).fileName() +
+                                     (Lire(rangee) == octets ? QStringLiteral(" entière") : QStringLiteral(" abîmée"))};
+            vu << QDir(sauvegardes).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            QFile f(rapport);
+            const bool ecrit = f.open(QIODevice::WriteOnly) && f.write(vu.join(u'\n').toUtf8()) >= 0 && f.flush();
+            ::_exit(ecrit ? 0 : 1);
+        }
+        int statut = 0;
+        ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+        ASSERT_TRUE(WIFEXITED(statut));
+        if (WEXITSTATUS(statut) == 77)
+            GTEST_SKIP() << "no mount of its own here: the test needs root and mount namespaces";
+        EXPECT_EQ(WEXITSTATUS(statut), 0);
+        EXPECT_EQ(QString::fromUtf8(Lire(rapport)), QString::fromUtf8(c.vu));
+        const bool rangee = QByteArray(c.vu).startsWith("SyDiCardo");
+        EXPECT_EQ(QFileInfo::exists(copie), !rangee);
+        if (!rangee) {
+            EXPECT_EQ(Lire(copie), octets) << "the copy stays as it was";
+        }
+    }
 }
 
 TEST(MesuresDesLignes, DatedRowsAreReadingsWithTheirProductsOthersAreSaidWhy)
@@ -343,4 +408,150 @@ TEST(DossierSynchronise, TheLockOfAJournalThereStaysOnThisMachineAndStillHolds)
     int statut = 0;
     ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
     EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+}
+
+namespace {
+// How a second copy of this machine takes the lock of `journal`, in a child process as
+// in life, after `preparer` (a mount of its own...): its state, or 77 when the child
+// could not be prepared.
+int EtatDansUnEnfant(const QString& journal, const std::function<bool()>& preparer = {})
+{
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        if (preparer && !preparer())
+            ::_exit(77);
+        VerrouJournal second;
+        ::_exit(static_cast<int>(second.prendre(journal)));
+    }
+    int statut = 0;
+    if (::waitpid(enfant, &statut, 0) != enfant || !WIFEXITED(statut))
+        return -1;
+    return WEXITSTATUS(statut);
+}
+} // namespace
+
+// A second copy that reaches the journal through another path (a symbolic link to its
+// folder, or to the synchronised folder above, a bind mount) finds the same lock.
+TEST(DossierSynchronise, EveryPathToTheJournalFindsTheSameLock)
+{
+    QTemporaryDir racine;
+    const QDir d(racine.path());
+    ASSERT_TRUE(d.mkpath(QStringLiteral("synchro/.stfolder")));
+    ASSERT_TRUE(d.mkpath(QStringLiteral("synchro/tension")));
+    ASSERT_TRUE(d.mkpath(QStringLiteral("montage")));
+    const QString journal = d.filePath(QStringLiteral("synchro/tension/SyDiCardo.dat"));
+    Ecrire(journal, "");
+    ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("synchro/tension")), d.filePath(QStringLiteral("lien-tension"))));
+    ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("synchro")), d.filePath(QStringLiteral("lien-synchro"))));
+    const QByteArray montage = QFile::encodeName(d.filePath(QStringLiteral("montage")));
+    const QByteArray synchro = QFile::encodeName(d.filePath(QStringLiteral("synchro")));
+
+    VerrouJournal premier;
+    ASSERT_EQ(premier.prendre(journal), VerrouJournal::Etat::Tenu);
+    const int tenuAilleurs = static_cast<int>(VerrouJournal::Etat::TenuAilleurs);
+    const struct {
+        const char* cas;
+        const char* chemin;
+        std::function<bool()> preparer;
+    } cas[] = {
+        {"the journal's own path", "synchro/tension/SyDiCardo.dat", {}},
+        {"a link to the journal's folder", "lien-tension/SyDiCardo.dat", {}},
+        {"a link to the synchronised folder", "lien-synchro/tension/SyDiCardo.dat", {}},
+        {"the folder's path with a detour", "lien-synchro/../synchro/./tension/SyDiCardo.dat", {}},
+        {"a bind mount of the synchronised folder", "montage/tension/SyDiCardo.dat",
+         [&] {
+             return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                    ::mount(synchro.constData(), montage.constData(), nullptr, MS_BIND, nullptr) == 0;
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        const QString autre = d.filePath(QString::fromUtf8(c.chemin));
+        if (!c.preparer) {
+            EXPECT_EQ(VerrouJournal::cheminVerrou(autre), VerrouJournal::cheminVerrou(journal));
+        }
+        const int etat = EtatDansUnEnfant(autre, c.preparer);
+        if (etat == 77) {
+            std::cout << "[  SKIPPED ] " << c.cas << ": no mount of its own here (needs root)\n";
+            continue;
+        }
+        EXPECT_EQ(etat, tenuAilleurs);
+    }
+    // Each save puts a new file in the journal's place: the lock's name stays.
+    const QString verrou = VerrouJournal::cheminVerrou(journal);
+    QFile::remove(journal);
+    EXPECT_EQ(VerrouJournal::cheminVerrou(journal), verrou) << "the journal missing";
+    Ecrire(journal, "nouveau");
+    EXPECT_EQ(VerrouJournal::cheminVerrou(journal), verrou) << "a new file in its place";
+}
+
+// Where this machine's locks are kept: in $XDG_RUNTIME_DIR, or when it cannot be
+// written there, in a folder of the user's in the temporary folder; a folder found
+// there that is not the user's own and private is never used, and the lock is then
+// said impossible, with the reason, never silently missing.
+TEST(DossierSynchronise, TheFolderOfThisMachinesLocksIsTheUsersOwnAndPrivateOrTheLockIsImpossible)
+{
+    constexpr uint Personne = 65534;
+    const QString propre = QStringLiteral("sydicardo-") + QString::number(::getuid());
+    const struct {
+        const char* cas;
+        const char* execution; // $XDG_RUNTIME_DIR; null: unset
+        std::function<void(const QDir& temporaire, const QString& ailleurs)> preparer;
+        bool tenu;
+        bool racineSeule;
+    } cas[] = {
+        {"nothing there yet", nullptr, {}, true, false},
+        {"a runtime folder that cannot be written", "/proc", {}, true, false},
+        {"a link planted as the user's folder", nullptr,
+         [&](const QDir& t, const QString& ailleurs) { QFile::link(ailleurs, t.filePath(propre)); }, false, false},
+        {"a link planted as the folder of locks", nullptr,
+         [&](const QDir& t, const QString& ailleurs) {
+             t.mkdir(propre);
+             ::chmod(QFile::encodeName(t.filePath(propre)).constData(), 0700);
+             QFile::link(ailleurs, t.filePath(propre + QStringLiteral("/sydicardo-verrous")));
+         },
+         false, false},
+        {"a folder anyone may write", nullptr,
+         [&](const QDir& t, const QString&) {
+             t.mkdir(propre);
+             ::chmod(QFile::encodeName(t.filePath(propre)).constData(), 01777);
+         },
+         false, false},
+        {"a folder of another user", nullptr,
+         [&](const QDir& t, const QString&) {
+             t.mkdir(propre);
+             ::chmod(QFile::encodeName(t.filePath(propre)).constData(), 0700);
+             ::chown(QFile::encodeName(t.filePath(propre)).constData(), Personne, Personne);
+         },
+         false, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        if (c.racineSeule && ::geteuid() != 0)
+            continue; // only root can make a folder of another user
+        QTemporaryDir temporaire;
+        QTemporaryDir ailleurs;
+        QTemporaryDir synchronise;
+        QDir(synchronise.path()).mkdir(QStringLiteral(".stfolder"));
+        const QString journal = synchronise.filePath(QStringLiteral("SyDiCardo.dat"));
+        const VariableEnvironnement tmp("TMPDIR", QFile::encodeName(temporaire.path()));
+        const VariableEnvironnement execution("XDG_RUNTIME_DIR",
+                                              c.execution ? std::optional(QByteArray(c.execution)) : std::nullopt);
+        if (c.preparer)
+            c.preparer(QDir(temporaire.path()), ailleurs.path());
+
+        VerrouJournal verrou;
+        EXPECT_EQ(verrou.prendre(journal), c.tenu ? VerrouJournal::Etat::Tenu : VerrouJournal::Etat::Impossible);
+        EXPECT_TRUE(QDir(ailleurs.path()).isEmpty()) << "a lock went through the link";
+        EXPECT_EQ(QDir(synchronise.path()).entryList(QDir::Files | QDir::Hidden), QStringList())
+            << "nothing beside the journal for the tool to carry";
+        if (c.tenu) {
+            const QString dossier = temporaire.filePath(propre);
+            EXPECT_TRUE(
+                VerrouJournal::cheminVerrou(journal).startsWith(dossier + QStringLiteral("/sydicardo-verrous/")))
+                << VerrouJournal::cheminVerrou(journal).toStdString();
+            EXPECT_EQ(QFile::permissions(dossier) & 0xF0FF,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+    }
 }

@@ -200,6 +200,42 @@ TEST_F(Rappels, AnEntryThatCannotBeWrittenIsSaidAndNotTakenForDone)
     EXPECT_EQ(section(), QByteArray("[Rappels]\nMatin=07:00\nSoir=19:00\nActifs=1\nSession=0\nSemaine=05/03/2024"));
 }
 
+// A program path that would split the entry's Exec line, or a link at the entry's name
+// that points to nothing: said why, nothing written, the session left unchecked.
+TEST_F(Rappels, AnEntryThatWouldBeSplitOrLedElsewhereIsRefusedAndSaidWhy)
+{
+    const struct {
+        const char* cas;
+        QString executable;
+        bool lienVersRien;
+        const char* raison;
+    } cas[] = {
+        {"a line break in the path", QStringLiteral("/opt/Sy\nDi/sydicardo"), false, "retour à la ligne"},
+        {"a link to nothing", QStringLiteral("/usr/bin/sydicardo"), true, "lien symbolique"},
+    };
+    demarrer();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        p.env.dialogues.informations.clear();
+        m->setRappels({p.env.dossierDemarrage(), c.executable});
+        const QString cible = p.env.dossierConfig.filePath(QStringLiteral("ailleurs.desktop"));
+        QDir().mkpath(p.env.dossierDemarrage());
+        QFile::remove(entree());
+        if (c.lienVersRien) {
+            ASSERT_TRUE(QFile::link(cible, entree()));
+        }
+        regler({.session = true});
+        ASSERT_EQ(p.env.dialogues.informations.size(), 1);
+        const QString message = p.env.dialogues.informations[0];
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Le démarrage avec la session n'a pas pu être enregistré : ")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.raison))) << message.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(entree()));
+        EXPECT_FALSE(QFileInfo::exists(cible));
+        EXPECT_TRUE(section().contains("Session=0")) << section().toStdString();
+    }
+}
+
 // Started with the session: the journal is read, the window stays hidden until asked for,
 // and showing it does not run the start-up again.
 TEST(DemarrageCache, ReadsTheJournalWithoutShowingTheWindow)

@@ -4,6 +4,7 @@
 #include "journal/core/FichierConfig.h"
 #include "platform/core/AccesFichiers.h"
 #include "reminders/core/DemarrageSession.h"
+#include "support/VariableEnvironnement.h"
 
 #include <QDir>
 #include <QFile>
@@ -249,4 +250,67 @@ TEST(DemarrageSession, AFolderThatCannotBeMadeIsAFailure)
     EXPECT_NE(EcrireDemarrageSession(fichier, QStringLiteral("/usr/bin/sydicardo"), AccesFichiers::disque()),
               AccesFichiers::Ecriture::Reussie);
     EXPECT_FALSE(DemarrageSessionPresent(fichier));
+}
+
+// An executable whose path holds a control character would give the entry a line of
+// its own making; a link at the entry's name that points to nothing would have the
+// entry written wherever it points. Neither is written.
+TEST(DemarrageSession, NeitherASplitExecLineNorALinkToNothingIsWritten)
+{
+    const struct {
+        const char* cas;
+        QString executable;
+        bool lienVersRien;
+    } cas[] = {
+        {"line feed", QStringLiteral("/opt/Sy\nHidden=true\n/sydicardo"), false},
+        {"carriage return", QStringLiteral("/opt/Sy\rDi/sydicardo"), false},
+        {"tab", QStringLiteral("/opt/Sy\tDi/sydicardo"), false},
+        {"escape", QStringLiteral("/opt/Sy\x1b[2JDi/sydicardo"), false},
+        {"delete",
+         QStringLiteral("/opt/Sy\x7f"
+                        "Di/sydicardo"),
+         false},
+        {"next line (C1)", QStringLiteral("/opt/Sy\u0085Di/sydicardo"), false},
+        {"link to nothing", QStringLiteral("/usr/bin/sydicardo"), true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        QTemporaryDir dossier;
+        const QString autostart = dossier.filePath(QStringLiteral("autostart"));
+        ASSERT_TRUE(QDir().mkpath(autostart));
+        const QString entree = QDir(autostart).filePath(NomEntreeDemarrage);
+        const QString cible = dossier.filePath(QStringLiteral("ailleurs.desktop"));
+        if (c.lienVersRien) {
+            ASSERT_TRUE(QFile::link(cible, entree));
+        }
+        EXPECT_NE(EcrireDemarrageSession(autostart, c.executable, AccesFichiers::disque()),
+                  AccesFichiers::Ecriture::Reussie);
+        EXPECT_FALSE(QFileInfo::exists(cible)) << "written through the link";
+        EXPECT_FALSE(DemarrageSessionPresent(autostart));
+        EXPECT_EQ(QFileInfo(entree).isSymLink(), c.lienVersRien) << "the link is the user's to remove";
+    }
+}
+
+// The folder of the entry: $XDG_CONFIG_HOME only when it is an absolute path, as the
+// XDG base directory specification says; otherwise ~/.config.
+TEST(DemarrageSession, TheAutostartFolderIgnoresARelativeConfigHome)
+{
+    const VariableEnvironnement maison("HOME", "/home/zoe");
+    VariableEnvironnement config("XDG_CONFIG_HOME", std::nullopt);
+    const struct {
+        const char* valeur; // null: unset
+        const char* dossier;
+    } cas[] = {
+        {nullptr, "/home/zoe/.config/autostart"},
+        {"", "/home/zoe/.config/autostart"},
+        {"config", "/home/zoe/.config/autostart"},
+        {"./.config", "/home/zoe/.config/autostart"},
+        {"../zoe/.config", "/home/zoe/.config/autostart"},
+        {"/srv/zoe/reglages", "/srv/zoe/reglages/autostart"},
+        {"/srv/zoe/reglages/", "/srv/zoe/reglages/autostart"},
+    };
+    for (const auto& c : cas) {
+        config.mettre(c.valeur ? std::optional(QByteArray(c.valeur)) : std::nullopt);
+        EXPECT_EQ(DossierDemarrageSession(), QString::fromUtf8(c.dossier)) << (c.valeur ? c.valeur : "(unset)");
+    }
 }
