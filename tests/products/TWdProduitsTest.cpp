@@ -71,8 +71,10 @@ struct Produits {
     }
     QString champ(const char* nom) const { return m->findChild<QLineEdit*>(QString::fromLatin1(nom))->text(); }
     QByteArray fichier() const { return p.env.lire(QStringLiteral("Sydicardo.prd")); }
+    // A reading recorded (three empty fields would record nothing).
     void enregistrer() const
     {
+        m->saisie().afficherValeurs(QStringLiteral("120"), QStringLiteral("80"), QStringLiteral("70"));
         for (int i = 0; i < 3; ++i)
             m->saisie().ValiderChamp();
     }
