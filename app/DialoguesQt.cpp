@@ -4,6 +4,7 @@
 #include "report/DialoguePeriode.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 QString TitreBoite(QWidget* parent)
@@ -87,6 +89,18 @@ void DialoguesQt::information(QWidget* parent, const QString& texte)
 {
     QMessageBox boite(QMessageBox::Information, TitreBoite(parent), texte, QMessageBox::Ok, parent);
     boite.exec();
+}
+
+void DialoguesQt::informationFichier(QWidget* parent, const QString& texte, const QString& chemin)
+{
+    QMessageBox boite(QMessageBox::Information, TitreBoite(parent), texte, QMessageBox::Ok, parent);
+    QPushButton* ouvrir = boite.addButton(QStringLiteral("Ouvrir"), QMessageBox::ActionRole);
+    ouvrir->setObjectName(QStringLiteral("BtOuvrir"));
+    boite.setDefaultButton(QMessageBox::Ok);
+    boite.exec();
+    if (boite.clickedButton() == ouvrir && !QDesktopServices::openUrl(QUrl::fromLocalFile(chemin)))
+        information(parent, QStringLiteral("Aucune application du bureau n'a pu ouvrir le fichier :\n") +
+                                QDir::toNativeSeparators(chemin));
 }
 
 QString DialoguesQt::ouvrirFichier(QWidget* parent, const QString& dossierDepart, const QString& nomFichier,

@@ -13,6 +13,7 @@ public:
     Reponse questionFusion(QWidget* parent, const QString& texte) override;
     Reponse questionMesureRemplie(QWidget* parent, const QString& texte) override;
     void information(QWidget* parent, const QString& texte) override;
+    void informationFichier(QWidget* parent, const QString& texte, const QString& chemin) override;
     QString ouvrirFichier(QWidget* parent, const QString& dossierDepart, const QString& nomFichier,
                           const QString& filtre) override;
     void montrerModal(QWidget* fenetre) override;

@@ -43,6 +43,22 @@ QLineEdit* CreerChamp(QWidget* parent, const QString& nom, const QRect& place, c
     return champ;
 }
 
+// A digit key of the main keyboard, whatever the layout: its digit (QWERTY, or AZERTY
+// with Shift or Caps Lock), or what an AZERTY key gives without them (& é " ' ( - è _ ç à).
+bool ChiffreClavierPrincipal(const QKeyEvent& touche)
+{
+    if (touche.modifiers() & Qt::KeypadModifier)
+        return false;
+    const int cle = touche.key();
+    if (cle >= Qt::Key_0 && cle <= Qt::Key_9)
+        return true;
+    for (const int azerty : {Qt::Key_Ampersand, Qt::Key_Eacute, Qt::Key_QuoteDbl, Qt::Key_Apostrophe, Qt::Key_ParenLeft,
+                             Qt::Key_Minus, Qt::Key_Egrave, Qt::Key_Underscore, Qt::Key_Ccedilla, Qt::Key_Agrave})
+        if (cle == azerty)
+            return true;
+    return false;
+}
+
 QString DeuxChiffres(int valeur) { return QStringLiteral("%1").arg(valeur, 2, 10, QLatin1Char('0')); }
 } // namespace
 
@@ -444,10 +460,16 @@ bool PanneauSaisie::eventFilter(QObject* objet, QEvent* evenement)
     const QEvent::Type type = evenement->type();
     if (const int numero = numeroChamp(objet)) {
         if (type == QEvent::KeyPress) {
-            if (m_lbAvis)
+            const auto* touche = static_cast<QKeyEvent*>(evenement);
+            if (ChiffreClavierPrincipal(*touche))
+                // The values are typed on the keypad or the pad: a digit of the main
+                // keyboard does nothing, and the line says why.
+                avertir(QStringLiteral("Tapez les valeurs avec le pavé numérique (Verr Num) ou le "
+                                       "Pad."));
+            else if (m_lbAvis)
                 m_lbAvis->hide();
             // EdMaxiKeyDown, EdMiniKeyDown, EdPulseKeyDown: the key never reaches the field.
-            ToucheChamp(numero, CodesTouches::Code(*static_cast<QKeyEvent*>(evenement)));
+            ToucheChamp(numero, CodesTouches::Code(*touche));
             return true;
         }
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||

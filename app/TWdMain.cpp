@@ -4,6 +4,7 @@
 #include "app/DossierProgramme.h"
 #include "app/Fenetres.h"
 #include "app/GardeEnregistrement.h"
+#include "app/LigneEtatJournal.h"
 #include "app/PanneauSaisie.h"
 #include "app/SuiviCopiesConflit.h"
 #include "clock/core/ImageHorloge.h"
@@ -354,6 +355,7 @@ void TWdMain::construireGrille()
     titres->setMinimumSectionSize(1);
     titres->setHighlightSections(false);
     lignes->setHighlightSections(false);
+    m_ligneEtat = std::make_unique<LigneEtatJournal>(m_grille);
     setCouleurGrille(CouleurCreme);
     suivreSelectionGrille();
 }
@@ -397,11 +399,14 @@ void TWdMain::setCouleurGrille(const QColor& couleur)
     QPalette palette = m_grille->palette();
     palette.setColor(QPalette::Base, couleur);
     m_grille->setPalette(palette);
+    m_ligneEtat->afficher(*m_document);
 }
 
 QColor TWdMain::couleurGrille() const { return m_grille->palette().color(QPalette::Base); }
 
 void TWdMain::AfficherEtatFichier() { setCouleurGrille(m_document->tableauDuFichier() ? CouleurCreme : RougeClair); }
+
+QString TWdMain::ligneEtat() const { return m_ligneEtat->texte(); }
 
 void TWdMain::showEvent(QShowEvent* evenement)
 {
@@ -930,7 +935,18 @@ bool TWdMain::ProposerDeSauver()
 {
     if (!m_tableau->estModifie())
         return true;
-    switch (m_contexte.dialogues.questionAnnulable(this, QuestionNonSauvegarde)) {
+    // A backup read over the table: what each answer does to the journal on disk.
+    const QString question =
+        m_document->etatTableau() == DocumentJournal::EtatTableau::Sauvegarde
+            ? QStringLiteral("Le tableau est la sauvegarde relue, pas encore enregistrée.\n\n"
+                             "Oui : elle remplace le journal %1 sur le disque ; la version qu'elle remplace est "
+                             "gardée dans les sauvegardes.\n"
+                             "Non : le journal %1 reste tel qu'il est sur le disque ; la sauvegarde relue est "
+                             "laissée de côté (elle reste dans les sauvegardes).\n"
+                             "Annuler : revenir au tableau.")
+                  .arg(Guillemets(NomFichier()))
+            : QuestionNonSauvegarde;
+    switch (m_contexte.dialogues.questionAnnulable(this, question)) {
     case Dialogues::Reponse::Oui:
         return SauverFichier(NomFichier());
     case Dialogues::Reponse::Non:

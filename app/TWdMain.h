@@ -18,6 +18,7 @@ class QAction;
 class QDateTime;
 class PanneauSaisie;
 class GardeEnregistrement;
+class LigneEtatJournal;
 class SuiviCopiesConflit;
 class TableauMesures;
 class Fenetres;
@@ -81,8 +82,10 @@ public:
     void setCouleurGrille(const QColor& couleur);
     QColor couleurGrille() const;
     // Light red whenever the table is not what the current file holds (see
-    // DocumentJournal::tableauDuFichier), cream otherwise.
+    // DocumentJournal::tableauDuFichier), cream otherwise; the line beside the grid's
+    // scroll bar says why, or when the table was saved.
     void AfficherEtatFichier();
+    QString ligneEtat() const;
 
     // Entry fields.
     void ViderSaisie();
@@ -234,6 +237,7 @@ private:
     bool m_abandon = false; // the start was given up before the program folder was chosen
     PanneauSaisie* m_saisie = nullptr;
     std::unique_ptr<GardeEnregistrement> m_garde;
+    std::unique_ptr<LigneEtatJournal> m_ligneEtat;
     SuiviCopiesConflit* m_copies = nullptr;
     Fenetres* m_fenetres = nullptr;
 

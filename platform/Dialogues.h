@@ -27,6 +27,12 @@ public:
     }
     // Information box with one OK button.
     virtual void information(QWidget* parent, const QString& texte) = 0;
+    // Information about a file just written, with "OK" and "Ouvrir", which opens the
+    // file with the desktop's application for it.
+    virtual void informationFichier(QWidget* parent, const QString& texte, const QString& /*chemin*/)
+    {
+        information(parent, texte);
+    }
     // File-open dialog; returns the chosen path, or an empty text when cancelled.
     virtual QString ouvrirFichier(QWidget* parent, const QString& dossierDepart, const QString& nomFichier,
                                   const QString& filtre) = 0;

@@ -12,8 +12,8 @@
 #include <QFileInfo>
 
 namespace {
-DemandePeriode Proposition(const TableauMesures& tableau, const PeriodeRapport& fenetre, const QDate& aujourdhui,
-                           const OptionsRapport& options)
+DemandePeriode Proposition(const TableauMesures& tableau, const PeriodeRapport& fenetre, int ligneCourante,
+                           const QDate& aujourdhui, const OptionsRapport& options)
 {
     std::optional<QDate> du;
     std::optional<QDate> au;
@@ -23,9 +23,16 @@ DemandePeriode Proposition(const TableauMesures& tableau, const PeriodeRapport& 
             au = au ? std::max(*au, *m.date) : *m.date;
         }
     DemandePeriode proposee;
-    proposee.fenetre = QStringLiteral("Les 186 lignes du graphe, de la ligne %1 à la ligne courante %2")
-                           .arg(fenetre.lgDeb)
-                           .arg(fenetre.lgFin);
+    // The graph's rows end at the current row, except near the table's start.
+    proposee.fenetre = fenetre.lgFin == ligneCourante
+                           ? QStringLiteral("Les 186 lignes du graphe, de la ligne %1 à la ligne courante %2")
+                                 .arg(fenetre.lgDeb)
+                                 .arg(fenetre.lgFin)
+                           : QStringLiteral("Les 186 lignes du graphe, de la ligne %1 à la ligne %2 (la ligne "
+                                            "courante est la %3)")
+                                 .arg(fenetre.lgDeb)
+                                 .arg(fenetre.lgFin)
+                                 .arg(ligneCourante);
     proposee.du = du.value_or(aujourdhui);
     proposee.au = au.value_or(aujourdhui);
     if (options.semaineMesures) {
@@ -51,7 +58,7 @@ void EcrireRapportMedecin(QWidget* parent, const TableauMesures& tableau, const 
     const QDateTime maintenant = contexte.horloge.maintenant();
     const PeriodeRapport fenetre = PeriodeFenetre(tableau.ligneCourante());
     const std::optional<DemandePeriode> demande =
-        question.demander(parent, Proposition(tableau, fenetre, maintenant.date(), options));
+        question.demander(parent, Proposition(tableau, fenetre, tableau.ligneCourante(), maintenant.date(), options));
     if (!demande)
         return;
     options.norme = demande->norme;
@@ -68,7 +75,7 @@ void EcrireRapportMedecin(QWidget* parent, const TableauMesures& tableau, const 
     const QString chemin = repertoire + NomFichierRapport(maintenant);
     const QString montre = QDir::toNativeSeparators(chemin);
     if (EcrireRapportPdf(chemin, contenu, contexte.fichiers))
-        contexte.dialogues.information(parent, QString::fromUtf8(MessageRapportEcrit) + montre);
+        contexte.dialogues.informationFichier(parent, QString::fromUtf8(MessageRapportEcrit) + montre, chemin);
     else
         contexte.dialogues.information(parent, QString::fromUtf8(MessageRapportEchec) + montre +
                                                    QString::fromUtf8(ConseilRapportEchec));

@@ -75,7 +75,8 @@ void DocumentJournal::devenirCourant(const QString& chemin, bool verrouEnFond)
         return;
     m_nomFichier = chemin;
     m_illisible = false;
-    m_tableauDuFichier = false;
+    m_etatTableau = EtatTableau::SansFichier;
+    m_sauveA = {};
     if (verrouEnFond)
         m_verrou.prendreEnFond(chemin);
     else
@@ -87,7 +88,7 @@ bool DocumentJournal::prendreVerrouAutreMachine() { return m_verrou.forcer() == 
 void DocumentJournal::noterEchecCourant(bool illisible)
 {
     m_illisible = illisible;
-    m_tableauDuFichier = false;
+    m_etatTableau = illisible ? EtatTableau::Illisible : EtatTableau::SansFichier;
     m_empreinte = EmpreinteFichier::prendre(m_nomFichier);
 }
 
@@ -99,7 +100,7 @@ DocumentJournal::ResultatSauver DocumentJournal::sauver(const QString& chemin, c
     const auto refuser = [&](Refus refus) {
         resultat.refus = refus;
         if (courant)
-            m_tableauDuFichier = false;
+            m_etatTableau = EtatTableau::SauvegardeRefusee;
         return resultat;
     };
     // Another copy may have closed the file since, or the lock's folder may do now:
@@ -152,7 +153,7 @@ DocumentJournal::ResultatSauver DocumentJournal::sauver(const QString& chemin, c
         sauvegardes.annuler(copie);
         resultat.sauvegardeEchouee = false;
         if (courant)
-            m_tableauDuFichier = false;
+            m_etatTableau = EtatTableau::EchecEcriture;
         return resultat;
     }
     m_image = std::move(nouvelle);
@@ -161,8 +162,10 @@ DocumentJournal::ResultatSauver DocumentJournal::sauver(const QString& chemin, c
     sauvegardes.elaguer(instant, resultat.sauvegarde);
     m_tableau.marquerSauve();
     m_empreinte = EmpreinteFichier::prendre(chemin, &m_image.octets());
-    if (courant)
-        m_tableauDuFichier = true;
+    if (courant) {
+        m_etatTableau = EtatTableau::DuFichier;
+        m_sauveA = instant;
+    }
     return resultat;
 }
 
@@ -238,7 +241,8 @@ DocumentJournal::ResultatLecture DocumentJournal::adopter(const QString& chemin,
     m_tableau.marquerSauve();
     devenirCourant(chemin);
     m_illisible = false;
-    m_tableauDuFichier = true;
+    m_etatTableau = EtatTableau::DuFichier;
+    m_sauveA = {};
     m_empreinte = EmpreinteFichier::prendre(chemin, &m_image.octets());
     return resultat;
 }
@@ -263,7 +267,7 @@ DocumentJournal::ResultatLecture DocumentJournal::recuperer()
         return resultat;
     resultat = remplacerTableau(image);
     resultat.enregistrementsEntiers = entiers;
-    m_tableauDuFichier = false;
+    m_etatTableau = EtatTableau::Recupere;
     return resultat;
 }
 
@@ -276,7 +280,7 @@ DocumentJournal::ResultatLecture DocumentJournal::restaurer(const QString& sauve
     if (lecture.etat != LectureData::Etat::Reussie && lecture.etat != LectureData::Etat::TropLong)
         return resultat;
     resultat = remplacerTableau(lecture.image);
-    m_tableauDuFichier = false;
+    m_etatTableau = EtatTableau::Sauvegarde;
     return resultat;
 }
 
@@ -325,7 +329,7 @@ DocumentJournal::ResultatImport DocumentJournal::importerCsv(const QString& chem
     if (!import.reussi)
         return resultat;
     m_tableau.remplacerTout(import.lignes);
-    m_tableauDuFichier = false;
+    m_etatTableau = EtatTableau::Csv;
     resultat.reussi = true;
     resultat.textesMalCodes = import.textesMalCodes;
     return resultat;
@@ -335,7 +339,7 @@ AjoutMesures DocumentJournal::ajouterMesures(std::vector<MesureImportee> mesures
 {
     const AjoutMesures ajout = AjouterMesures(m_tableau, std::move(mesures));
     if (ajout.ajoutees > 0)
-        m_tableauDuFichier = false;
+        m_etatTableau = EtatTableau::Importees;
     return ajout;
 }
 

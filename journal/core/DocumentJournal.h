@@ -13,6 +13,7 @@
 #include "journal/core/VerrouJournal.h"
 #include "platform/core/AccesFichiers.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -75,7 +76,22 @@ public:
     // file could not be read or only in part, when the table came from elsewhere (a
     // backup, a CSV import) or readings were imported into it, when the last save did
     // not go through, and while another copy holds the file.
-    bool tableauDuFichier() const { return m_tableauDuFichier && !tenuAilleurs(); }
+    bool tableauDuFichier() const { return m_etatTableau == EtatTableau::DuFichier && !tenuAilleurs(); }
+    // Where the table stands against the current file, for the user to read.
+    enum class EtatTableau {
+        DuFichier,        // read from it, or saved to it
+        SansFichier,      // the file does not exist (yet)
+        Illisible,        // the file could not be read
+        Recupere,         // the whole records of a short file, read
+        Sauvegarde,       // a backup read
+        Csv,              // a CSV file read over it
+        Importees,        // readings imported into it
+        EchecEcriture,    // the last save could not write the file
+        SauvegardeRefusee // the last save was refused before writing (file kept as it is)
+    };
+    EtatTableau etatTableau() const { return m_etatTableau; }
+    // When the table was last saved to the current file; invalid when it was only read.
+    const QDateTime& sauveA() const { return m_sauveA; }
     // The current file exists but could not be read whole: before a save first
     // replaces it, its bytes are kept beside it (see ConserverIllisible).
     bool courantIllisible() const { return m_illisible; }
@@ -235,7 +251,8 @@ private:
     QString m_nomFichier;
     VerrouJournal m_verrou;
     EmpreinteFichier m_empreinte; // the file as last read or written
-    bool m_tableauDuFichier = false;
+    EtatTableau m_etatTableau = EtatTableau::SansFichier;
+    QDateTime m_sauveA;
     bool m_illisible = false;
     ListeProduits m_produits;
     ReglagesProgramme m_reglages;

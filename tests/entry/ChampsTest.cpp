@@ -170,6 +170,38 @@ TEST(Champs, MainKeyboardDigitsLettersAndOtherKeysDoNothing)
     EXPECT_EQ(s.ligneCourante(), 1);
 }
 
+// A digit of the main keyboard (QWERTY, or an AZERTY digit key without Shift) still
+// does nothing, but a line beside the fields says where values are typed; a key of
+// the keypad takes it away.
+TEST(Champs, AMainKeyboardDigitSaysToUseTheKeypadOrThePad)
+{
+    const QString Conseil = QStringLiteral("Tapez les valeurs avec le pavé numérique (Verr Num) ou le Pad.");
+    const struct {
+        const char* nom;
+        Qt::Key cle;
+        const char* texte;
+        bool conseil;
+    } cas[] = {
+        {"5 of the main keyboard", Qt::Key_5, "5", true},
+        {"AZERTY 2 (é)", Qt::Key_Eacute, "é", true},
+        {"AZERTY 1 (&)", Qt::Key_Ampersand, "&", true},
+        {"AZERTY 0 (à)", Qt::Key_Agrave, "à", true},
+        {"a letter", Qt::Key_A, "a", false},
+        {"Escape", Qt::Key_Escape, "", false},
+    };
+    for (const auto& c : cas) {
+        Saisie s;
+        QTest::sendKeyEvent(QTest::Click, s.focus(), c.cle, QString::fromUtf8(c.texte), Qt::NoModifier);
+        EXPECT_TRUE(s.champ("EdMaxi")->text().isEmpty()) << c.nom;
+        EXPECT_EQ(s.m->saisie().avis(), c.conseil ? Conseil : QString()) << c.nom;
+        if (!c.conseil)
+            continue;
+        s.pave(QStringLiteral("1"));
+        EXPECT_TRUE(s.m->saisie().avis().isEmpty()) << c.nom;
+        EXPECT_EQ(s.champ("EdMaxi")->text(), QStringLiteral("1")) << c.nom;
+    }
+}
+
 TEST(Champs, PasteAndDropNeverReachTheValueFields)
 {
     Saisie s;

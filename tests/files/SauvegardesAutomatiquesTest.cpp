@@ -277,6 +277,20 @@ TEST(SauvegardesAutomatiques, RestoringListsTheBackupsNewestFirstAndReadsTheChos
                                          "fichier \"SyDiCardo.dat\" à la prochaine sauvegarde, qui gardera la version "
                                          "actuelle parmi les sauvegardes.")});
     EXPECT_EQ(o.p.env.lire(Dat), OctetsData(Journal(5))) << "nothing written yet";
+    // Why the grid is red, in one line beside it.
+    EXPECT_EQ(o.m->ligneEtat(), QStringLiteral("Sauvegarde relue, pas encore enregistrée dans le fichier."));
+
+    // Closing asks what each answer does to the journal on disk; cancelled, nothing changes.
+    o.p.env.dialogues.reponses = {Reponse::Annuler};
+    EXPECT_FALSE(o.m->close());
+    ASSERT_EQ(o.p.env.dialogues.questions.size(), 2);
+    EXPECT_EQ(o.p.env.dialogues.questions[1],
+              QStringLiteral("Le tableau est la sauvegarde relue, pas encore enregistrée.\n\n"
+                             "Oui : elle remplace le journal \"SyDiCardo.dat\" sur le disque ; la version qu'elle "
+                             "remplace est gardée dans les sauvegardes.\n"
+                             "Non : le journal \"SyDiCardo.dat\" reste tel qu'il est sur le disque ; la sauvegarde "
+                             "relue est laissée de côté (elle reste dans les sauvegardes).\n"
+                             "Annuler : revenir au tableau."));
 
     // The next save writes it, and keeps the journal it replaces.
     o.p.env.horloge.regler(QDateTime(QDate(2024, 3, 6), QTime(21, 31, 0)));
@@ -285,6 +299,7 @@ TEST(SauvegardesAutomatiques, RestoringListsTheBackupsNewestFirstAndReadsTheChos
     EXPECT_EQ(o.lire(QStringLiteral("SyDiCardo_2024-03-06_21-31-00.dat")), OctetsData(Journal(5)));
     EXPECT_EQ(o.m->couleurGrille(), Creme);
     EXPECT_FALSE(o.m->tableau().estModifie());
+    EXPECT_EQ(o.m->ligneEtat(), QStringLiteral("Enregistré le 06/03/2024 à 21:31:00."));
 }
 
 TEST(SauvegardesAutomatiques, RestoringCancelledOrWithoutBackupsChangesNothing)

@@ -50,10 +50,24 @@ TEST_F(Rapport, WritesTheGraphsWindowIntoTheProgramFolderAndSaysWhere)
     const QString chemin = p.env.chemin(NomRapport);
     EXPECT_EQ(p.env.dialogues.informations,
               QStringList{QString::fromUtf8(MessageRapportEcrit) + QDir::toNativeSeparators(chemin)});
+    // Offered to open beside "OK".
+    EXPECT_EQ(p.env.dialogues.fichiersMontres, QStringList{chemin});
     EXPECT_TRUE(p.env.lire(NomRapport).startsWith("%PDF-"));
     if (OutilsPopplerPresents()) {
         EXPECT_TRUE(TextePdf(chemin).contains(QStringLiteral("lignes 116 à 301")));
     }
+}
+
+// Near the table's start the graph's rows run past the current row: the proposal
+// says which rows, and where the current row is, without calling row 186 current.
+TEST_F(Rapport, NearTheStartTheProposalNamesTheCurrentRowAsItIs)
+{
+    RemplirJournalPatient(m->tableau(), 28);
+    m->tableau().setLigneCourante(29);
+    demander();
+    ASSERT_EQ(p.env.dialogues.demandesPeriode.size(), 1);
+    EXPECT_EQ(p.env.dialogues.demandesPeriode[0].fenetre,
+              QStringLiteral("Les 186 lignes du graphe, de la ligne 1 à la ligne 186 (la ligne courante est la 29)"));
 }
 
 TEST_F(Rapport, ByDatesCoversTheRowsOfThoseDays)

@@ -32,6 +32,7 @@ public:
 
     QStringList questions;       // texts of the question boxes shown
     QStringList informations;    // texts of the information boxes shown
+    QStringList fichiersMontres; // files offered to open beside an information
     QStringList fenetresModales; // object names of the windows shown modally
     struct DemandeFichier {
         QString dossier, nom, filtre;
@@ -43,6 +44,11 @@ public:
     Reponse question(QWidget* parent, const QString& texte) override;
     Reponse questionAnnulable(QWidget* parent, const QString& texte) override;
     void information(QWidget* parent, const QString& texte) override;
+    void informationFichier(QWidget* parent, const QString& texte, const QString& chemin) override
+    {
+        fichiersMontres << chemin;
+        information(parent, texte);
+    }
     QString ouvrirFichier(QWidget* parent, const QString& dossierDepart, const QString& nomFichier,
                           const QString& filtre) override;
     void montrerModal(QWidget* fenetre) override;
