@@ -34,9 +34,11 @@ TWdBrassard::TWdBrassard(const QString& dernierNom, const QString& derniereAdres
     ColorerFond(this, CouleurCreme);
 
     auto* consigne = new QLabel(
-        QStringLiteral("Mettez le tensiomètre en mode transfert (voir son mode d'emploi ; souvent un appui long sur "
-                       "son bouton Bluetooth), près de l'ordinateur. Il envoie les mesures qu'il n'a pas encore "
-                       "envoyées ; rien n'est écrit dans le journal avant « Importer »."),
+        QStringLiteral("La première fois, associez le tensiomètre à l'ordinateur dans les réglages Bluetooth du "
+                       "système (voir son mode d'emploi ; souvent un appui long sur son bouton Bluetooth, jusqu'à ce "
+                       "que « P » clignote).\nEnsuite, à chaque lecture : mettez-le en mode transfert (souvent un "
+                       "appui court sur le même bouton), près de l'ordinateur, puis cliquez « Lire ». Il envoie les "
+                       "mesures qu'il n'a pas encore envoyées ; rien n'est écrit dans le journal avant « Importer »."),
         this);
     consigne->setWordWrap(true);
     consigne->setFixedWidth(440);

@@ -101,6 +101,7 @@ TWdImport::TWdImport(SourceImport source, AnalyseImport analyse, const std::vect
     construireReglages(grille);
 
     auto* colonnes = new QGroupBox(QStringLiteral("Rôle de chaque colonne"), this);
+    m_grColonnes = colonnes;
     m_colonnes = new QScrollArea(colonnes);
     m_colonnes->setObjectName(QStringLiteral("ScColonnes"));
     m_colonnes->setFixedSize(716, 160);
@@ -248,15 +249,21 @@ void TWdImport::construireReglages(QGridLayout* grille)
     m_lbOrdreDate = new QLabel(parent);
     m_lbOrdreDate->setObjectName(QStringLiteral("LbOrdreDate"));
 
+    auto* encodage = new QLabel(QStringLiteral("Encodage :"), parent);
+    auto* separateur = new QLabel(QStringLiteral("Séparateur :"), parent);
+    auto* lireComme = new QLabel(QStringLiteral("Lire comme :"), parent);
+    auto* ordreDate = new QLabel(QStringLiteral("Ordre des dates :"), parent);
+    m_lectureTexte = {encodage,   m_cbEncodage, separateur,    m_cbSeparateur, lireComme,
+                      m_cbFormat, ordreDate,    m_cbOrdreDate, m_lbOrdreDate};
     grille->addWidget(new QLabel(QStringLiteral("Format reconnu :"), parent), 0, 0);
     grille->addWidget(m_lbFormat, 0, 1);
-    grille->addWidget(new QLabel(QStringLiteral("Encodage :"), parent), 0, 2);
+    grille->addWidget(encodage, 0, 2);
     grille->addWidget(m_cbEncodage, 0, 3);
-    grille->addWidget(new QLabel(QStringLiteral("Séparateur :"), parent), 0, 4);
+    grille->addWidget(separateur, 0, 4);
     grille->addWidget(m_cbSeparateur, 0, 5);
-    grille->addWidget(new QLabel(QStringLiteral("Lire comme :"), parent), 1, 0);
+    grille->addWidget(lireComme, 1, 0);
     grille->addWidget(m_cbFormat, 1, 1, Qt::AlignLeft);
-    grille->addWidget(new QLabel(QStringLiteral("Ordre des dates :"), parent), 1, 2);
+    grille->addWidget(ordreDate, 1, 2);
     grille->addWidget(m_cbOrdreDate, 1, 3, 1, 3, Qt::AlignLeft);
     grille->addWidget(m_lbOrdreDate, 2, 2, 1, 4);
     grille->setColumnStretch(6, 1);
@@ -327,6 +334,12 @@ void TWdImport::afficher()
     m_cbSeparateur->setEnabled(!a.xml && !journal);
     m_cbOrdreDate->setEnabled(a.ordreAmbigu && !journal);
     m_colonnes->setEnabled(!journal);
+    // Another journal has nothing of a text file to choose: only what it is is shown.
+    if (m_source.fichier) {
+        for (QWidget* w : m_lectureTexte)
+            w->setVisible(!journal);
+        m_grColonnes->setVisible(!journal);
+    }
     m_lbOrdreDate->setText(a.ordreAmbigu
                                ? QStringLiteral("Aucune date du fichier ne le dit : vérifiez les dates ci-dessous.")
                                : QString());

@@ -85,6 +85,10 @@ private:
     QComboBox* m_cbOrdreDate;
     QLabel* m_lbOrdreDate;
     QScrollArea* m_colonnes;
+    QWidget* m_grColonnes = nullptr;
+    // What reads a text file another way (encoding, delimiter, format, date order) and
+    // their captions: not shown for another journal, which is read as its records say.
+    std::vector<QWidget*> m_lectureTexte;
     QWidget* m_grilleColonnes = nullptr;
     std::vector<QComboBox*> m_cbRoles;
     QLabel* m_lbMessage;

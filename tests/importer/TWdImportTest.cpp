@@ -248,6 +248,32 @@ TEST(ImportAppareil, ValuesNoPersonHasCarryARemarkInThePreview)
     });
 }
 
+// Another journal of the program is read as its records say: the preview shows what
+// it is, and none of a text file's choices, greyed or not.
+TEST(ImportAppareil, AnotherJournalShowsNoneOfATextFilesChoices)
+{
+    Demarre d;
+    const QStringList choixTexte = {"CbEncodage", "CbSeparateur", "CbFormat", "CbOrdreDate", "ScColonnes"};
+    d.importer(QStringLiteral("autre.dat"), OctetsData(Journal(7)), [&choixTexte](QWidget* f) {
+        EXPECT_EQ(Texte(f, "LbFormat"), QStringLiteral("<b>Journal SyDiCardo</b>"));
+        for (const QString& nom : choixTexte)
+            EXPECT_FALSE(f->findChild<QWidget*>(nom)->isVisible()) << nom.toStdString();
+        QStringList libelles;
+        for (const QLabel* l : f->findChildren<QLabel*>())
+            if (l->isVisible())
+                libelles << l->text();
+        for (const char* libelle : {"Encodage :", "Séparateur :", "Lire comme :", "Ordre des dates :"})
+            EXPECT_FALSE(libelles.contains(QString::fromUtf8(libelle))) << libelle;
+        EXPECT_EQ(Mesures(f).size(), 2);
+        Cliquer(f, "BtAnnuler");
+    });
+    d.importer(QStringLiteral("tableur.csv"), Tableur, [&choixTexte](QWidget* f) {
+        for (const QString& nom : choixTexte)
+            EXPECT_TRUE(f->findChild<QWidget*>(nom)->isVisible()) << nom.toStdString();
+        Cliquer(f, "BtAnnuler");
+    });
+}
+
 TEST(ImportAppareil, ChangingAColumnsRoleChangesTheReadingsShown)
 {
     Demarre d;
