@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -59,23 +62,71 @@ const Ligne Lignes[] = {
     {"La32", 18, 584, 15, true, "Produits (Menu \"Configuration\") :"},
     {"La33", 40, 603, 15, false, "Permet l'enregistrement des produits pharmaceutiques utilisés."},
     {"La34", 40, 622, 15, false, "Un changement de nom n'affecte que la ligne courante."},
-    // Left of the box at the bottom: where the readings of a cuff come in.
+    // Below the page as it was laid out, reached by scrolling: what came after it, in
+    // the same look, a heading and a few lines each.
     {"La35", 18, 644, 15, true, "Tensiomètre Bluetooth : menu \"Fichier\""},
+    {"La36", 40, 663, 15, false, "\"Lire le tensiomètre (Bluetooth)...\" : mettez le tensiomètre en mode"},
+    {"La37", 40, 682, 15, false, "transfert près de l'ordinateur, choisissez-le puis cliquez \"Lire\"."},
+    {"La38", 40, 701, 15, false, "Ses mesures sont montrées avant d'être ajoutées au tableau."},
+    {"La39", 18, 724, 15, true, "Semaine de mesures et rappels (Menu \"Configuration\") :"},
+    {"La40", 40, 743, 15, false, "Avant une visite chez le médecin : 7 jours de mesures, matin et soir,"},
+    {"La41", 40, 762, 15, false, "deux mesures à une minute d'intervalle, assis, après 5 minutes de repos."},
+    {"La42", 40, 781, 15, false, "\"Rappels et protocole...\" : heures des rappels, début de la semaine."},
+    {"La43", 40, 800, 15, false, "\"Semaine de mesures\" : les mesures de chaque jour et la suite."},
+    {"La44", 18, 823, 15, true, "Rapport pour le médecin (Menu \"Fichier\") :"},
+    {"La45", 40, 842, 15, false, "\"Rapport pour le médecin (PDF)\" : un résumé des mesures d'une période,"},
+    {"La46", 40, 861, 15, false, "avec leurs moyennes, à imprimer ou à envoyer au médecin."},
+    {"La47", 18, 884, 15, true, "Sauvegardes automatiques (Menu \"Fichier\") :"},
+    {"La48", 40, 903, 15, false, "À chaque sauvegarde, la version précédente du tableau est gardée."},
+    {"La49", 40, 922, 15, false, "\"Restaurer une sauvegarde...\" : choisir une version gardée, par sa"},
+    {"La50", 40, 941, 15, false, "date et son heure, et la remettre dans le tableau."},
+    {"La51", 18, 964, 15, true, "Mesures d'un autre appareil (Menu \"Fichier\") :"},
+    {"La52", 40, 983, 15, false, "\"Importer des mesures d'un autre appareil...\" : lit le fichier exporté"},
+    {"La53", 40, 1002, 15, false, "par l'application d'un tensiomètre, d'un téléphone ou un tableur."},
+    {"La54", 40, 1021, 15, false, "Les mesures sont montrées avant d'être ajoutées au tableau."},
 };
+// Room below the last line, as above the first.
+constexpr int HauteurPage = 1021 + 19 + 12;
 } // namespace
 
 TWdAide::TWdAide(ReglagesProgramme* reglages, QWidget* parent) : QDialog(parent), m_reglages(reglages)
 {
     setObjectName(QStringLiteral("WdAide"));
-    RendreFenetreFixe(this, QStringLiteral(" Aide"), QSize(LargeurClient, HauteurClient));
+    // The page keeps its width; the window is wider by the scroll bar at its right.
+    m_defilement = new QScrollArea(this);
+    m_defilement->setObjectName(QStringLiteral("DefilAide"));
+    m_defilement->setFrameShape(QFrame::NoFrame);
+    m_defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_defilement->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int largeur = LargeurClient + m_defilement->verticalScrollBar()->sizeHint().width();
+    RendreFenetreFixe(this, QStringLiteral(" Aide"), QSize(largeur, HauteurClient));
+    m_defilement->setGeometry(0, 0, largeur, HauteurVue);
+    ColorerFond(m_defilement->viewport(), FondAide);
+
     QLabel* pa1 =
-        CreerPanneau(this, QStringLiteral("Pa1"), QRect(0, 0, LargeurClient, HauteurClient), FondAide, Biseau::Enfonce);
+        CreerPanneau(this, QStringLiteral("Pa1"), QRect(0, 0, LargeurClient, HauteurPage), FondAide, Biseau::Enfonce);
     construireTextes(pa1);
-    m_ckAide = new QCheckBox(QStringLiteral("Ne plus afficher au démarrage"), pa1);
+    m_defilement->setWidget(pa1);
+
+    // The strip under the page, always in sight: the box at its designed place and,
+    // while there is more below, a word that says so.
+    CreerPanneau(this, QStringLiteral("PaBas"), QRect(0, HauteurVue, largeur, HauteurClient - HauteurVue), FondAide,
+                 Biseau::Enfonce);
+    auto* suite = new QLabel(QStringLiteral("Suite plus bas : faites défiler  ▼"), this);
+    suite->setObjectName(QStringLiteral("LaSuite"));
+    suite->setFont(Cambria(15, true));
+    suite->adjustSize();
+    suite->move(18, 644);
+    connect(m_defilement->verticalScrollBar(), &QScrollBar::valueChanged, suite,
+            [suite, barre = m_defilement->verticalScrollBar()](int valeur) {
+                suite->setVisible(valeur < barre->maximum());
+            });
+
+    m_ckAide = new QCheckBox(QStringLiteral("Ne plus afficher au démarrage"), this);
     m_ckAide->setObjectName(QStringLiteral("CkAide"));
     m_ckAide->adjustSize();
-    // Held by the bottom right corner: a wider default font than the designed one
-    // moves the box to the left rather than cutting its caption.
+    // Held by the page's bottom right corner: a wider default font than the designed
+    // one moves the box to the left rather than cutting its caption.
     m_ckAide->move(std::min(351, LargeurClient - MargeDroiteCkAide - m_ckAide->width()), 644);
     if (m_reglages) {
         m_ckAide->setChecked(m_reglages->aideFermee);
@@ -107,13 +158,21 @@ void TWdAide::showEvent(QShowEvent* evenement)
     if (m_reglages)
         m_ckAide->setChecked(m_reglages->aideFermee);
     QDialog::showEvent(evenement);
+    if (!evenement->spontaneous()) {
+        // Each opening starts at the top of the page, the keys scrolling it.
+        m_defilement->verticalScrollBar()->setValue(0);
+        m_defilement->setFocus();
+    }
     CentrerSur(this, parentWidget());
 }
 
 void TWdAide::keyPressEvent(QKeyEvent* evenement)
 {
-    // Escape does not close the page: only its title bar does.
-    if (evenement->key() == Qt::Key_Escape) {
+    // Home and End reach the top and the bottom of the page; Escape closes it, as
+    // any dialog.
+    QScrollBar* barre = m_defilement->verticalScrollBar();
+    if (evenement->key() == Qt::Key_Home || evenement->key() == Qt::Key_End) {
+        barre->setValue(evenement->key() == Qt::Key_Home ? barre->minimum() : barre->maximum());
         evenement->accept();
         return;
     }

@@ -72,6 +72,11 @@ void PeindreIcone(QPainter& p, Icone icone)
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(QPolygon({QPoint(3, 10), QPoint(8, 16), QPoint(17, 4)}));
         break;
+    case Icone::Plus:
+        p.setBrush(QColor(0x00, 0xA0, 0x00));
+        p.drawRect(8, 2, 4, 16);
+        p.drawRect(2, 8, 16, 4);
+        break;
     case Icone::PremierGauche:
         p.drawRect(3, 3, 3, 14);
         p.drawPolygon(QPolygon({QPoint(7, 10), QPoint(17, 3), QPoint(17, 17)}));

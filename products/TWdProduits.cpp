@@ -16,19 +16,64 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 const QColor OrangeSauve(0xFF, 0xA8, 0x51);
 const QColor RougeSauve(0xFF, 0x00, 0x00);
 const QColor Citron(0x00, 0xFF, 0x00);
 const QColor FondClair(0xFF, 0xF5, 0xDD);
+// The list's green names on a teal dark enough for them to be read (a contrast of
+// 5.4 to 1), the selected line in the reverse, black on green.
+const QColor SarcelleFonce(0x00, 0x60, 0x60);
+const QColor CadreLigne(0x70, 0xC0, 0xC0);
+constexpr int HauteurLigne = 27; // ten lines fill the list
+constexpr int LargeurNumero = 30;
 const QString MessageSauvegardeImpossible = QStringLiteral("Sauvegarde du fichier Sydicardo.prd impossible.");
 constexpr int DureeSignalSauve = 200;                             // ms
 const ApparenceBouton IconeEntiere{.tailleIcone = QSize(20, 20)}; // the drawn icons, unscaled
+
+// Each of the ten lines drawn whole, even empty: its number in a margin and a frame,
+// so that the lines to fill are seen.
+class DessinLigne : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), HauteurLigne};
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool choisie = option.state & QStyle::State_Selected;
+        const QPalette& palette = option.palette;
+        const QRect r = option.rect;
+        p->save();
+        p->fillRect(r, palette.color(choisie ? QPalette::Highlight : QPalette::Base));
+        p->setPen(CadreLigne);
+        p->drawRect(r.adjusted(0, 0, -1, -1));
+        p->drawLine(r.left() + LargeurNumero, r.top(), r.left() + LargeurNumero, r.bottom());
+        p->setPen(palette.color(choisie ? QPalette::HighlightedText : QPalette::Text));
+        QFont numero = option.font;
+        numero.setPixelSize(15);
+        p->setFont(numero);
+        p->drawText(QRect(r.left(), r.top(), LargeurNumero - 5, r.height()), Qt::AlignRight | Qt::AlignVCenter,
+                    QString::number(index.row() + 1));
+        p->setFont(option.font);
+        const QRect texte = r.adjusted(LargeurNumero + 6, 0, -4, 0);
+        p->drawText(texte, Qt::AlignLeft | Qt::AlignVCenter,
+                    option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, texte.width()));
+        p->restore();
+    }
+};
 } // namespace
 
 TWdProduits::TWdProduits(DocumentJournal& document, const Contexte& contexte, QWidget* parent)
@@ -44,8 +89,14 @@ TWdProduits::TWdProduits(DocumentJournal& document, const Contexte& contexte, QW
     m_listBox1->setFont(Cambria(19));
     m_listBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listBox1->viewport()->setCursor(Qt::PointingHandCursor);
-    ColorerFond(m_listBox1, QColor(0x00, 0x80, 0x80));
+    m_listBox1->setItemDelegate(new DessinLigne(m_listBox1));
+    m_listBox1->setUniformItemSizes(true);
+    ColorerFond(m_listBox1, SarcelleFonce);
     ColorerTexte(m_listBox1, Citron);
+    QPalette choix = m_listBox1->palette();
+    choix.setColor(QPalette::Highlight, Citron);
+    choix.setColor(QPalette::HighlightedText, Qt::black);
+    m_listBox1->setPalette(choix);
     connect(m_listBox1, &QListWidget::itemClicked, this, &TWdProduits::ListBox1Click);
     // Whatever moves the selected line (a press, a drag, the list's keys) behaves as
     // a click. A press makes the line current before selecting it, a key selects it
@@ -126,7 +177,9 @@ void TWdProduits::construireModification()
 
     QToolButton* valider =
         CreerBouton(groupe, QStringLiteral("SpdModif"), QRect(origine + QPoint(460, 23), QSize(36, 30)), IconeEntiere);
-    valider->setIcon(DessinerIcone(Icone::Valider));
+    // The "+" that the caption above names.
+    valider->setIcon(DessinerIcone(Icone::Plus));
+    valider->setToolTip(QStringLiteral("Valider le nom (ou touche Entrée)"));
     connect(valider, &QToolButton::clicked, this, &TWdProduits::SpdModifClick);
 }
 
@@ -207,6 +260,10 @@ void TWdProduits::ValiderModif()
     m_listBox1->item(index)->setText(m_document.produits().nom(index + 1));
     EffacerModif();
     SauverProduits();
+    // The next name typed goes on the next line, as when filling a list by hand; the
+    // last line stays selected.
+    SelectionnerLigne(std::min(index + 1, m_listBox1->count() - 1));
+    SelectionnerProduit();
 }
 
 bool TWdProduits::SauverProduits()

@@ -6,7 +6,10 @@ Each scenario starts `sydicardo` copied into a fresh folder, under its own Xvfb
 window geometry, files byte by byte, pixels of the screen. A failure prints what
 was expected and what was seen, and keeps a screenshot.
 
-    ecran.py PROGRAMME SCENARIO [sans|openbox]
+    ecran.py PROGRAMME SCENARIO [sans|openbox] [LARGEURxHAUTEUR]
+
+The screen is 1280 x 1024 unless given. With SYDICARDO_ECRAN_CAPTURES naming a folder,
+the scenario "fenetres" keeps there a screenshot of each window it opens.
 """
 import glob
 import os
@@ -403,10 +406,11 @@ def premier_demarrage(s, gestionnaire, reponse):
     principale = s.principale()
     aide = s.fenetre(" Aide")  # opens by itself, 400 ms after
     taille_et_centre(s, principale, gestionnaire)
-    # Escape leaves the help open; its title bar closes it.
+    # Escape closes the help; opened again from its menu, its title bar closes it.
     s.touches(aide, "Escape")
-    time.sleep(0.3)
-    s.fenetre(" Aide", delai=1)
+    s.absente(" Aide", delai=2)
+    s.touches(principale, "alt+a")
+    aide = s.fenetre(" Aide")
     s.fermer(aide)
     s.absente(" Aide")
     couleur = CREME if reponse == "oui" else ROUGE_CLAIR
@@ -691,7 +695,7 @@ def produits(s, gestionnaire):
     p = s.fenetre(" Produits")
     gx, gy, largeur, hauteur = s.geometrie(p)
     s.verifier((528, 428), (largeur, hauteur), "taille de la fenêtre des produits")
-    ligne = lambda n: (100, 10 + 4 + 22 * (n - 1) + 10)
+    ligne = lambda n: (100, 10 + 1 + 27 * (n - 1) + 13)  # lines of 27 pixels
     s.glisser(p, ligne(1), ligne(3))
     s.touches(p, "ctrl+a", *list("Nouveau"), "Return")
     s.attendre(lambda: s.existe("Sydicardo.prd") and b"Nouveau" in s.lire("Sydicardo.prd"), "Sydicardo.prd écrit")
@@ -703,6 +707,54 @@ def produits(s, gestionnaire):
     s.touches(w, "p")
     p = s.fenetre(" Produits")
     s.fermer(p)
+    s.absente(" Produits")
+    s.fermer(w)
+    s.fin()
+
+
+def sur_ecran(s, w, quoi):
+    """The window and its frame wholly on the screen."""
+    x, y, largeur, hauteur = s.geometrie(w)
+    gauche, droite, dessus, dessous = s.cadre(w)
+    cadre = (x - gauche, y - dessus, x + largeur + droite, y + hauteur + dessous)
+    if cadre[0] < 0 or cadre[1] < 0 or cadre[2] > ECRAN[0] or cadre[3] > ECRAN[1]:
+        s.echec("%s entière sur l'écran %dx%d\n  vu : cadre de (%d, %d) à (%d, %d)"
+                % ((quoi,) + ECRAN + cadre))
+
+
+def capturer(s, nom):
+    dossier = os.environ.get("SYDICARDO_ECRAN_CAPTURES")
+    if dossier:
+        time.sleep(0.3)
+        image = os.path.join(dossier, "%s-%dx%d-%s.png" % ((s.nom,) + ECRAN + (nom,)))
+        subprocess.run(["import", "-window", "root", image], env=s.env, check=True)
+
+
+def fenetres_a_l_ecran(s, gestionnaire):
+    """As a new user: the help from its menu, read to its end, closed by Escape; the
+    products window on an empty list filled line after line; each window on screen."""
+    w = s.principale()
+    sur_ecran(s, w, "la fenêtre principale")
+    s.touches(w, "alt+a")
+    aide = s.fenetre(" Aide")
+    sur_ecran(s, aide, "l'aide")
+    capturer(s, "aide-haut")
+    x, y, largeur, hauteur = s.geometrie(aide)
+    bas = s.zone(aide, 0, 0, largeur, 600)
+    s.touches(aide, "End")
+    s.attendre(lambda: s.zone(aide, 0, 0, largeur, 600) != bas, "la page de l'aide défilée jusqu'en bas")
+    capturer(s, "aide-bas")
+    s.touches(aide, "Escape")
+    s.absente(" Aide", delai=2)
+    s.cliquer(w, 80 + 75, haut_client(s, w) + 2 + 241 + 10)  # EdProduit1
+    p = s.fenetre(" Produits")
+    sur_ecran(s, p, "la fenêtre des produits")
+    capturer(s, "produits-vide")
+    s.touches(p, *list("Amlodipine"), "Return", *list("Ramipril"), "Return")
+    s.attendre(lambda: s.existe("Sydicardo.prd") and b"Ramipril" in s.lire("Sydicardo.prd"), "Sydicardo.prd écrit")
+    s.verifier(b"Amlodipine\r\nRamipril\r\n" + b"\r\n" * 8, s.lire("Sydicardo.prd"), "Sydicardo.prd")
+    capturer(s, "produits-remplie")
+    s.cliquer(p, 464 + 27, 290 + 16)  # Sortie
     s.absente(" Produits")
     s.fermer(w)
     s.fin()
@@ -861,8 +913,11 @@ def rapport(s, gestionnaire):
 
 
 def main():
+    global ECRAN
     programme, scenario = sys.argv[1], sys.argv[2]
     gestionnaire = sys.argv[3] if len(sys.argv) > 3 else "sans"
+    if len(sys.argv) > 4:
+        ECRAN = tuple(int(n) for n in sys.argv[4].split("x"))
 
     def avec(**autres):
         # Settings naming the journal of the program folder, help not shown at start.
@@ -886,6 +941,7 @@ def main():
         "produits": (avec(**{"Sydicardo.prd": b"A\r\nB\r\nC\r\nD\r\n" + b"\r\n" * 6}),
                      lambda s: produits(s, gestionnaire), True),
         "identite": (avec(), lambda s: identite(s, gestionnaire), True),
+        "fenetres": (avec(**{"Sydicardo.prd": b"\r\n" * 10}), lambda s: fenetres_a_l_ecran(s, gestionnaire), True),
         "csv": (avec(**{"mesures.csv": b"titre\r\n01/01/2025;07:00:00;199;99;59;\r\n"}),
                 lambda s: import_csv(s, gestionnaire), True),
         "horloge": (avec(), lambda s: horloge(s, gestionnaire), False),

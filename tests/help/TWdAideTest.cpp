@@ -5,6 +5,9 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -30,7 +33,10 @@ const Texte Echantillon[] = {
     {"La34", 40, 622, 15, false, "Un changement de nom n'affecte que la ligne courante."},
     {"La35", 18, 644, 15, true, "Tensiomètre Bluetooth : menu \"Fichier\""},
 };
-constexpr int NbTextes = 34; // La2 to La35
+constexpr int NbTextes = 53; // La2 to La54
+
+QLabel* Page(const TWdAide& aide) { return aide.findChild<QLabel*>(QStringLiteral("Pa1")); }
+QScrollArea* Defilement(const TWdAide& aide) { return aide.findChild<QScrollArea*>(QStringLiteral("DefilAide")); }
 
 QTimer* Timer2(Programme& p) { return p.fenetres->WdMain()->findChild<QTimer*>(QStringLiteral("Timer2")); }
 
@@ -44,11 +50,21 @@ TEST(FenetreAide, FixedWindowWithItsCreamPanelAndTitle)
 {
     TWdAide aide;
     EXPECT_EQ(aide.windowTitle(), QStringLiteral(" Aide"));
-    EXPECT_EQ(aide.size(), QSize(536, 667));
+    // The page keeps its width and height in sight; the window is wider by the scroll
+    // bar that brings the rest of the page.
+    QScrollArea* defilement = Defilement(aide);
+    ASSERT_TRUE(defilement);
+    EXPECT_EQ(defilement->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    const int barre = defilement->verticalScrollBar()->sizeHint().width();
+    EXPECT_GT(barre, 0);
+    EXPECT_EQ(aide.size(), QSize(536 + barre, 667));
     EXPECT_EQ(aide.minimumSize(), aide.maximumSize());
-    auto* pa1 = aide.findChild<QLabel*>(QStringLiteral("Pa1"));
+    auto* pa1 = Page(aide);
     ASSERT_TRUE(pa1);
-    EXPECT_EQ(pa1->geometry(), QRect(0, 0, 536, 667));
+    EXPECT_EQ(defilement->widget(), pa1);
+    EXPECT_EQ(pa1->pos(), QPoint(0, 0));
+    EXPECT_EQ(pa1->width(), 536);
+    EXPECT_GT(pa1->height(), 667);
     EXPECT_EQ(pa1->palette().color(QPalette::Window), QColor(0xFF, 0xF7, 0xE1));
     EXPECT_EQ(pa1->frameShadow(), QFrame::Sunken);
     auto* pa2 = aide.findChild<QLabel*>(QStringLiteral("Pa2"));
@@ -68,7 +84,7 @@ TEST(FenetreAide, EveryTextExactWithItsPlaceAndFont)
     TWdAide aide;
     // The texts take their size when the page is first shown.
     aide.show();
-    auto* pa1 = aide.findChild<QLabel*>(QStringLiteral("Pa1"));
+    auto* pa1 = Page(aide);
     QList<QLabel*> textes;
     for (auto* l : pa1->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
         if (l->objectName().startsWith(QStringLiteral("La")))
@@ -94,6 +110,7 @@ TEST(FenetreAide, EveryTextExactWithItsPlaceAndFont)
         EXPECT_GE(label->width(), m.horizontalAdvance(label->text())) << nom.toStdString();
         EXPECT_LT(label->height(), 2 * m.lineSpacing()) << nom.toStdString();
         EXPECT_LE(label->geometry().right(), 536) << nom.toStdString();
+        EXPECT_LE(label->geometry().bottom(), pa1->height() - 8) << nom.toStdString();
         if (i > 0 && textes[i - 1]->y() != label->y()) {
             EXPECT_GE(label->y() - textes[i - 1]->y(), 19) << nom.toStdString();
         }
@@ -121,11 +138,75 @@ TEST(FenetreAide, BoxNePlusAfficherAtTheBottomRightUnchecked)
     EXPECT_EQ(ck->x(), std::min(351, 536 - 8 - ck->width()));
     EXPECT_GE(ck->width(), ck->sizeHint().width());
     EXPECT_LE(ck->geometry().bottom(), 666);
-    // The line on the cuff beside it, whole, left of the box.
+    // Under the scrolled page, in sight wherever the page is.
+    EXPECT_EQ(ck->parentWidget(), &aide);
+    ASSERT_TRUE(Defilement(aide));
+    EXPECT_FALSE(ck->geometry().intersects(Defilement(aide)->geometry()));
+}
+
+TEST(FenetreAide, TheKeysScrollThePageToItsLastLineAndTheHintGoes)
+{
+    TWdAide aide;
     aide.show();
-    auto* bluetooth = aide.findChild<QLabel*>(QStringLiteral("La35"));
-    ASSERT_TRUE(bluetooth);
-    EXPECT_LT(bluetooth->x() + QFontMetrics(bluetooth->font()).horizontalAdvance(bluetooth->text()), ck->x());
+    QScrollArea* defilement = Defilement(aide);
+    auto* suite = aide.findChild<QLabel*>(QStringLiteral("LaSuite"));
+    ASSERT_TRUE(suite);
+    EXPECT_TRUE(suite->isVisible());
+    EXPECT_FALSE(suite->geometry().intersects(defilement->geometry()));
+    EXPECT_EQ(aide.focusWidget(), defilement);
+    auto visible = [&](const char* nom) {
+        QWidget* label = Page(aide)->findChild<QLabel*>(QString::fromLatin1(nom));
+        const QRect vue(QPoint(0, 0), defilement->viewport()->size());
+        return vue.contains(QRect(label->mapTo(defilement->viewport(), QPoint(0, 0)), label->size()));
+    };
+    EXPECT_TRUE(visible("La34"));
+    EXPECT_FALSE(visible("La54"));
+    const struct {
+        Qt::Key touche;
+        bool derniere;
+    } touches[] = {{Qt::Key_End, true}, {Qt::Key_Home, false}, {Qt::Key_PageDown, true}, {Qt::Key_Up, false}};
+    for (const auto& t : touches) {
+        QTest::keyClick(aide.focusWidget(), t.touche);
+        EXPECT_EQ(visible("La54"), t.derniere) << t.touche;
+        EXPECT_EQ(suite->isVisible(), !t.derniere) << t.touche;
+    }
+    // Opened again, the page starts at its top.
+    QTest::keyClick(aide.focusWidget(), Qt::Key_End);
+    aide.hide();
+    aide.show();
+    EXPECT_TRUE(visible("La2"));
+}
+
+TEST(FenetreAide, TellsOfEveryLaterFeatureByItsMenuItem)
+{
+    Programme p;
+    p.demarrer();
+    QStringList page;
+    for (auto* l : Page(*p.fenetres->WdAide())->findChildren<QLabel*>())
+        page << l->text();
+    const QString texte = page.join(QLatin1Char('\n'));
+    // Each named as its menu shows it, between double quotes, under the menu's name.
+    const struct {
+        const char* action;
+        const char* menu;
+    } fonctions[] = {
+        {"MenuItem17", "Fichier"},       // the cuff over Bluetooth
+        {"MenuItem18", "Configuration"}, // the reminders
+        {"MenuItem19", "Configuration"}, // the week of measurements
+        {"MenuItem13", "Fichier"},       // the report for the doctor
+        {"MenuItem15", "Fichier"},       // restoring a backup
+        {"MenuItem14", "Fichier"},       // importing from another device
+    };
+    for (const auto& f : fonctions) {
+        auto* action = p.fenetres->WdMain()->findChild<QAction*>(QString::fromLatin1(f.action));
+        ASSERT_TRUE(action) << f.action;
+        const QString nom = QLatin1Char('"') + action->text().remove(QLatin1Char('&')) + QLatin1Char('"');
+        EXPECT_TRUE(texte.contains(nom)) << nom.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("\"%1\"").arg(QString::fromLatin1(f.menu)))) << f.menu;
+    }
+    // And the backups, which need no menu: every save keeps the version it replaces.
+    EXPECT_TRUE(texte.contains(QStringLiteral("sauvegarde"), Qt::CaseInsensitive));
+    EXPECT_TRUE(texte.contains(QStringLiteral("gardée")));
 }
 
 TEST(FenetreAide, OpensCentredOnTheMainWindow)
@@ -139,7 +220,7 @@ TEST(FenetreAide, OpensCentredOnTheMainWindow)
     aide->hide();
 }
 
-TEST(FenetreAide, EscapeDoesNotCloseIt)
+TEST(FenetreAide, EscapeClosesIt)
 {
     Programme p;
     p.demarrer();
@@ -148,9 +229,7 @@ TEST(FenetreAide, EscapeDoesNotCloseIt)
     aide->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(aide));
     QTest::keyClick(aide->focusWidget() ? aide->focusWidget() : aide, Qt::Key_Escape);
-    QTest::keyClick(aide, Qt::Key_Escape);
-    EXPECT_TRUE(aide->isVisible());
-    aide->hide();
+    EXPECT_FALSE(aide->isVisible());
 }
 
 TEST(AideAuDemarrage, OpensOnceByItselfAfterTheMainWindowIsShown)

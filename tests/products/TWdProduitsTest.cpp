@@ -10,12 +10,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -80,6 +82,17 @@ struct Produits {
     }
 };
 
+// Contrast ratio of two colours as the WCAG 2.1 defines it, 1 to 21.
+double Contraste(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto lineaire = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lineaire(c.redF()) + 0.7152 * lineaire(c.greenF()) + 0.0722 * lineaire(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QByteArray Lignes(const QList<QByteArray>& noms)
 {
     QByteArray octets;
@@ -98,7 +111,7 @@ TEST(FenetreProduits, LayoutColoursAndCaptions)
         QRect place;
         QColor fond;
     } controles[] = {{"Pa0", {0, 0, 528, 428}, QColor(0xFF, 0xF0, 0xCE)},
-                     {"ListBox1", {10, 10, 508, 280}, QColor(0x00, 0x80, 0x80)},
+                     {"ListBox1", {10, 10, 508, 280}, QColor(0x00, 0x60, 0x60)},
                      {"Pa3", {10, 290, 338, 32}, QColor(0xFF, 0xF5, 0xDD)},
                      {"PaDepl", {348, 290, 116, 32}, QColor(0xFF, 0xF5, 0xDD)},
                      {"GroupBox4", {10, 330, 508, 88}, QColor(0xBF, 0xFF, 0xBF)}};
@@ -185,8 +198,7 @@ TEST(FenetreProduits, WithoutAFileTenEmptyNamesAndNoFileUntilTheFirstValidation)
         EXPECT_TRUE(s.m->tableau().cellule(c, 1).isEmpty()) << c;
     s.ouvrir();
     s.valider(QStringLiteral("A"));
-    s.cliquer("SpdBas");
-    s.valider(QStringLiteral("B"));
+    s.valider(QStringLiteral("B")); // line 2, selected after the validation
     EXPECT_EQ(s.fichier(), QByteArray("A\r\nB\r\n") + QByteArray("\r\n").repeated(8));
 }
 
@@ -226,20 +238,114 @@ TEST(FenetreProduits, EnterReplacesTheSelectedNameAndSavesTheList)
     QTest::keyClicks(s.edModif(), QStringLiteral("Ramipril; 5 mg"));
     QTest::keyClick(s.edModif(), Qt::Key_Return);
     EXPECT_EQ(s.w->produit(4), QStringLiteral("Ramipril; 5 mg"));
-    EXPECT_TRUE(s.edModif()->text().isEmpty());
-    EXPECT_EQ(s.liste()->currentRow(), 3);
-    EXPECT_EQ(s.compteur(), QStringLiteral("4/10"));
     EXPECT_EQ(s.fichier(), Lignes({"A", "B", "C", "Ramipril; 5 mg", "E"}));
     EXPECT_TRUE(s.w->isVisible());
-    // Enter again with the field empty empties the entry; the check-mark button does the same.
+    // The next line is ready: its name in the field, selected, to be typed over.
+    EXPECT_EQ(s.liste()->currentRow(), 4);
+    EXPECT_EQ(s.compteur(), QStringLiteral("5/10"));
+    EXPECT_EQ(s.edModif()->selectedText(), QStringLiteral("E"));
+    EXPECT_EQ(s.w->focusWidget(), s.edModif());
+    // Enter with the field emptied empties the entry; the "+" button does the same.
+    s.edModif()->clear();
     QTest::keyClick(s.edModif(), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_TRUE(s.w->produit(4).isEmpty());
-    EXPECT_EQ(s.fichier(), Lignes({"A", "B", "C", "", "E"}));
+    EXPECT_TRUE(s.w->produit(5).isEmpty());
+    EXPECT_EQ(s.fichier(), Lignes({"A", "B", "C", "Ramipril; 5 mg", ""}));
     s.cliquerLigne(2);
     QTest::keyClicks(s.edModif(), QStringLiteral("Z"));
     s.cliquer("SpdModif");
-    EXPECT_EQ(s.fichier(), Lignes({"A", "Z", "C", "", "E"}));
-    EXPECT_EQ(s.compteur(), QStringLiteral("2/10"));
+    EXPECT_EQ(s.fichier(), Lignes({"A", "Z", "C", "Ramipril; 5 mg", ""}));
+    EXPECT_EQ(s.compteur(), QStringLiteral("3/10"));
+}
+
+// Names typed one after another, each followed by Enter, fill the lines downwards;
+// on the last line the selection stays.
+TEST(FenetreProduits, NamesTypedOneAfterAnotherFillTheNextLines)
+{
+    const struct {
+        int depart; // line selected first
+        QList<QByteArray> noms;
+        QByteArray fichier;
+        int arrivee; // line selected at the end
+    } cas[] = {
+        {1, {"Amlodipine", "Ramipril", "Kardégic"}, Lignes({"Amlodipine", "Ramipril", "Kardégic"}), 4},
+        {9, {"Neuf", "Dix"}, Lignes({"", "", "", "", "", "", "", "", "Neuf", "Dix"}), 10},
+        {10, {"Dix", "Encore"}, Lignes({"", "", "", "", "", "", "", "", "", "Encore"}), 10},
+    };
+    for (const auto& c : cas) {
+        Produits s(Lignes({}));
+        s.ouvrir();
+        s.cliquerLigne(c.depart);
+        for (const QByteArray& nom : c.noms) {
+            s.edModif()->selectAll();
+            s.edModif()->insert(QString::fromUtf8(nom)); // typed keys are ASCII only in QTest
+            QTest::keyClick(s.edModif(), Qt::Key_Return);
+        }
+        EXPECT_EQ(s.fichier(), c.fichier) << c.depart;
+        EXPECT_EQ(s.w->ligneSelectionnee(), c.arrivee - 1) << c.depart;
+        EXPECT_EQ(s.compteur(), QStringLiteral("%1/10").arg(c.arrivee)) << c.depart;
+    }
+}
+
+// The names and the line numbers stand out from their background, selected or not,
+// the list having the focus or not: a contrast of at least 4.5 to 1.
+TEST(FenetreProduits, TheListIsReadable)
+{
+    Produits s;
+    s.ouvrir();
+    const QPalette palette = s.liste()->palette();
+    const struct {
+        QPalette::ColorRole texte, fond;
+    } paires[] = {{QPalette::Text, QPalette::Base}, {QPalette::HighlightedText, QPalette::Highlight}};
+    for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive})
+        for (const auto& p : paires)
+            EXPECT_GE(Contraste(palette.color(groupe, p.texte), palette.color(groupe, p.fond)), 4.5)
+                << groupe << " " << p.texte << " " << p.fond;
+    EXPECT_EQ(palette.color(QPalette::Text), QColor(0x00, 0xFF, 0x00)); // the names stay green
+}
+
+// On a list of empty names each of the ten lines is drawn (its frame, its number),
+// all within the list.
+TEST(FenetreProduits, EveryLineIsSeenEvenEmpty)
+{
+    Produits s(Lignes({}));
+    s.ouvrir();
+    QListWidget* l = s.liste();
+    const QImage image = l->viewport()->grab().toImage();
+    const QColor fond = l->palette().color(QPalette::Base);
+    for (int n = 1; n <= 10; ++n) {
+        const QRect r = l->visualItemRect(l->item(n - 1));
+        EXPECT_GE(r.height(), QFontMetrics(l->font()).height()) << n;
+        EXPECT_TRUE(QRect(QPoint(0, 0), l->viewport()->size()).contains(r)) << n;
+        int traces = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                traces += QColor(image.pixel(x * image.width() / l->viewport()->width(),
+                                             y * image.height() / l->viewport()->height())) != fond;
+        EXPECT_GT(traces, r.width()) << n; // more than a dot: a frame, a number
+    }
+}
+
+// The caption says 'Validation par "+"': the button beside the field shows a plus.
+TEST(FenetreProduits, TheValidationButtonShowsThePlusTheCaptionNames)
+{
+    Produits s;
+    s.ouvrir();
+    EXPECT_TRUE(s.controle<QLabel>("Label3")->text().endsWith(QStringLiteral("\"+\"")));
+    auto* spdModif = s.controle<QToolButton>("SpdModif");
+    const QImage image = spdModif->icon().pixmap(QSize(20, 20)).toImage();
+    ASSERT_EQ(image.size(), QSize(20, 20));
+    // The arms of a cross in green, the corners empty.
+    const struct {
+        int x, y;
+        bool trace;
+    } points[] = {{10, 10, true}, {10, 3, true},  {10, 16, true}, {3, 10, true},   {16, 10, true},
+                  {3, 3, false},  {16, 3, false}, {3, 16, false}, {16, 16, false}, {6, 14, false}};
+    for (const auto& p : points) {
+        const QColor c = image.pixelColor(p.x, p.y);
+        EXPECT_EQ(c.alpha() == 255 && c.green() > 2 * c.red() && c.green() > 2 * c.blue(), p.trace)
+            << p.x << "," << p.y;
+    }
+    EXPECT_TRUE(spdModif->toolTip().contains(QStringLiteral("Entrée")));
 }
 
 TEST(FenetreProduits, SaveSignalTurnsRedThenBackAfter200ms)
@@ -254,8 +360,8 @@ TEST(FenetreProduits, SaveSignalTurnsRedThenBackAfter200ms)
     EXPECT_EQ(s.couleurSauve(), RougeSauve);
     EXPECT_TRUE(timer->isActive());
     // The window stays usable meanwhile: nothing waits for the signal to end.
-    s.cliquer("SpdBas");
-    EXPECT_EQ(s.compteur(), QStringLiteral("2/10"));
+    s.cliquer("SpdHaut");
+    EXPECT_EQ(s.compteur(), QStringLiteral("1/10"));
     QDeadlineTimer limite(2000);
     while (s.couleurSauve() != OrangeSauve && !limite.hasExpired())
         QTest::qWait(10);
@@ -280,8 +386,7 @@ TEST(FenetreProduits, AFailedSaveSaysSoAndLeavesTheSignalRed)
     EXPECT_FALSE(s.w->findChild<QTimer*>(QStringLiteral("TimerSauve"))->isActive());
     // The list is kept: once the folder is gone the next validation writes all of it.
     ASSERT_TRUE(QDir().rmdir(chemin));
-    s.cliquer("SpdBas");
-    s.valider(QStringLiteral("Deux"));
+    s.valider(QStringLiteral("Deux")); // on line 2, the next after a validation
     EXPECT_EQ(s.fichier(), Lignes({"Nouveau", "Deux", "C", "D", "E"}));
     EXPECT_EQ(s.p.env.dialogues.informations.size(), 1);
     s.w->RetablirSauve();
@@ -387,8 +492,7 @@ TEST(FenetreProduits, SortieShowsTheNewNamesTheCloseButtonDoesNot)
         s.enregistrer(); // row 1 with A..E
         s.ouvrir();
         s.valider(QStringLiteral("A2"));
-        s.cliquer("SpdBas");
-        s.valider(QStringLiteral("B2"));
+        s.valider(QStringLiteral("B2")); // line 2, selected after the validation
         if (parSortie)
             s.cliquer("SpeedButton4");
         else
