@@ -674,7 +674,8 @@ def deux_chemins(s, gestionnaire):
         w2 = s.attendre(lambda: next((w for w, t, tr, v in s.fenetres()
                                       if v and not tr and t.startswith(TITRE) and w.id != w1.id), None),
                         "la fenêtre de la seconde copie")
-        s.verifier(ROUGE_CLAIR, s.pixel(w2, *point_grille(s, w2, 8)), "la grille de la seconde copie")
+        # Red once the lock is found held (looked for in the background), whatever the machine's load.
+        s.attendre(lambda: s.pixel(w2, *point_grille(s, w2, 8)) == ROUGE_CLAIR, "la grille de la seconde copie rouge")
         saisir(s, w2, "152", "91", "75")
         sauver(s, w2)
         s.repondre(TITRE, "Return")  # "Sauvegarde du fichier journal.dat impossible. Il est ouvert par…"
