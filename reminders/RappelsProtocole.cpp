@@ -93,7 +93,7 @@ void RappelsProtocole::surAction(const QString& cle)
 {
     if (cle == CleReporter) {
         if (m_montre)
-            m_reporte = {{*m_montre, m_horloge.maintenant().addSecs(ReportMinutes * 60)}};
+            m_reporte = {{*m_montre, RetourRappel(m_horloge.maintenant(), *m_montre, ReportMinutes)}};
         m_montre.reset();
         return;
     }
