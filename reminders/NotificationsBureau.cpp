@@ -4,6 +4,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QVariantMap>
+#include <QtDebug>
 
 namespace {
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
@@ -11,6 +12,21 @@ const QString Chemin = QStringLiteral("/org/freedesktop/Notifications");
 const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 // A reminder waits for the user: the service keeps it until it is answered.
 constexpr int SansExpiration = 0;
+
+// Why no notification shows, as the patient reads it; the bus's own words go to the log.
+QString RaisonEnClair(QDBusError::ErrorType type)
+{
+    switch (type) {
+    case QDBusError::ServiceUnknown:
+        return QStringLiteral("le bureau n'en a pas");
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut:
+        return QStringLiteral("il ne répond pas");
+    default:
+        return QStringLiteral("il a refusé le rappel");
+    }
+}
 } // namespace
 
 NotificationsBureau::NotificationsBureau(std::function<std::optional<QDBusConnection>()> ouvrirBus, QObject* parent)
@@ -37,7 +53,7 @@ bool NotificationsBureau::ouvrir()
 void NotificationsBureau::notifier(const QString& titre, const QString& texte, const QStringList& actions)
 {
     if (!ouvrir()) {
-        echec(QStringLiteral("pas de bus de session D-Bus"));
+        echec(QStringLiteral("le bureau n'en a pas"), QStringLiteral("pas de bus de session D-Bus"));
         return;
     }
     QDBusMessage appel = QDBusMessage::createMethodCall(Service, Chemin, Interface, QStringLiteral("Notify"));
@@ -56,7 +72,8 @@ void NotificationsBureau::notifier(const QString& titre, const QString& texte, c
         if (envoi == m_envoi)
             m_enAttente = false;
         if (reponse.isError()) {
-            echec(reponse.error().message());
+            echec(RaisonEnClair(reponse.error().type()),
+                  reponse.error().name() + QStringLiteral(" : ") + reponse.error().message());
             return;
         }
         // Shown while another was sent after it, or taken away before this answer:
@@ -105,10 +122,11 @@ void NotificationsBureau::surFermeture(uint id, uint)
         m_id = 0;
 }
 
-void NotificationsBureau::echec(const QString& raison)
+void NotificationsBureau::echec(const QString& raison, const QString& technique)
 {
     if (m_indisponible)
         return;
+    qWarning().noquote() << "Notifications indisponibles :" << technique;
     m_indisponible = true;
     Q_EMIT indisponible(raison);
 }

@@ -31,7 +31,8 @@ public:
 Q_SIGNALS:
     // The user chose the action `cle` of the notification shown ("default": its body).
     void actionChoisie(const QString& cle);
-    // No notification could be shown, for `raison`; emitted once.
+    // No notification could be shown, for `raison` (in French, for the patient; the
+    // bus's own message goes to the log); emitted once.
     void indisponible(const QString& raison);
 
 private Q_SLOTS:
@@ -39,7 +40,8 @@ private Q_SLOTS:
     void surFermeture(uint id, uint raison);
 
 private:
-    void echec(const QString& raison);
+    // Says once why no notification shows: `raison` to the patient, `technique` to the log.
+    void echec(const QString& raison, const QString& technique);
     // The bus, opened the first time it is needed; false when there is none.
     bool ouvrir();
 
