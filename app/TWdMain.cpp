@@ -23,6 +23,7 @@
 #include "platform/FenetreFixe.h"
 #include "platform/Icones.h"
 #include "platform/Panneau.h"
+#include "platform/PlacementFenetres.h"
 #include "platform/PremierPlan.h"
 #include "platform/core/Couleurs.h"
 #include "platform/core/Horloge.h"
@@ -1219,9 +1220,12 @@ void TWdMain::MesurerMaintenant()
     if (!m_mesureGuidee)
         m_mesureGuidee = new TWdMesureGuidee(*m_tableau, m_document->reglages().rappels, m_contexte.horloge, this);
     AmenerAuPremierPlan(this);
-    m_mesureGuidee->move(frameGeometry().topRight() + QPoint(8, 0));
-    m_mesureGuidee->show();
+    // The week, when open, stays above this window (no window manager keeps it there).
+    if (m_protocole && m_protocole->isVisible())
+        m_protocole->raise();
     m_mesureGuidee->commencer();
+    PlacerPres(m_mesureGuidee, this, m_pa1, m_pa3);
+    m_mesureGuidee->show();
     activateWindow();
     setChampActif(1);
     CouleurPad();
@@ -1235,6 +1239,7 @@ void TWdMain::AfficherProtocole()
         m_protocole = new TWdProtocole(*m_tableau, m_document->reglages().rappels, m_contexte.horloge, this);
         m_protocole->setHorsTension([this] { return HorsTensionReglee(m_document->reglages().rapport); });
         m_protocole->setAvis(m_avisRappels);
+        connect(m_protocole, &TWdProtocole::mesurerDemande, this, &TWdMain::MesurerMaintenant);
         // What comes next follows the clock.
         if (m_rappels)
             connect(m_rappels->minuterie(), &QTimer::timeout, m_protocole, [this] {
@@ -1243,6 +1248,8 @@ void TWdMain::AfficherProtocole()
             });
     }
     m_protocole->actualiser();
+    if (!m_protocole->isVisible())
+        PlacerPres(m_protocole, this, m_pa1, m_pa3);
     m_protocole->show();
     m_protocole->raise();
     m_protocole->activateWindow();

@@ -461,6 +461,21 @@ def demarrage_avec_journal(s, gestionnaire):
 VERT_FAIT = (0xC8, 0xF0, 0xC8)
 
 
+def place_a_cote(s, f, w, quoi):
+    """The window f, frame included, wholly on the screen and off the main window w's
+    menu bar and entry panel (client 2,2 464 x 268 under the menu)."""
+    x, y, largeur, hauteur = s.geometrie(f)
+    gauche, droite, dessus, dessous = s.cadre(f)
+    cadre = (x - gauche, y - dessus, largeur + gauche + droite, hauteur + dessus + dessous)
+    wx, wy = s.geometrie(w)[:2]
+    entree = (wx, wy, 2 + 464, haut_client(s, w) + 2 + 268)
+    dedans = cadre[0] >= 0 and cadre[1] >= 0 and cadre[0] + cadre[2] <= ECRAN[0] and cadre[1] + cadre[3] <= ECRAN[1]
+    dessus_entree = cadre[0] < entree[0] + entree[2] and entree[0] < cadre[0] + cadre[2] and \
+        cadre[1] < entree[1] + entree[3] and entree[1] < cadre[1] + cadre[3]
+    if not dedans or dessus_entree:
+        s.echec("%s sur l'écran %dx%d, hors de la saisie %r\n  vu : cadre %r" % (quoi, ECRAN[0], ECRAN[1], entree, cadre))
+
+
 def rappel_mesurer(s, gestionnaire):
     """A week under way, the morning's readings missing: the reminder comes as a notification;
     its "Mesurer maintenant" brings the main window forward with the focus, the readings typed
@@ -480,8 +495,12 @@ def rappel_mesurer(s, gestionnaire):
         return sum(1 for i in range(0, len(donnees), 4)
                    if (donnees[i + 2], donnees[i + 1], donnees[i]) == VERT_FAIT)
     s.verifier(0, cases_faites(), "aucune demi-journée faite avant les mesures")
+    place_a_cote(s, p, w, "la fenêtre de la semaine")
     s.choisir_action(1, "mesurer")
     s.attendre(lambda: s.focus() == w.id, "le focus dans la fenêtre principale après « Mesurer maintenant »")
+    guide = s.fenetre(" Mesurer dans les règles")
+    time.sleep(0.3)  # placed by the window manager, when there is one
+    place_a_cote(s, guide, w, "le guide de mesure")
     # Typed at once, as the person does: the keys go where the program put the focus.
     for valeur in (("132", "84", "66"), ("130", "83", "65")):
         for champ in valeur:
@@ -497,6 +516,13 @@ def rappel_mesurer(s, gestionnaire):
                "la première mesure en ligne 6")
     # Answered, the morning asks nothing more.
     s.verifier(1, len([l for l in s.notifications() if " Notify " in l]), "une seule notification pour le matin")
+    # The guide closed, the week's "Mesurer maintenant" opens it again, placed as before.
+    s.fermer(guide)
+    s.absente(" Mesurer dans les règles")
+    s.touches(p, "alt+m")
+    guide = s.fenetre(" Mesurer dans les règles")
+    time.sleep(0.3)
+    place_a_cote(s, guide, w, "le guide rouvert depuis la semaine")
     s.fermer(w)
     s.fin()
 
@@ -899,11 +925,18 @@ def main():
         "rappel": (lambda dossier: dict(avec()(dossier), **{"SyDiCardo.ini": INI_SANS_AIDE(
             os.path.join(dossier, "journal.dat")) + b"[Rappels]\r\nSemaine=02/03/2025\r\n"}),
             lambda s: rappel_mesurer(s, gestionnaire), True),
+        # The same on a laptop's 1366 x 768 screen.
+        "rappel-768": (lambda dossier: dict(avec()(dossier), **{"SyDiCardo.ini": INI_SANS_AIDE(
+            os.path.join(dossier, "journal.dat")) + b"[Rappels]\r\nSemaine=02/03/2025\r\n"}),
+            lambda s: rappel_mesurer(s, gestionnaire), True),
         "cache": (avec(), lambda s: demarrage_cache(s, gestionnaire), True),
         "rapport": (lambda dossier: dict(avec()(dossier), **{"journal.dat": octets_data(lignes_rapport())}),
                     lambda s: rapport(s, gestionnaire), True),
     }
     fichiers, faire, fige = cas[scenario]
+    global ECRAN
+    if scenario.endswith("-768"):
+        ECRAN = (1366, 768)
     s = None
 
     # A scenario past its time fails like any other, screenshot kept; stopped from
@@ -920,7 +953,7 @@ def main():
     try:
         s = Session(programme, gestionnaire, scenario + "-" + gestionnaire, fichiers, fige=fige,
                     bluez=cuff if scenario == "brassard" else None,
-                    notifications=scenario == "rappel", arguments=["--cache"] if scenario == "cache" else [])
+                    notifications=scenario.startswith("rappel"), arguments=["--cache"] if scenario == "cache" else [])
         faire(s)
     except Echec as e:
         signal.alarm(0)
