@@ -1215,11 +1215,11 @@ void TWdMain::setRappels(const ServicesRappels& services)
     });
 }
 
-void TWdMain::MesurerMaintenant()
+void TWdMain::MesurerMaintenant(const QString& jeton)
 {
     if (!m_mesureGuidee)
         m_mesureGuidee = new TWdMesureGuidee(*m_tableau, m_document->reglages().rappels, m_contexte.horloge, this);
-    AmenerAuPremierPlan(this);
+    AmenerAuPremierPlan(this, jeton);
     // The week, when open, stays above this window (no window manager keeps it there).
     if (m_protocole && m_protocole->isVisible())
         m_protocole->raise();
@@ -1239,7 +1239,7 @@ void TWdMain::AfficherProtocole()
         m_protocole = new TWdProtocole(*m_tableau, m_document->reglages().rappels, m_contexte.horloge, this);
         m_protocole->setHorsTension([this] { return HorsTensionReglee(m_document->reglages().rapport); });
         m_protocole->setAvis(m_avisRappels);
-        connect(m_protocole, &TWdProtocole::mesurerDemande, this, &TWdMain::MesurerMaintenant);
+        connect(m_protocole, &TWdProtocole::mesurerDemande, this, [this] { MesurerMaintenant(); });
         // What comes next follows the clock.
         if (m_rappels)
             connect(m_rappels->minuterie(), &QTimer::timeout, m_protocole, [this] {

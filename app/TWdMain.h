@@ -165,7 +165,8 @@ public Q_SLOTS:
     void AfficherProtocole();
     // A reminder's "Mesurer maintenant": this window forward, ready to type Maxima, and
     // beside it (or over its grid) the rest and the minute between the readings, counted down.
-    void MesurerMaintenant();
+    // `jeton`: the desktop's activation token, when a notification asked.
+    void MesurerMaintenant(const QString& jeton = {});
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();

@@ -6,6 +6,8 @@
 #include <QVariantMap>
 #include <QtDebug>
 
+#include <utility>
+
 namespace {
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
 const QString Chemin = QStringLiteral("/org/freedesktop/Notifications");
@@ -41,6 +43,9 @@ bool NotificationsBureau::ouvrir()
         m_bus = m_ouvrirBus();
         m_ouvrirBus = nullptr;
         if (m_bus && m_bus->isConnected()) {
+            // Sent just before ActionInvoked by services of version 1.2 of the specification.
+            m_bus->connect(Service, Chemin, Interface, QStringLiteral("ActivationToken"), this,
+                           SLOT(surJeton(uint, QString)));
             m_bus->connect(Service, Chemin, Interface, QStringLiteral("ActionInvoked"), this,
                            SLOT(surAction(uint, QString)));
             m_bus->connect(Service, Chemin, Interface, QStringLiteral("NotificationClosed"), this,
@@ -84,6 +89,7 @@ void NotificationsBureau::notifier(const QString& titre, const QString& texte, c
             return;
         }
         m_id = reponse.value();
+        m_jeton.clear();
     });
 }
 
@@ -107,13 +113,20 @@ void NotificationsBureau::fermer(uint id)
     m_bus->asyncCall(appel);
 }
 
+void NotificationsBureau::surJeton(uint id, const QString& jeton)
+{
+    if (id != 0 && id == m_id)
+        m_jeton = jeton;
+}
+
 void NotificationsBureau::surAction(uint id, const QString& cle)
 {
     if (id == 0 || id != m_id)
         return;
     // Most services close a notification once an action is chosen; the next one is new.
     m_id = 0;
-    Q_EMIT actionChoisie(cle);
+    const QString jeton = std::exchange(m_jeton, QString());
+    Q_EMIT actionChoisie(cle, jeton);
 }
 
 void NotificationsBureau::surFermeture(uint id, uint)

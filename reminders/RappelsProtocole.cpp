@@ -89,7 +89,7 @@ void RappelsProtocole::montrer(const DemiJournee& d)
                               QStringLiteral("Mesurer maintenant"), CleReporter, QStringLiteral("Dans 15 minutes")});
 }
 
-void RappelsProtocole::surAction(const QString& cle)
+void RappelsProtocole::surAction(const QString& cle, const QString& jeton)
 {
     if (cle == CleReporter) {
         if (m_montre)
@@ -99,7 +99,7 @@ void RappelsProtocole::surAction(const QString& cle)
     }
     m_montre.reset();
     if (cle == CleMesurer)
-        Q_EMIT mesurerDemande();
+        Q_EMIT mesurerDemande(jeton);
     else
         Q_EMIT semaineDemandee();
 }

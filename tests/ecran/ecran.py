@@ -70,6 +70,7 @@ class Session:
     def __init__(self, programme, gestionnaire, nom, fichiers=None, heure="2025-03-03 09:07:05", fige=True,
                  bluez=None, notifications=False, arguments=()):
         Session.courante = self
+        self.gestionnaire = gestionnaire
         self.programme = None
         self.nom = nom
         self.dossier = tempfile.mkdtemp(prefix="sydicardo-ecran-")
@@ -150,6 +151,40 @@ class Session:
         service = self.bus.get_object("org.freedesktop.Notifications", "/org/freedesktop/Notifications")
         service.EmitSignal("org.freedesktop.Notifications", "ActionInvoked", "us", [dbus.UInt32(numero), cle],
                            dbus_interface="org.freedesktop.DBus.Mock")
+
+    def jeton_activation(self, numero, jeton):
+        """The service hands the activation token of the user's click, before the action."""
+        import dbus
+        service = self.bus.get_object("org.freedesktop.Notifications", "/org/freedesktop/Notifications")
+        service.EmitSignal("org.freedesktop.Notifications", "ActivationToken", "us", [dbus.UInt32(numero), jeton],
+                           dbus_interface="org.freedesktop.DBus.Mock")
+
+    def heure_x(self, f):
+        """The X server's time now, read from a property changed on our window f."""
+        atome = self.x.intern_atom("_ECRAN_HEURE")
+        f.change_property(atome, Xatom.STRING, 8, b"")
+        self.x.flush()
+        while True:
+            e = self.x.next_event()
+            if e.type == X.PropertyNotify and e.window.id == f.id and e.atom == atome:
+                return e.time
+
+    def autre_programme(self):
+        """Another program's window, where the person typed last: it holds the focus."""
+        f = self.racine.create_window(900, 40, 300, 200, 0, self.x.screen().root_depth,
+                                      event_mask=X.PropertyChangeMask)
+        f.set_wm_name("autre programme")
+        f.set_wm_class("autre", "Autre")
+        f.map()
+        self.x.flush()
+        self.attendre(lambda: f.get_attributes().map_state == X.IsViewable, "l'autre programme à l'écran")
+        # Without a window manager nothing answers an activation: the focus is given.
+        self.xdotool("windowactivate" if self.gestionnaire != "sans" else "windowfocus", "--sync", f.id)
+        self.attendre(lambda: self.focus() == f.id, "le focus dans l'autre programme")
+        # Typed into just now: a window manager preventing focus stealing keeps it forward.
+        f.change_property(self.x.intern_atom("_NET_WM_USER_TIME"), Xatom.CARDINAL, 32, [self.heure_x(f)])
+        self.x.flush()
+        return f
 
     def simuler_bluez(self, preparer):
         """A simulated BlueZ (python3-dbusmock) on a private system bus, for the program."""
@@ -496,6 +531,11 @@ def rappel_mesurer(s, gestionnaire):
                    if (donnees[i + 2], donnees[i + 1], donnees[i]) == VERT_FAIT)
     s.verifier(0, cases_faites(), "aucune demi-journée faite avant les mesures")
     place_a_cote(s, p, w, "la fenêtre de la semaine")
+    # Another program holds the focus, the person clicks the notification's action: the
+    # service hands the click's token (its X time), then the action.
+    autre = s.autre_programme()
+    time.sleep(0.2)
+    s.jeton_activation(1, "notification-1_TIME%d" % s.heure_x(autre))
     s.choisir_action(1, "mesurer")
     s.attendre(lambda: s.focus() == w.id, "le focus dans la fenêtre principale après « Mesurer maintenant »")
     guide = s.fenetre(" Mesurer dans les règles")

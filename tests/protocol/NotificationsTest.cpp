@@ -107,6 +107,16 @@ public:
                 lignes << QString::fromUtf8(l);
         return lignes;
     }
+    // The service hands the activation token of the user's click on `id`.
+    void jeton(uint id, const QString& jeton)
+    {
+        QDBusMessage emettre = QDBusMessage::createMethodCall(
+            Service, Chemin, QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
+        emettre << Service << QStringLiteral("ActivationToken") << QStringLiteral("us")
+                << QVariantList{QVariant::fromValue(id), jeton};
+        const QDBusMessage reponse = m_connexion->call(emettre, QDBus::Block, 10000);
+        EXPECT_NE(reponse.type(), QDBusMessage::ErrorMessage) << reponse.errorMessage().toStdString();
+    }
     // The user chooses the action `cle` of the notification `id`.
     void cliquer(uint id, const QString& cle)
     {
@@ -222,6 +232,28 @@ TEST(Notifications, AReminderWithItsActionsBringsTheWindowForwardReadyForMaxima)
     EXPECT_EQ(c.m->focusWidget()->objectName(), QStringLiteral("EdMaxi"));
     EXPECT_EQ(c.m->ChampActif(), 1);
     EXPECT_TRUE(c.avis().isEmpty()) << c.avis().toStdString();
+}
+
+// The activation token the service sends just before the action goes with the window
+// brought forward (where Qt's Wayland plugin reads it), that of the click only.
+TEST(Notifications, TheActionsActivationTokenBringsTheWindowForward)
+{
+    BusPrive bus(true);
+    if (!bus.pret())
+        GTEST_SKIP() << bus.raison();
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    Compagnon c(bus.connexion());
+    QStringList appels;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Compter(appels = bus.appels(), "Notify") == 1; }, 10000));
+    c.m->hide();
+    // A token for another notification counts for nothing.
+    bus.jeton(7, QStringLiteral("autre_TIME1"));
+    bus.jeton(1, QStringLiteral("notification-1_TIME4242"));
+    bus.cliquer(1, RappelsProtocole::CleMesurer);
+    QTRY_VERIFY(c.m->isVisible());
+    EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArray("notification-1_TIME4242"));
+    EXPECT_EQ(c.m->focusWidget()->objectName(), QStringLiteral("EdMaxi"));
+    qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 
 // "Dans 15 minutes" puts the reminder off by a quarter of an hour of wall time; the
