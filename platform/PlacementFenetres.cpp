@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -40,6 +41,9 @@ void PlacerPres(QWidget* fenetre, const QWidget* principale, const QWidget* entr
         if (autre != fenetre && autre != principale && autre->isVisible())
             zones.autres.push_back(autre->frameGeometry());
     fenetre->move(PlacerFenetre(zones, TailleCadre(fenetre, principale)));
+    // Its own frame, once the window manager has put one around it, may differ from
+    // the one supposed here (a window shown again was seen 1 pixel off the screen).
+    QTimer::singleShot(400, fenetre, [fenetre] { GarderSurEcran(fenetre); });
 }
 
 void GarderSurEcran(QWidget* fenetre)

@@ -539,7 +539,7 @@ def rappel_mesurer(s, gestionnaire):
     s.choisir_action(1, "mesurer")
     s.attendre(lambda: s.focus() == w.id, "le focus dans la fenêtre principale après « Mesurer maintenant »")
     guide = s.fenetre(" Mesurer dans les règles")
-    time.sleep(0.3)  # placed by the window manager, when there is one
+    time.sleep(0.6)  # placed by the window manager, when there is one
     place_a_cote(s, guide, w, "le guide de mesure")
     # Typed at once, as the person does: the keys go where the program put the focus.
     for valeur in (("132", "84", "66"), ("130", "83", "65")):
@@ -561,7 +561,7 @@ def rappel_mesurer(s, gestionnaire):
     s.absente(" Mesurer dans les règles")
     s.touches(p, "alt+m")
     guide = s.fenetre(" Mesurer dans les règles")
-    time.sleep(0.3)
+    time.sleep(0.6)
     place_a_cote(s, guide, w, "le guide rouvert depuis la semaine")
     s.fermer(w)
     s.fin()
