@@ -24,6 +24,7 @@
 #include "platform/FenetreFixe.h"
 #include "platform/Icones.h"
 #include "platform/Panneau.h"
+#include "platform/PlacementFenetres.h"
 #include "platform/PremierPlan.h"
 #include "platform/core/Couleurs.h"
 #include "platform/core/Horloge.h"
@@ -1230,14 +1231,17 @@ void TWdMain::setRappels(const ServicesRappels& services)
     });
 }
 
-void TWdMain::MesurerMaintenant()
+void TWdMain::MesurerMaintenant(const QString& jeton)
 {
     if (!m_mesureGuidee)
         m_mesureGuidee = new TWdMesureGuidee(*m_tableau, m_document->reglages().rappels, m_contexte.horloge, this);
-    AmenerAuPremierPlan(this);
-    m_mesureGuidee->move(frameGeometry().topRight() + QPoint(8, 0));
-    m_mesureGuidee->show();
+    AmenerAuPremierPlan(this, jeton);
+    // The week, when open, stays above this window (no window manager keeps it there).
+    if (m_protocole && m_protocole->isVisible())
+        m_protocole->raise();
     m_mesureGuidee->commencer();
+    PlacerPres(m_mesureGuidee, this, m_pa1, m_pa3);
+    m_mesureGuidee->show();
     activateWindow();
     setChampActif(1);
     CouleurPad();
@@ -1251,6 +1255,7 @@ void TWdMain::AfficherProtocole()
         m_protocole = new TWdProtocole(*m_tableau, m_document->reglages().rappels, m_contexte.horloge, this);
         m_protocole->setHorsTension([this] { return HorsTensionReglee(m_document->reglages().rapport); });
         m_protocole->setAvis(m_avisRappels);
+        connect(m_protocole, &TWdProtocole::mesurerDemande, this, [this] { MesurerMaintenant(); });
         // What comes next follows the clock.
         if (m_rappels)
             connect(m_rappels->minuterie(), &QTimer::timeout, m_protocole, [this] {
@@ -1259,6 +1264,8 @@ void TWdMain::AfficherProtocole()
             });
     }
     m_protocole->actualiser();
+    if (!m_protocole->isVisible())
+        PlacerPres(m_protocole, this, m_pa1, m_pa3);
     m_protocole->show();
     m_protocole->raise();
     m_protocole->activateWindow();

@@ -164,11 +164,12 @@ public Q_SLOTS:
     // The reminders' times, the start with the session and the week of measurements,
     // kept in the settings (MenuItem18).
     void EditerRappels();
-    // The week of measurements, beside this window (MenuItem19).
+    // The week of measurements, beside this window or over its grid (MenuItem19).
     void AfficherProtocole();
     // A reminder's "Mesurer maintenant": this window forward, ready to type Maxima, and
-    // beside it the rest and the minute between the readings, counted down.
-    void MesurerMaintenant();
+    // beside it (or over its grid) the rest and the minute between the readings, counted down.
+    // `jeton`: the desktop's activation token, when a notification asked.
+    void MesurerMaintenant(const QString& jeton = {});
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();

@@ -4,6 +4,9 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QVariantMap>
+#include <QtDebug>
+
+#include <utility>
 
 namespace {
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
@@ -11,6 +14,21 @@ const QString Chemin = QStringLiteral("/org/freedesktop/Notifications");
 const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 // A reminder waits for the user: the service keeps it until it is answered.
 constexpr int SansExpiration = 0;
+
+// Why no notification shows, as the patient reads it; the bus's own words go to the log.
+QString RaisonEnClair(QDBusError::ErrorType type)
+{
+    switch (type) {
+    case QDBusError::ServiceUnknown:
+        return QStringLiteral("le bureau n'en a pas");
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut:
+        return QStringLiteral("il ne répond pas");
+    default:
+        return QStringLiteral("il a refusé le rappel");
+    }
+}
 } // namespace
 
 NotificationsBureau::NotificationsBureau(std::function<std::optional<QDBusConnection>()> ouvrirBus, QObject* parent)
@@ -25,6 +43,9 @@ bool NotificationsBureau::ouvrir()
         m_bus = m_ouvrirBus();
         m_ouvrirBus = nullptr;
         if (m_bus && m_bus->isConnected()) {
+            // Sent just before ActionInvoked by services of version 1.2 of the specification.
+            m_bus->connect(Service, Chemin, Interface, QStringLiteral("ActivationToken"), this,
+                           SLOT(surJeton(uint, QString)));
             m_bus->connect(Service, Chemin, Interface, QStringLiteral("ActionInvoked"), this,
                            SLOT(surAction(uint, QString)));
             m_bus->connect(Service, Chemin, Interface, QStringLiteral("NotificationClosed"), this,
@@ -37,7 +58,7 @@ bool NotificationsBureau::ouvrir()
 void NotificationsBureau::notifier(const QString& titre, const QString& texte, const QStringList& actions)
 {
     if (!ouvrir()) {
-        echec(QStringLiteral("pas de bus de session D-Bus"));
+        echec(QStringLiteral("le bureau n'en a pas"), QStringLiteral("pas de bus de session D-Bus"));
         return;
     }
     QDBusMessage appel = QDBusMessage::createMethodCall(Service, Chemin, Interface, QStringLiteral("Notify"));
@@ -56,7 +77,8 @@ void NotificationsBureau::notifier(const QString& titre, const QString& texte, c
         if (envoi == m_envoi)
             m_enAttente = false;
         if (reponse.isError()) {
-            echec(reponse.error().message());
+            echec(RaisonEnClair(reponse.error().type()),
+                  reponse.error().name() + QStringLiteral(" : ") + reponse.error().message());
             return;
         }
         // Shown while another was sent after it, or taken away before this answer:
@@ -67,6 +89,7 @@ void NotificationsBureau::notifier(const QString& titre, const QString& texte, c
             return;
         }
         m_id = reponse.value();
+        m_jeton.clear();
     });
 }
 
@@ -90,13 +113,20 @@ void NotificationsBureau::fermer(uint id)
     m_bus->asyncCall(appel);
 }
 
+void NotificationsBureau::surJeton(uint id, const QString& jeton)
+{
+    if (id != 0 && id == m_id)
+        m_jeton = jeton;
+}
+
 void NotificationsBureau::surAction(uint id, const QString& cle)
 {
     if (id == 0 || id != m_id)
         return;
     // Most services close a notification once an action is chosen; the next one is new.
     m_id = 0;
-    Q_EMIT actionChoisie(cle);
+    const QString jeton = std::exchange(m_jeton, QString());
+    Q_EMIT actionChoisie(cle, jeton);
 }
 
 void NotificationsBureau::surFermeture(uint id, uint)
@@ -105,10 +135,11 @@ void NotificationsBureau::surFermeture(uint id, uint)
         m_id = 0;
 }
 
-void NotificationsBureau::echec(const QString& raison)
+void NotificationsBureau::echec(const QString& raison, const QString& technique)
 {
     if (m_indisponible)
         return;
+    qWarning().noquote() << "Notifications indisponibles :" << technique;
     m_indisponible = true;
     Q_EMIT indisponible(raison);
 }

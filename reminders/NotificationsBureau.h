@@ -29,17 +29,21 @@ public:
     bool disponible() const { return !m_indisponible; }
 
 Q_SIGNALS:
-    // The user chose the action `cle` of the notification shown ("default": its body).
-    void actionChoisie(const QString& cle);
-    // No notification could be shown, for `raison`; emitted once.
+    // The user chose the action `cle` of the notification shown ("default": its body);
+    // `jeton`: the activation token the service gave with it, empty when none.
+    void actionChoisie(const QString& cle, const QString& jeton);
+    // No notification could be shown, for `raison` (in French, for the patient; the
+    // bus's own message goes to the log); emitted once.
     void indisponible(const QString& raison);
 
 private Q_SLOTS:
+    void surJeton(uint id, const QString& jeton);
     void surAction(uint id, const QString& cle);
     void surFermeture(uint id, uint raison);
 
 private:
-    void echec(const QString& raison);
+    // Says once why no notification shows: `raison` to the patient, `technique` to the log.
+    void echec(const QString& raison, const QString& technique);
     // The bus, opened the first time it is needed; false when there is none.
     bool ouvrir();
 
@@ -48,6 +52,7 @@ private:
     void fermer(uint id);
 
     uint m_id = 0;            // of the notification shown, 0 when none
+    QString m_jeton;          // its activation token, given just before an action
     quint64 m_envoi = 0;      // the number of the last notification sent
     bool m_enAttente = false; // the service has not said yet which one it shows for it
     bool m_aRetirer = false;  // taken away before the service said which it was

@@ -89,17 +89,17 @@ void RappelsProtocole::montrer(const DemiJournee& d)
                               QStringLiteral("Mesurer maintenant"), CleReporter, QStringLiteral("Dans 15 minutes")});
 }
 
-void RappelsProtocole::surAction(const QString& cle)
+void RappelsProtocole::surAction(const QString& cle, const QString& jeton)
 {
     if (cle == CleReporter) {
         if (m_montre)
-            m_reporte = {{*m_montre, m_horloge.maintenant().addSecs(ReportMinutes * 60)}};
+            m_reporte = {{*m_montre, RetourRappel(m_horloge.maintenant(), *m_montre, ReportMinutes)}};
         m_montre.reset();
         return;
     }
     m_montre.reset();
     if (cle == CleMesurer)
-        Q_EMIT mesurerDemande();
+        Q_EMIT mesurerDemande(jeton);
     else
         Q_EMIT semaineDemandee();
 }

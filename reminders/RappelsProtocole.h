@@ -38,13 +38,13 @@ public:
     QTimer* minuterie() const { return m_minuterie; }
 
 Q_SIGNALS:
-    // "Mesurer maintenant" was chosen.
-    void mesurerDemande();
+    // "Mesurer maintenant" was chosen; `jeton`: the desktop's activation token.
+    void mesurerDemande(const QString& jeton);
     // The notification's body was clicked: the week is asked for.
     void semaineDemandee();
 
 private:
-    void surAction(const QString& cle);
+    void surAction(const QString& cle, const QString& jeton);
     void montrer(const DemiJournee& d);
 
     const TableauMesures& m_tableau;

@@ -30,6 +30,10 @@ TWdMesureGuidee::TWdMesureGuidee(const TableauMesures& tableau, const ReglagesRa
     grand.setPointSizeF(grand.pointSizeF() * 1.6);
     grand.setBold(true);
     m_lbEtape->setFont(grand);
+    // The entry already waits for Maxima: the reading comes once the rest is over.
+    m_lbApresRepos = new QLabel(QStringLiteral("La mesure se tape après le repos : le décompte dit quand."), this);
+    m_lbApresRepos->setObjectName(QStringLiteral("LbApresRepos"));
+    m_lbApresRepos->setWordWrap(true);
     m_btPasser = new QPushButton(QStringLiteral("&Passer"), this);
     m_btPasser->setObjectName(QStringLiteral("BtPasser"));
     m_btPasser->setFocusPolicy(Qt::NoFocus);
@@ -46,6 +50,7 @@ TWdMesureGuidee::TWdMesureGuidee(const TableauMesures& tableau, const ReglagesRa
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(posture);
     colonne->addWidget(m_lbEtape);
+    colonne->addWidget(m_lbApresRepos);
     colonne->addLayout(boutons);
     setFixedWidth(380);
 
@@ -86,6 +91,7 @@ void TWdMesureGuidee::actualiser()
     m_guide->mesures(faites(), maintenant);
     const GuideMesure::Etape etape = m_guide->etape(maintenant);
     m_lbEtape->setText(m_guide->texte(maintenant));
+    m_lbApresRepos->setVisible(etape == GuideMesure::Etape::Repos);
     m_btPasser->setEnabled(etape == GuideMesure::Etape::Repos || etape == GuideMesure::Etape::Intervalle);
     if (etape == GuideMesure::Etape::Fini)
         m_tic->stop();

@@ -39,6 +39,7 @@ private:
     const Horloge& m_horloge;
     std::optional<GuideMesure> m_guide;
     QLabel* m_lbEtape;
+    QLabel* m_lbApresRepos; // shown during the rest only
     QPushButton* m_btPasser;
     QTimer* m_tic;
 };

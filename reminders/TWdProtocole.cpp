@@ -1,10 +1,12 @@
 #include "reminders/TWdProtocole.h"
 
 #include "journal/core/TableauMesures.h"
+#include "platform/PlacementFenetres.h"
 #include "platform/core/Horloge.h"
 #include "reminders/core/ConfigRappels.h"
 #include "reminders/core/SemaineMesures.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -77,9 +79,17 @@ TWdProtocole::TWdProtocole(const TableauMesures& tableau, const ReglagesRappelsI
                                                "repos, sans parler ; le premier jour n'entre pas dans la moyenne."),
                                 this);
     conseils->setWordWrap(true);
+    // The guided measurement again, from here.
+    auto* mesurer = new QPushButton(QStringLiteral("&Mesurer maintenant"), this);
+    mesurer->setObjectName(QStringLiteral("BtMesurer"));
+    connect(mesurer, &QPushButton::clicked, this, &TWdProtocole::mesurerDemande);
     auto* fermer = new QPushButton(QStringLiteral("&Fermer"), this);
     fermer->setObjectName(QStringLiteral("BtFermer"));
     connect(fermer, &QPushButton::clicked, this, &QWidget::close);
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(mesurer);
+    boutons->addStretch();
+    boutons->addWidget(fermer);
 
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(m_lbTitre);
@@ -88,7 +98,7 @@ TWdProtocole::TWdProtocole(const TableauMesures& tableau, const ReglagesRappelsI
     colonne->addWidget(m_lbMoyenne);
     colonne->addWidget(conseils);
     colonne->addWidget(m_lbAvis);
-    colonne->addWidget(fermer, 0, Qt::AlignRight);
+    colonne->addLayout(boutons);
     setFixedWidth(m_grille->width() + 24);
 
     // A reading typed, imported or read: the week is read again once the table has settled.
@@ -153,10 +163,15 @@ void TWdProtocole::actualiser()
 
 void TWdProtocole::ajusterHauteur()
 {
-    // The lines wrap at the window's width: its height follows them.
+    // The lines wrap at the window's width: its height follows them, in the style's
+    // sizes (polished before the window is first shown).
+    ensurePolished();
     layout()->activate();
     const int hauteur = heightForWidth(width());
-    resize(width(), hauteur > 0 ? hauteur : sizeHint().height());
+    // Fixed, as its width: a window manager then draws no resizing edge under it.
+    setFixedHeight(hauteur > 0 ? hauteur : sizeHint().height());
+    // Grown by a line: still wholly on the screen.
+    GarderSurEcran(this);
 }
 
 void TWdProtocole::setAvis(const QString& texte)

@@ -31,6 +31,10 @@ public:
     // shown under the week until it is emptied.
     void setAvis(const QString& texte);
 
+Q_SIGNALS:
+    // "Mesurer maintenant": the guided measurement, from the week.
+    void mesurerDemande();
+
 private:
     void ajusterHauteur();
 

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build, the tests and the program need, when missing.
 set -euo pipefail
 
-packages=(qt6-base-dev qt6-translations-l10n fonts-crosextra-caladea libsimpleini-dev libicu-dev pkg-config
+packages=(qt6-base-dev libxcb1-dev qt6-translations-l10n fonts-crosextra-caladea libsimpleini-dev libicu-dev pkg-config
           libgtest-dev libbenchmark-dev cmake ninja-build g++ clang libclang-rt-14-dev poppler-utils
           desktop-file-utils appstream clang-format dpkg-dev file lintian
           xvfb xdotool x11-utils imagemagick python3-xlib openbox faketime syncthing

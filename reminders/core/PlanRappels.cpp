@@ -121,3 +121,16 @@ std::optional<std::pair<QDate, QTime>> ProchainRappel(const QDate& date, const Q
     }
     return std::nullopt;
 }
+
+QDateTime RetourRappel(const QDateTime& maintenant, const DemiJournee& d, int minutes)
+{
+    const QDateTime voulu = maintenant.addSecs(qint64(minutes) * 60);
+    const std::pair fin = Fin(d);
+    const QDateTime finDemiJournee(fin.first, fin.second, maintenant.timeSpec());
+    const QDateTime auPlusTard = finDemiJournee.addSecs(-qint64(AvantFinMinutes) * 60);
+    if (voulu <= auPlusTard)
+        return voulu;
+    if (maintenant < auPlusTard)
+        return auPlusTard;
+    return maintenant.addSecs(std::max<qint64>(0, maintenant.secsTo(finDemiJournee)) / 2);
+}

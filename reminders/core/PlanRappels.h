@@ -65,6 +65,13 @@ EtatSemaine EtatDeLaSemaine(const ReglagesRappels& reglages, const std::vector<M
 std::optional<DemiJournee> RappelDu(const QDate& date, const QTime& heure, const ReglagesRappels& reglages,
                                     const EtatSemaine& etat, const std::vector<DemiJournee>& donnes);
 
+// When a reminder of half-day `d` put off at `maintenant` by `minutes` comes back:
+// that much later, unless the half-day ends before then or soon after (the evening at
+// 04:00): then `AvantFinMinutes` before its end, time enough for the rest and the two
+// readings to count for it; halfway to the end when even that has passed.
+inline constexpr int AvantFinMinutes = 10;
+QDateTime RetourRappel(const QDateTime& maintenant, const DemiJournee& d, int minutes);
+
 // The next wall date and time a reminder may fall due after (`date`, `heure`), for
 // a timer; the caller asks RappelDu again when it fires.
 std::optional<std::pair<QDate, QTime>> ProchainRappel(const QDate& date, const QTime& heure,

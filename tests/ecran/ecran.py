@@ -73,6 +73,7 @@ class Session:
     def __init__(self, programme, gestionnaire, nom, fichiers=None, heure="2025-03-03 09:07:05", fige=True,
                  bluez=None, notifications=False, arguments=()):
         Session.courante = self
+        self.gestionnaire = gestionnaire
         self.programme = None
         self.nom = nom
         self.dossier = tempfile.mkdtemp(prefix="sydicardo-ecran-")
@@ -153,6 +154,40 @@ class Session:
         service = self.bus.get_object("org.freedesktop.Notifications", "/org/freedesktop/Notifications")
         service.EmitSignal("org.freedesktop.Notifications", "ActionInvoked", "us", [dbus.UInt32(numero), cle],
                            dbus_interface="org.freedesktop.DBus.Mock")
+
+    def jeton_activation(self, numero, jeton):
+        """The service hands the activation token of the user's click, before the action."""
+        import dbus
+        service = self.bus.get_object("org.freedesktop.Notifications", "/org/freedesktop/Notifications")
+        service.EmitSignal("org.freedesktop.Notifications", "ActivationToken", "us", [dbus.UInt32(numero), jeton],
+                           dbus_interface="org.freedesktop.DBus.Mock")
+
+    def heure_x(self, f):
+        """The X server's time now, read from a property changed on our window f."""
+        atome = self.x.intern_atom("_ECRAN_HEURE")
+        f.change_property(atome, Xatom.STRING, 8, b"")
+        self.x.flush()
+        while True:
+            e = self.x.next_event()
+            if e.type == X.PropertyNotify and e.window.id == f.id and e.atom == atome:
+                return e.time
+
+    def autre_programme(self):
+        """Another program's window, where the person typed last: it holds the focus."""
+        f = self.racine.create_window(900, 40, 300, 200, 0, self.x.screen().root_depth,
+                                      event_mask=X.PropertyChangeMask)
+        f.set_wm_name("autre programme")
+        f.set_wm_class("autre", "Autre")
+        f.map()
+        self.x.flush()
+        self.attendre(lambda: f.get_attributes().map_state == X.IsViewable, "l'autre programme à l'écran")
+        # Without a window manager nothing answers an activation: the focus is given.
+        self.xdotool("windowactivate" if self.gestionnaire != "sans" else "windowfocus", "--sync", f.id)
+        self.attendre(lambda: self.focus() == f.id, "le focus dans l'autre programme")
+        # Typed into just now: a window manager preventing focus stealing keeps it forward.
+        f.change_property(self.x.intern_atom("_NET_WM_USER_TIME"), Xatom.CARDINAL, 32, [self.heure_x(f)])
+        self.x.flush()
+        return f
 
     def simuler_bluez(self, preparer):
         """A simulated BlueZ (python3-dbusmock) on a private system bus, for the program."""
@@ -465,6 +500,21 @@ def demarrage_avec_journal(s, gestionnaire):
 VERT_FAIT = (0xC8, 0xF0, 0xC8)
 
 
+def place_a_cote(s, f, w, quoi):
+    """The window f, frame included, wholly on the screen and off the main window w's
+    menu bar and entry panel (client 2,2 464 x 268 under the menu)."""
+    x, y, largeur, hauteur = s.geometrie(f)
+    gauche, droite, dessus, dessous = s.cadre(f)
+    cadre = (x - gauche, y - dessus, largeur + gauche + droite, hauteur + dessus + dessous)
+    wx, wy = s.geometrie(w)[:2]
+    entree = (wx, wy, 2 + 464, haut_client(s, w) + 2 + 268)
+    dedans = cadre[0] >= 0 and cadre[1] >= 0 and cadre[0] + cadre[2] <= ECRAN[0] and cadre[1] + cadre[3] <= ECRAN[1]
+    dessus_entree = cadre[0] < entree[0] + entree[2] and entree[0] < cadre[0] + cadre[2] and \
+        cadre[1] < entree[1] + entree[3] and entree[1] < cadre[1] + cadre[3]
+    if not dedans or dessus_entree:
+        s.echec("%s sur l'écran %dx%d, hors de la saisie %r\n  vu : cadre %r" % (quoi, ECRAN[0], ECRAN[1], entree, cadre))
+
+
 def rappel_mesurer(s, gestionnaire):
     """A week under way, the morning's readings missing: the reminder comes as a notification;
     its "Mesurer maintenant" brings the main window forward with the focus, the readings typed
@@ -484,8 +534,17 @@ def rappel_mesurer(s, gestionnaire):
         return sum(1 for i in range(0, len(donnees), 4)
                    if (donnees[i + 2], donnees[i + 1], donnees[i]) == VERT_FAIT)
     s.verifier(0, cases_faites(), "aucune demi-journée faite avant les mesures")
+    place_a_cote(s, p, w, "la fenêtre de la semaine")
+    # Another program holds the focus, the person clicks the notification's action: the
+    # service hands the click's token (its X time), then the action.
+    autre = s.autre_programme()
+    time.sleep(0.2)
+    s.jeton_activation(1, "notification-1_TIME%d" % s.heure_x(autre))
     s.choisir_action(1, "mesurer")
     s.attendre(lambda: s.focus() == w.id, "le focus dans la fenêtre principale après « Mesurer maintenant »")
+    guide = s.fenetre(" Mesurer dans les règles")
+    time.sleep(0.6)  # placed by the window manager, when there is one
+    place_a_cote(s, guide, w, "le guide de mesure")
     # Typed at once, as the person does: the keys go where the program put the focus.
     for valeur in (("132", "84", "66"), ("130", "83", "65")):
         for champ in valeur:
@@ -501,6 +560,13 @@ def rappel_mesurer(s, gestionnaire):
                "la première mesure en ligne 6")
     # Answered, the morning asks nothing more.
     s.verifier(1, len([l for l in s.notifications() if " Notify " in l]), "une seule notification pour le matin")
+    # The guide closed, the week's "Mesurer maintenant" opens it again, placed as before.
+    s.fermer(guide)
+    s.absente(" Mesurer dans les règles")
+    s.touches(p, "alt+m")
+    guide = s.fenetre(" Mesurer dans les règles")
+    time.sleep(0.6)
+    place_a_cote(s, guide, w, "le guide rouvert depuis la semaine")
     s.fermer(w)
     s.fin()
 
@@ -956,11 +1022,17 @@ def main():
         "rappel": (lambda dossier: dict(avec()(dossier), **{"SyDiCardo.ini": INI_SANS_AIDE(
             os.path.join(dossier, "journal.dat")) + b"[Rappels]\r\nSemaine=02/03/2025\r\n"}),
             lambda s: rappel_mesurer(s, gestionnaire), True),
+        # The same on a laptop's 1366 x 768 screen.
+        "rappel-768": (lambda dossier: dict(avec()(dossier), **{"SyDiCardo.ini": INI_SANS_AIDE(
+            os.path.join(dossier, "journal.dat")) + b"[Rappels]\r\nSemaine=02/03/2025\r\n"}),
+            lambda s: rappel_mesurer(s, gestionnaire), True),
         "cache": (avec(), lambda s: demarrage_cache(s, gestionnaire), True),
         "rapport": (lambda dossier: dict(avec()(dossier), **{"journal.dat": octets_data(lignes_rapport())}),
                     lambda s: rapport(s, gestionnaire), True),
     }
     fichiers, faire, fige = cas[scenario]
+    if scenario.endswith("-768"):
+        ECRAN = (1366, 768)
     s = None
 
     # A scenario past its time fails like any other, screenshot kept; stopped from
@@ -977,7 +1049,7 @@ def main():
     try:
         s = Session(programme, gestionnaire, scenario + "-" + gestionnaire, fichiers, fige=fige,
                     bluez=cuff if scenario == "brassard" else None,
-                    notifications=scenario == "rappel", arguments=["--cache"] if scenario == "cache" else [])
+                    notifications=scenario.startswith("rappel"), arguments=["--cache"] if scenario == "cache" else [])
         faire(s)
     except Echec as e:
         signal.alarm(0)

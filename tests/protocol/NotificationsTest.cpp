@@ -107,6 +107,16 @@ public:
                 lignes << QString::fromUtf8(l);
         return lignes;
     }
+    // The service hands the activation token of the user's click on `id`.
+    void jeton(uint id, const QString& jeton)
+    {
+        QDBusMessage emettre = QDBusMessage::createMethodCall(
+            Service, Chemin, QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
+        emettre << Service << QStringLiteral("ActivationToken") << QStringLiteral("us")
+                << QVariantList{QVariant::fromValue(id), jeton};
+        const QDBusMessage reponse = m_connexion->call(emettre, QDBus::Block, 10000);
+        EXPECT_NE(reponse.type(), QDBusMessage::ErrorMessage) << reponse.errorMessage().toStdString();
+    }
     // The user chooses the action `cle` of the notification `id`.
     void cliquer(uint id, const QString& cle)
     {
@@ -114,6 +124,16 @@ public:
             Service, Chemin, QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
         emettre << Service << QStringLiteral("ActionInvoked") << QStringLiteral("us")
                 << QVariantList{QVariant::fromValue(id), cle};
+        const QDBusMessage reponse = m_connexion->call(emettre, QDBus::Block, 10000);
+        EXPECT_NE(reponse.type(), QDBusMessage::ErrorMessage) << reponse.errorMessage().toStdString();
+    }
+    // The service closes the notification `id` for `raison` (2: dismissed by the user).
+    void fermer(uint id, uint raison)
+    {
+        QDBusMessage emettre = QDBusMessage::createMethodCall(
+            Service, Chemin, QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
+        emettre << Service << QStringLiteral("NotificationClosed") << QStringLiteral("uu")
+                << QVariantList{QVariant::fromValue(id), QVariant::fromValue(raison)};
         const QDBusMessage reponse = m_connexion->call(emettre, QDBus::Block, 10000);
         EXPECT_NE(reponse.type(), QDBusMessage::ErrorMessage) << reponse.errorMessage().toStdString();
     }
@@ -135,10 +155,11 @@ struct Compagnon {
     Programme p;
     TWdMain* m = p.fenetres->WdMain();
 
-    explicit Compagnon(std::optional<QDBusConnection> bus)
+    // `rappels`: more lines of the settings' section [Rappels].
+    explicit Compagnon(std::optional<QDBusConnection> bus, const QByteArray& rappels = {})
     {
         m->setRappels({p.env.dossierDemarrage(), QStringLiteral("/usr/bin/sydicardo"), [bus] { return bus; }});
-        p.env.ecrire(QStringLiteral("SyDiCardo.ini"), "[Rappels]\nSemaine=04/03/2024\n");
+        p.env.ecrire(QStringLiteral("SyDiCardo.ini"), "[Rappels]\nSemaine=04/03/2024\n" + rappels);
         p.env.dialogues.reponses = {Dialogues::Reponse::Oui};
         p.demarrer();
         p.env.dialogues.informations.clear(); // the new journal's
@@ -155,6 +176,23 @@ struct Compagnon {
         auto* lb = m->findChild<QLabel*>(QStringLiteral("LbAvis"));
         return lb && lb->isVisibleTo(lb->window()) ? lb->text() : QString();
     }
+};
+
+// The warnings the program logs while it lives (qWarning), instead of stderr.
+class JournalAvertissements {
+public:
+    JournalAvertissements() { s_lignes.clear(), m_avant = qInstallMessageHandler(&JournalAvertissements::noter); }
+    ~JournalAvertissements() { qInstallMessageHandler(m_avant); }
+    QStringList lignes() const { return s_lignes; }
+
+private:
+    static void noter(QtMsgType type, const QMessageLogContext&, const QString& texte)
+    {
+        if (type == QtWarningMsg)
+            s_lignes << texte;
+    }
+    static inline QStringList s_lignes;
+    QtMessageHandler m_avant;
 };
 
 int Compter(const QStringList& appels, const char* methode)
@@ -194,6 +232,28 @@ TEST(Notifications, AReminderWithItsActionsBringsTheWindowForwardReadyForMaxima)
     EXPECT_EQ(c.m->focusWidget()->objectName(), QStringLiteral("EdMaxi"));
     EXPECT_EQ(c.m->ChampActif(), 1);
     EXPECT_TRUE(c.avis().isEmpty()) << c.avis().toStdString();
+}
+
+// The activation token the service sends just before the action goes with the window
+// brought forward (where Qt's Wayland plugin reads it), that of the click only.
+TEST(Notifications, TheActionsActivationTokenBringsTheWindowForward)
+{
+    BusPrive bus(true);
+    if (!bus.pret())
+        GTEST_SKIP() << bus.raison();
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    Compagnon c(bus.connexion());
+    QStringList appels;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Compter(appels = bus.appels(), "Notify") == 1; }, 10000));
+    c.m->hide();
+    // A token for another notification counts for nothing.
+    bus.jeton(7, QStringLiteral("autre_TIME1"));
+    bus.jeton(1, QStringLiteral("notification-1_TIME4242"));
+    bus.cliquer(1, RappelsProtocole::CleMesurer);
+    QTRY_VERIFY(c.m->isVisible());
+    EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArray("notification-1_TIME4242"));
+    EXPECT_EQ(c.m->focusWidget()->objectName(), QStringLiteral("EdMaxi"));
+    qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 
 // "Dans 15 minutes" puts the reminder off by a quarter of an hour of wall time; the
@@ -247,6 +307,51 @@ TEST(Notifications, PutOffAQuarterOfAnHourThenTakenAwayByTheReadings)
     EXPECT_EQ(Compter(bus.appels(), "Notify"), 3);
 }
 
+// "Dans 15 minutes" on the evening's reminder, the service closing the notification
+// after the action as GNOME and KDE do (reason 2): it comes back, however late the
+// evening, while its readings are missing and still count for it.
+TEST(Notifications, PutOffInTheEveningComesBackAfterTheServiceClosedIt)
+{
+    struct Cas {
+        QByteArray soir;    // the evening's reminder time
+        QDateTime montre;   // when its notification shows
+        int retourSecondes; // how long after the click it comes back
+    };
+    const QDate mardi(2024, 3, 5);
+    for (const Cas& cas : {Cas{"Soir=19:00\n", QDateTime(mardi, QTime(19, 0, 5)), 15 * 60},
+                           Cas{"Soir=23:55\n", QDateTime(mardi, QTime(23, 55, 5)), 15 * 60},
+                           // 04:00 ends the evening: back before it, halfway there.
+                           Cas{"Soir=03:50\n", QDateTime(mardi.addDays(1), QTime(3, 50, 5)), 297}}) {
+        BusPrive bus(true);
+        if (!bus.pret())
+            GTEST_SKIP() << bus.raison();
+        Compagnon c(bus.connexion(), cas.soir);
+        QStringList appels;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Compter(appels = bus.appels(), "Notify") == 1; }, 10000));
+        c.mesure(1, "07:01:00");
+        c.mesure(2, "07:02:00");
+        c.p.env.horloge.regler(cas.montre);
+        c.m->rappels()->verifier();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Compter(appels = bus.appels(), "Notify") == 2; }, 10000))
+            << cas.soir.toStdString() << appels.join(u'\n').toStdString();
+        // The person reads it before clicking: the service's answer (its number) is in.
+        QTest::qWait(200);
+        bus.cliquer(2, RappelsProtocole::CleReporter);
+        bus.fermer(2, 2);
+        QTest::qWait(100);
+        c.p.env.horloge.avancer(cas.retourSecondes - 20);
+        c.m->rappels()->verifier();
+        EXPECT_EQ(Compter(bus.appels(), "Notify"), 2) << cas.soir.toStdString();
+        c.p.env.horloge.avancer(20);
+        c.m->rappels()->verifier();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Compter(appels = bus.appels(), "Notify") == 3; }, 10000))
+            << cas.soir.toStdString() << appels.join(u'\n').toStdString();
+        EXPECT_TRUE(
+            appels.filter(QStringLiteral(" Notify ")).last().contains(QStringLiteral("Tension : les mesures du soir")))
+            << appels.join(u'\n').toStdString();
+    }
+}
+
 // No notification service on the bus, or no bus at all: the program goes on, and the
 // protocol window says once why no reminder shows; no box interrupts the user.
 TEST(Notifications, WithoutAServiceNoCrashAndOneLineInTheWindow)
@@ -254,12 +359,24 @@ TEST(Notifications, WithoutAServiceNoCrashAndOneLineInTheWindow)
     BusPrive bus(false);
     if (!bus.pret())
         GTEST_SKIP() << bus.raison();
-    for (const bool avecBus : {true, false}) {
+    // The patient reads why in French; the bus's own words go to the log only.
+    struct Cas {
+        bool avecBus;
+        const char* technique; // in the log
+    };
+    for (const Cas& cas : {Cas{true, "org.freedesktop.Notifications"}, Cas{false, "D-Bus"}}) {
+        const bool avecBus = cas.avecBus;
+        JournalAvertissements journal;
         Compagnon c(avecBus ? std::optional<QDBusConnection>(bus.connexion()) : std::nullopt);
         QString avis;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !(avis = c.avis()).isEmpty(); }, 10000)) << avecBus;
-        EXPECT_TRUE(avis.startsWith(QStringLiteral("Aucun service de notification du bureau"))) << avis.toStdString();
-        EXPECT_TRUE(avis.endsWith(QStringLiteral(": les rappels ne peuvent pas s'afficher."))) << avis.toStdString();
+        EXPECT_EQ(avis, QStringLiteral("Aucun service de notification du bureau (le bureau n'en a pas) : les "
+                                       "rappels ne peuvent pas s'afficher."))
+            << avecBus;
+        for (const char* anglais : {"org.freedesktop", "D-Bus", "was not", "service file"})
+            EXPECT_FALSE(avis.contains(QLatin1String(anglais), Qt::CaseInsensitive)) << anglais;
+        EXPECT_EQ(journal.lignes().filter(QLatin1String(cas.technique)).size(), 1)
+            << journal.lignes().join(u'\n').toStdString();
         c.regler(QTime(19, 0));
         c.m->rappels()->verifier();
         QTest::qWait(0);
@@ -286,12 +403,19 @@ TEST(Notifications, MeasuringNowCountsTheRestAndTheMinuteDown)
         c.p.env.horloge.avancer(secondes);
         static_cast<TWdMesureGuidee*>(guide)->actualiser();
     };
+    // Maxima waits already: one line says the reading comes after the rest, while it lasts.
+    const auto apresRepos = [guide] {
+        auto* lb = guide->findChild<QLabel*>(QStringLiteral("LbApresRepos"));
+        return lb && lb->isVisibleTo(guide) ? lb->text() : QString();
+    };
     EXPECT_EQ(etape(), QStringLiteral("Repos : encore 5:00"));
+    EXPECT_EQ(apresRepos(), QStringLiteral("La mesure se tape après le repos : le décompte dit quand."));
     EXPECT_EQ(c.m->focusWidget()->objectName(), QStringLiteral("EdMaxi"));
     tic(130);
     EXPECT_EQ(etape(), QStringLiteral("Repos : encore 2:50"));
     QTest::mouseClick(guide->findChild<QPushButton*>(QStringLiteral("BtPasser")), Qt::LeftButton);
     EXPECT_EQ(etape(), QStringLiteral("Première mesure : maintenant"));
+    EXPECT_EQ(apresRepos(), QString());
     EXPECT_FALSE(guide->findChild<QPushButton*>(QStringLiteral("BtPasser"))->isEnabled());
     c.mesure(1, "07:06:19");
     QTRY_COMPARE(etape(), QStringLiteral("Deuxième mesure dans 1:00"));

@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -139,5 +141,45 @@ TEST(TWdProtocole, TheReportProposesTheWeekOnceCompleteOrOnTheVisitsDay)
             EXPECT_EQ(proposee.du, QDate(2024, 2, 27));
             EXPECT_EQ(proposee.au, QDate(2024, 3, 4));
         }
+    }
+}
+
+// The week's window and the guided measurement open wholly on the screen that shows
+// the main window, never over its entry panel or its menu bar, wherever the main
+// window is; the week's "Mesurer maintenant" opens the guide again.
+TEST(TWdProtocole, TheWeekAndTheGuideOpenOnTheScreenAwayFromTheEntry)
+{
+    Programme p;
+    p.env.ecrire(QStringLiteral("SyDiCardo.ini"), "[Rappels]\nSemaine=04/03/2024\n");
+    p.env.dialogues.reponses = {Dialogues::Reponse::Oui};
+    p.demarrer();
+    TWdMain* m = p.fenetres->WdMain();
+    const QRect ecran = m->screen()->availableGeometry();
+    // The offscreen screen (800 × 800) leaves no room beside the main window; the week
+    // goes under the entry, the guide over the grid.
+    for (const QPoint coin : {QPoint(0, 0), QPoint(24, 0), QPoint(0, 10)}) {
+        m->move(coin);
+        const QWidget* pa1 = m->findChild<QWidget*>(QStringLiteral("Pa1"));
+        QRect entree(pa1->mapToGlobal(QPoint(0, 0)), pa1->size());
+        entree.setTop(m->geometry().top()); // the menu bar above it
+        const auto verifier = [&](QWidget* f, const char* quoi) {
+            ASSERT_TRUE(f) << quoi;
+            EXPECT_TRUE(f->isVisible()) << quoi;
+            const QRect r = f->frameGeometry();
+            const std::string vu = std::string(quoi) + " at " + std::to_string(r.x()) + "," + std::to_string(r.y()) +
+                                   " " + std::to_string(r.width()) + "x" + std::to_string(r.height());
+            EXPECT_TRUE(ecran.contains(r)) << vu;
+            EXPECT_FALSE(r.intersects(entree)) << vu;
+        };
+        m->findChild<QAction*>(QStringLiteral("MenuItem19"))->trigger();
+        auto* semaine = m->findChild<QWidget*>(QStringLiteral("WdProtocole"));
+        verifier(semaine, "the week");
+        QTest::mouseClick(semaine->findChild<QPushButton*>(QStringLiteral("BtMesurer")), Qt::LeftButton);
+        auto* guide = m->findChild<QWidget*>(QStringLiteral("WdMesureGuidee"));
+        verifier(guide, "the guide");
+        EXPECT_EQ(guide->findChild<QLabel*>(QStringLiteral("LbEtape"))->text(), QStringLiteral("Repos : encore 5:00"));
+        EXPECT_EQ(m->focusWidget()->objectName(), QStringLiteral("EdMaxi"));
+        semaine->close();
+        guide->close();
     }
 }

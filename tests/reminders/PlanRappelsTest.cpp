@@ -140,3 +140,37 @@ TEST(PlanRappels, AWeekStartedInTheEveningAndADaySlept)
     EXPECT_EQ(Texte(RappelDu(QDate(2026, 6, 11), QTime(3, 59), r, vide, donnes)), "aucun");
     EXPECT_EQ(Texte(RappelDu(QDate(2026, 6, 11), QTime(7, 0), r, vide, donnes)), "11/06 matin");
 }
+
+// "Dans 15 minutes": a quarter of an hour later, unless the half-day ends first; near
+// its end the reminder still comes while its readings count for it.
+TEST(PlanRappels, APutOffReminderComesBackBeforeItsHalfDayEnds)
+{
+    struct Cas {
+        QDate date;
+        QTime heure;
+        DemiJournee d;
+        QDateTime attendu;
+    };
+    const QDate lundi(2026, 6, 8);
+    const QDate mardi = lundi.addDays(1);
+    const DemiJournee soir{lundi, true};
+    const DemiJournee matin{lundi, false};
+    for (const Cas& c : {
+             Cas{lundi, QTime(19, 0, 5), soir, QDateTime(lundi, QTime(19, 15, 5))},
+             // Past midnight, still the evening before.
+             Cas{lundi, QTime(23, 55), soir, QDateTime(mardi, QTime(0, 10))},
+             Cas{mardi, QTime(3, 30), soir, QDateTime(mardi, QTime(3, 45))},
+             // 15 minutes would be past 04:00, when the readings count for the morning.
+             Cas{mardi, QTime(3, 40), soir, QDateTime(mardi, QTime(3, 50))},
+             Cas{mardi, QTime(3, 50, 5), soir, QDateTime(mardi, QTime(3, 55, 2))},
+             Cas{mardi, QTime(3, 58), soir, QDateTime(mardi, QTime(3, 59))},
+             Cas{lundi, QTime(7, 0), matin, QDateTime(lundi, QTime(7, 15))},
+             Cas{lundi, QTime(11, 45), matin, QDateTime(lundi, QTime(11, 50))},
+         }) {
+        const QDateTime retour = RetourRappel(QDateTime(c.date, c.heure), c.d, 15);
+        EXPECT_EQ(retour, c.attendu) << c.heure.toString().toStdString() << " -> "
+                                     << retour.toString(Qt::ISODate).toStdString();
+        // It comes within the half-day put off.
+        EXPECT_EQ(Texte(DemiJourneeDe(retour.date(), retour.time())), Texte(c.d));
+    }
+}
