@@ -30,6 +30,9 @@ public:
     // Nothing when the user cancelled or when there is no room to keep both.
     std::optional<int> ligneOuEnregistrer(const QString& maxi, const QString& mini, const QString& pulse);
 
+    // The current row holds a reading the user did not load (readings imported onto it, say).
+    bool autreMesureCourante() const { return autreMesure(m_tableau.ligneCourante()); }
+
     // The first row after the table's last filled row; nothing when row 4000 is filled.
     static std::optional<int> ligneApresDonnees(const TableauMesures& tableau);
 

@@ -209,7 +209,7 @@ TWdMain::TWdMain(const Contexte& contexte, QWidget* parent)
     m_saisie = new PanneauSaisie(m_pa1);
     m_garde = std::make_unique<GardeEnregistrement>(*m_tableau, contexte.dialogues, this);
     m_copies = new SuiviCopiesConflit(*m_document, contexte.dialogues, this);
-    connect(m_copies, &SuiviCopiesConflit::mesuresAjoutees, this, &TWdMain::AfficherEtatFichier);
+    connect(m_copies, &SuiviCopiesConflit::mesuresAjoutees, this, &TWdMain::apresImport);
     construireMenu();
     construireBarre();
     construireGrille();
@@ -1092,13 +1092,24 @@ void TWdMain::MenuItem5Click() { LireCSV(); }
 void TWdMain::ImporterAutreAppareil()
 {
     if (ImporterMesures(this, *m_document, m_contexte.dialogues) > 0)
-        AfficherEtatFichier();
+        apresImport();
 }
 
 void TWdMain::LireTensiometre()
 {
     if (::LireTensiometre(this, *m_document, m_contexte.dialogues, m_contexte.horloge) > 0)
-        AfficherEtatFichier();
+        apresImport();
+}
+
+void TWdMain::apresImport()
+{
+    AfficherEtatFichier();
+    if (!m_garde->autreMesureCourante())
+        return;
+    if (const std::optional<int> libre = GardeEnregistrement::ligneApresDonnees(*m_tableau)) {
+        m_tableau->setLigneCourante(*libre);
+        AfficherNumLigne();
+    }
 }
 
 void TWdMain::MenuItem6Click() { close(); }

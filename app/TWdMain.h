@@ -218,6 +218,9 @@ private:
     // The current file's lock names another machine: asks whether to take the file
     // over here; true when taken.
     bool proposerPrendreVerrou();
+    // Readings were imported: the grid's colour, and the current row after them when
+    // they filled it, so that the next reading typed goes after them.
+    void apresImport();
     // The user chose to merge with the version changed on disk: reads it, adds the
     // readings typed here since the last save, and saves; says why when it cannot.
     bool fusionnerPuisSauver();

@@ -743,6 +743,9 @@ def deux_chemins(s, gestionnaire):
         # Red once the lock is found held (looked for in the background), whatever the machine's load.
         s.attendre(lambda: s.pixel(w2, *point_grille(s, w2, 8)) == ROUGE_CLAIR, "la grille de la seconde copie rouge")
         saisir(s, w2, "152", "91", "75")
+        # The pointer is still where the first copy's save button was, at the same place:
+        # moved away first, since a move onto where it stands waits for a motion that never comes.
+        s.xdotool("mousemove", 5, 5)
         sauver(s, w2)
         s.repondre(TITRE, "Return")  # "Sauvegarde du fichier journal.dat impossible. Il est ouvert par…"
         time.sleep(0.3)

@@ -1,4 +1,5 @@
 #include "importer/TWdImport.h"
+#include "app/PanneauSaisie.h"
 #include "cuff/core/ReleveBrassard.h"
 #include "files/FichiersTestCommun.h"
 #include "importer/ImportMesures.h"
@@ -471,6 +472,24 @@ TEST(ImportAppareil, ImporterAppendsAfterTheLastReadingUnsavedAndASecondImportSk
     EXPECT_TRUE(d.m->close());
     std::vector<Ligne> sauve = attendu;
     EXPECT_EQ(d.p.env.lire(QStringLiteral("SyDiCardo.dat")), OctetsData(sauve));
+}
+
+// The current row was the first empty one, and the import filled it: the next
+// reading typed goes after the imported ones, without a question and over none.
+TEST(ImportAppareil, AReadingTypedAfterAnImportGoesAfterTheImportedOnes)
+{
+    Demarre d;
+    ASSERT_EQ(d.m->tableau().ligneCourante(), 6);
+    d.importer(QStringLiteral("tableur.csv"), Tableur, [](QWidget* f) { Cliquer(f, "BtImporter"); });
+    ASSERT_EQ(d.m->tableau().cellule(TableauMesures::ColMaxi, 6), QStringLiteral("130"));
+    EXPECT_EQ(d.m->tableau().ligneCourante(), 8);
+    const auto questions = d.p.env.dialogues.questions.size();
+    d.m->saisie().afficherValeurs(QStringLiteral("141"), QStringLiteral("88"), QStringLiteral("72"));
+    d.m->setChampActif(3);
+    d.m->saisie().ValiderChamp();
+    EXPECT_EQ(d.p.env.dialogues.questions.size(), questions);
+    EXPECT_EQ(d.m->tableau().cellule(TableauMesures::ColMaxi, 6), QStringLiteral("130"));
+    EXPECT_EQ(d.m->tableau().cellule(TableauMesures::ColMaxi, 8), QStringLiteral("141"));
 }
 
 TEST(ImportAppareil, WhenTheTableIsAlmostFullTheOldestAreLeftOut)
