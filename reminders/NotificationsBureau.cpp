@@ -43,7 +43,7 @@ bool NotificationsBureau::ouvrir()
         m_bus = m_ouvrirBus();
         m_ouvrirBus = nullptr;
         if (m_bus && m_bus->isConnected()) {
-            // Sent just before ActionInvoked by services of version 1.2 of the specification.
+            // Sent just before ActionInvoked by notification services of version 1.2.
             m_bus->connect(Service, Chemin, Interface, QStringLiteral("ActivationToken"), this,
                            SLOT(surJeton(uint, QString)));
             m_bus->connect(Service, Chemin, Interface, QStringLiteral("ActionInvoked"), this,

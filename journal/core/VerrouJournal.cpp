@@ -82,8 +82,8 @@ QString VerrouJournal::DossierVerrousLocaux(QString* refus)
 {
     QStringList raisons;
     const QString nom = QStringLiteral("/sydicardo-verrous");
-    // A relative $XDG_RUNTIME_DIR is to be ignored, as the XDG base directory
-    // specification says.
+    // A relative $XDG_RUNTIME_DIR is ignored, as freedesktop.org's base directory
+    // rules ask.
     const QString execution = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (QDir::isAbsolutePath(execution) && QFileInfo(execution).isDir()) {
         const QString raison = PreparerDossierPrive(execution + nom);

@@ -17,8 +17,8 @@ inline const QString NomEntreeDemarrage = QStringLiteral("org.sydicardo.SyDiCard
 QByteArray EntreeDemarrageSession(const QString& executable);
 
 // The user's autostart folder: "autostart" in $XDG_CONFIG_HOME, or in "~/.config" when
-// that variable is unset, empty or not an absolute path (the XDG base directory
-// specification has such a value ignored: a relative one would put the entry under
+// that variable is unset, empty or not an absolute path (freedesktop.org's base
+// directory rules ignore such a value: a relative one would put the entry under
 // whatever folder the program was started from).
 QString DossierDemarrageSession();
 

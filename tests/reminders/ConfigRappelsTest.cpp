@@ -291,8 +291,8 @@ TEST(DemarrageSession, NeitherASplitExecLineNorALinkToNothingIsWritten)
     }
 }
 
-// The folder of the entry: $XDG_CONFIG_HOME only when it is an absolute path, as the
-// XDG base directory specification says; otherwise ~/.config.
+// The folder of the entry: $XDG_CONFIG_HOME only when it is an absolute path, as
+// freedesktop.org's base directory rules ask; otherwise ~/.config.
 TEST(DemarrageSession, TheAutostartFolderIgnoresARelativeConfigHome)
 {
     const VariableEnvironnement maison("HOME", "/home/zoe");
