@@ -47,11 +47,12 @@ QLineEdit* CreerChamp(QWidget* parent, const QString& nom, const QRect& place, c
 // with Shift or Caps Lock), or what an AZERTY key gives without them (& é " ' ( - è _ ç à).
 bool ChiffreClavierPrincipal(const QKeyEvent& touche)
 {
+    const int code = CodesTouches::Code(touche);
+    if (code >= '0' && code <= '9')
+        return true; // the keypad's digits have codes of their own
     if (touche.modifiers() & Qt::KeypadModifier)
-        return false;
+        return false; // its "-" is no AZERTY digit key
     const int cle = touche.key();
-    if (cle >= Qt::Key_0 && cle <= Qt::Key_9)
-        return true;
     for (const int azerty : {Qt::Key_Ampersand, Qt::Key_Eacute, Qt::Key_QuoteDbl, Qt::Key_Apostrophe, Qt::Key_ParenLeft,
                              Qt::Key_Minus, Qt::Key_Egrave, Qt::Key_Underscore, Qt::Key_Ccedilla, Qt::Key_Agrave})
         if (cle == azerty)
