@@ -110,35 +110,30 @@ public:
     // The service hands the activation token of the user's click on `id`.
     void jeton(uint id, const QString& jeton)
     {
-        QDBusMessage emettre = QDBusMessage::createMethodCall(
-            Service, Chemin, QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
-        emettre << Service << QStringLiteral("ActivationToken") << QStringLiteral("us")
-                << QVariantList{QVariant::fromValue(id), jeton};
-        const QDBusMessage reponse = m_connexion->call(emettre, QDBus::Block, 10000);
-        EXPECT_NE(reponse.type(), QDBusMessage::ErrorMessage) << reponse.errorMessage().toStdString();
+        emettre(QStringLiteral("ActivationToken"), QStringLiteral("us"), {QVariant::fromValue(id), jeton});
     }
     // The user chooses the action `cle` of the notification `id`.
     void cliquer(uint id, const QString& cle)
     {
-        QDBusMessage emettre = QDBusMessage::createMethodCall(
-            Service, Chemin, QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
-        emettre << Service << QStringLiteral("ActionInvoked") << QStringLiteral("us")
-                << QVariantList{QVariant::fromValue(id), cle};
-        const QDBusMessage reponse = m_connexion->call(emettre, QDBus::Block, 10000);
-        EXPECT_NE(reponse.type(), QDBusMessage::ErrorMessage) << reponse.errorMessage().toStdString();
+        emettre(QStringLiteral("ActionInvoked"), QStringLiteral("us"), {QVariant::fromValue(id), cle});
     }
     // The service closes the notification `id` for `raison` (2: dismissed by the user).
     void fermer(uint id, uint raison)
     {
-        QDBusMessage emettre = QDBusMessage::createMethodCall(
-            Service, Chemin, QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
-        emettre << Service << QStringLiteral("NotificationClosed") << QStringLiteral("uu")
-                << QVariantList{QVariant::fromValue(id), QVariant::fromValue(raison)};
-        const QDBusMessage reponse = m_connexion->call(emettre, QDBus::Block, 10000);
-        EXPECT_NE(reponse.type(), QDBusMessage::ErrorMessage) << reponse.errorMessage().toStdString();
+        emettre(QStringLiteral("NotificationClosed"), QStringLiteral("uu"),
+                {QVariant::fromValue(id), QVariant::fromValue(raison)});
     }
 
 private:
+    // The simulated service sends its signal `signal` of signature `types`.
+    void emettre(const QString& signal, const QString& types, const QVariantList& arguments)
+    {
+        QDBusMessage appel = QDBusMessage::createMethodCall(
+            Service, Chemin, QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
+        appel << Service << signal << types << arguments;
+        const QDBusMessage reponse = m_connexion->call(appel, QDBus::Block, 10000);
+        EXPECT_NE(reponse.type(), QDBusMessage::ErrorMessage) << reponse.errorMessage().toStdString();
+    }
     QString journal() const { return m_dossier.filePath(QStringLiteral("appels.log")); }
 
     QTemporaryDir m_dossier;
