@@ -13,7 +13,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+constexpr int HauteurEtat = 64; // four lines of the state
 QString Libelle(const QBluetoothDeviceInfo& appareil, bool dernier)
 {
     const QString nom = appareil.name().isEmpty() ? QStringLiteral("(sans nom)") : appareil.name();
@@ -34,11 +37,12 @@ TWdBrassard::TWdBrassard(const QString& dernierNom, const QString& derniereAdres
     ColorerFond(this, CouleurCreme);
 
     auto* consigne = new QLabel(
-        QStringLiteral("La première fois, associez le tensiomètre à l'ordinateur dans les réglages Bluetooth du "
-                       "système (voir son mode d'emploi ; souvent un appui long sur son bouton Bluetooth, jusqu'à ce "
-                       "que « P » clignote).\nEnsuite, à chaque lecture : mettez-le en mode transfert (souvent un "
-                       "appui court sur le même bouton), près de l'ordinateur, puis cliquez « Lire ». Il envoie les "
-                       "mesures qu'il n'a pas encore envoyées ; rien n'est écrit dans le journal avant « Importer »."),
+        QStringLiteral(
+            "La première fois, associez le tensiomètre à l'ordinateur dans les réglages Bluetooth du "
+            "système (voir son mode d'emploi ; souvent un appui long sur son bouton Bluetooth, jusqu'à ce "
+            "que «\u00A0P\u00A0» clignote).\nEnsuite, à chaque lecture : mettez-le en mode transfert (souvent un "
+            "appui court sur le même bouton), près de l'ordinateur, puis cliquez «\u00A0Lire\u00A0». Il envoie les "
+            "mesures qu'il n'a pas encore envoyées ; rien n'est écrit dans le journal avant «\u00A0Importer\u00A0»."),
         this);
     consigne->setWordWrap(true);
     consigne->setFixedWidth(440);
@@ -53,7 +57,7 @@ TWdBrassard::TWdBrassard(const QString& dernierNom, const QString& derniereAdres
     m_lbEtat = new QLabel(this);
     m_lbEtat->setObjectName(QStringLiteral("LbEtat"));
     m_lbEtat->setWordWrap(true);
-    m_lbEtat->setFixedSize(440, 64);
+    m_lbEtat->setFixedSize(440, HauteurEtat);
     m_lbEtat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lbRecues = new QLabel(QStringLiteral("Mesures reçues : 0"), this);
     m_lbRecues->setObjectName(QStringLiteral("LbRecues"));
@@ -197,6 +201,8 @@ void TWdBrassard::ajouter(const QBluetoothDeviceInfo& appareil)
 void TWdBrassard::montrerEtat(const QString& texte, bool erreur)
 {
     m_lbEtat->setText(texte);
+    // Four lines' room, more when the message needs it: none is cut.
+    m_lbEtat->setFixedHeight(std::max(HauteurEtat, m_lbEtat->heightForWidth(m_lbEtat->width())));
     ColorerTexte(m_lbEtat, erreur ? QColor(0xB0, 0x00, 0x00) : QColor(0x20, 0x40, 0x80));
 }
 

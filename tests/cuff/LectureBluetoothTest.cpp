@@ -85,8 +85,9 @@ struct Lecture {
     BluezSimule bluez;
     Programme p;
     TWdMain* m = nullptr;
-    QString etat;   // the Bluetooth window's last state text
-    int recues = 0; // the readings it counted
+    QString etat;            // the Bluetooth window's last state text
+    bool etatEntier = false; // ... and it was shown whole
+    int recues = 0;          // the readings it counted
     bool lire = true;
     bool tous = false;
     bool importer = true;
@@ -125,6 +126,8 @@ struct Lecture {
                 20000);
         }
         etat = lbEtat->text();
+        // Every message shown whole, however many lines it takes.
+        etatEntier = lbEtat->height() >= lbEtat->heightForWidth(lbEtat->width());
         recues = static_cast<int>(bt->liaison().paquets().size());
         if (bt->result() != QDialog::Accepted)
             bt->reject();
@@ -245,6 +248,7 @@ TEST_P(LectureBluetoothEchec, IsSaidAndChangesNothing)
     l.lire = c.scenario != nullptr;
     l.menu();
     EXPECT_TRUE(l.etat.contains(QString::fromUtf8(c.message))) << l.etat.toStdString();
+    EXPECT_TRUE(l.etatEntier) << l.etat.toStdString();
     EXPECT_TRUE(l.apercu.isEmpty());
     EXPECT_EQ(Mesures(l.m->tableau().lignes(), 1)[0], Ligne{});
 }
